@@ -179,9 +179,24 @@ CControlItem* FormCursor::Place(const FormField& field, int fieldCaptionWidth, i
                                          .captionWidth = fieldCaptionWidth,
                                          .valueWidth = fieldValueWidth,
                                          .height = field.height > 0 ? field.height : rowHeight,
+                                         .colon = colon,
                                          .captionAlign = captionAlign});
     x += fieldCaptionWidth + fieldValueWidth;
     return item;
+}
+
+CControlItem* FormCursor::Place(const FormField& field)
+{
+    const int fieldCaptionWidth = field.captionWidth > 0 ? field.captionWidth : captionWidth;
+    const int fieldValueWidth =
+        field.valueWidth > 0 ? field.valueWidth : field.span * (captionWidth + valueWidth) - captionWidth;
+    return Place(field, fieldCaptionWidth, fieldValueWidth);
+}
+
+void FormCursor::PlaceAll(std::span<const FormField> fields)
+{
+    for (const FormField& field : fields)
+        (void)Place(field);
 }
 
 CControlItem* FormCursor::Field(const char* name, const char* caption, const char* kind,

@@ -131,11 +131,17 @@ struct FormCursor {
     int captionWidth = 80;
     int valueWidth = 120;
     UINT captionAlign = 0; // every caption's alignment over its column's (kAlignRight...); 0: the column's
+    bool colon = true;     // the captions end in the colon the form gives them
 
     // The field placed at the cursor as PlaceFormField places it, its caption and value as wide as
     // given and as high as the field asks (0: the row's); the cursor moves past it. Null when the
     // form refuses a new field.
     CControlItem* Place(const FormField& field, int fieldCaptionWidth, int fieldValueWidth);
+    // The field placed at the cursor in its own caption and value widths, else the cursor's over
+    // the cells it spans (FormField::span); the cursor moves past it.
+    CControlItem* Place(const FormField& field);
+    // The fields placed one after the other from the cursor, each as Place(field) places it.
+    void PlaceAll(std::span<const FormField> fields);
     // The field of the name placed at the cursor as PlaceFormField places it, with the caption
     // (null: the column's) and marks given; the cursor moves past it. Null when the form refuses
     // a new field.

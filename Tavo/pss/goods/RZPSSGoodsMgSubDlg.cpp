@@ -4,9 +4,9 @@
 #include "Tavo/controls/Palette.h"
 #include "Tavo/controls/grid/GridRecords.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
-#include "Tavo/framework/dialog/ActingRows.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
+#include "Tavo/framework/lists/GoodsCatalogue.h"
 #include "Tavo/framework/lists/ListPageDef.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
@@ -17,15 +17,7 @@ namespace
 
 constexpr const char* kPssGoodsLayout = "ui_pss_goods";
 
-struct PssGoodsAction {
-    int command;
-    const char* flag;
-    const char* accepted;
-    const char* question;
-    const char* path;
-};
-
-constexpr PssGoodsAction kPssGoodsActions[] = {
+constexpr GoodsFlagAction kPssGoodsActions[] = {
     {kCmdShelve, "is_off", "1", "您确认要【上架】选择的商品吗？", "/api/upperPSSGoods"},
     {kCmdTakeOffShelf, "is_off", "0", "您确认要【下架】选择的商品吗？", "/api/offPSSGoods"},
     {kCmdFreeze, "is_hold", "0", "您确认要【冻结】选择的商品吗？", "/api/holdPSSGoods"},
@@ -76,9 +68,6 @@ const ToolButtonDef kPssGoodsButtons[] = {
 };
 
 // 全部 sends no flag.
-constexpr const char* kPssOffEntries[] = {"", "全部", "0", "上架", "1", "下架", nullptr};
-constexpr const char* kPssHoldEntries[] = {"", "全部", "0", "未冻", "1", "冻结", nullptr};
-
 const QueryFieldDef kPssGoodsBar[] = {
     {.name = "supplier_name",
      .caption = "供应商名称:",
@@ -93,14 +82,14 @@ const QueryFieldDef kPssGoodsBar[] = {
     {.name = "is_off",
      .caption = "下架:",
      .kind = "combo",
-     .options = kPssOffEntries,
+     .options = kGoodsShelfEntries,
      .halfCaption = true,
      .captionLess = -16,
      .ownField = true},
     {.name = "is_hold",
      .caption = "冻结:",
      .kind = "combo",
-     .options = kPssHoldEntries,
+     .options = kGoodsHoldEntries,
      .halfCaption = true,
      .captionLess = -16,
      .ownField = true},
@@ -134,11 +123,7 @@ const ListPageDef kPssGoodsPage{
     .lookups = {.suppliers = true},
 };
 
-struct PssImportColumn {
-    const char* name;
-    const char* caption;
-};
-constexpr PssImportColumn kPssImportColumns[] = {
+constexpr GoodsImportColumn kPssImportColumns[] = {
     {"number", "商品编码"}, {"name", "商品名称"},    {"en_name", "英文名称"}, {"supplier_name", "供应商"},
     {"origin", "产地"},     {"factory", "生产厂商"}, {"bar_code", "条码"},
 };
@@ -152,25 +137,8 @@ CRZPSSGoodsMgSubDlg::CRZPSSGoodsMgSubDlg(CWnd* pParentWnd) : CRZMainClientSubDlg
 BOOL CRZPSSGoodsMgSubDlg::OnInitDialog()
 {
     CRZMainClientSubDlg::OnInitDialog();
-    AddRecordContainer();
+    AddGoodsImportColumns(*this, kPssImportColumns);
     return TRUE;
-}
-
-void CRZPSSGoodsMgSubDlg::AddRecordContainer()
-{
-    if (FindItem(m_tableName) != nullptr)
-        return;
-    auto* columns = new CControlItem;
-    columns->name = m_tableName;
-    columns->table_name = m_tableName;
-    columns->type = "table";
-    columns->db_type = "table";
-    // "temp": a data-change event refreshes the main list, not a form of this name.
-    columns->alias = "temp";
-    columns->visible = 0;
-    for (const PssImportColumn& column : kPssImportColumns)
-        (void)columns->AddColumn(column.name, column.caption, "string", 20, 20);
-    AddItem(columns);
 }
 
 int CRZPSSGoodsMgSubDlg::OnCommandId(int code, int id)
@@ -190,7 +158,7 @@ int CRZPSSGoodsMgSubDlg::OnCommandId(int code, int id)
     case kCmdFreeze:
     case kCmdRelease:
     case kCmdDelete:
-        PostGoodsAction(id);
+        PostGoodsFlagAction(*this, kPssGoodsActions, id);
         return 1;
     case kCmdPrintGoodsLabels:
         PrintWmsLabels(kCmdPrintGoodsLabels);
@@ -213,78 +181,21 @@ void CRZPSSGoodsMgSubDlg::OnListActivate(int /*code*/, int /*id*/)
 
 void CRZPSSGoodsMgSubDlg::OpenBillOfMaterials()
 {
-    const CRZTable* row = GetCurrentRecord(FindItem(kList));
-    if (row == nullptr)
-        return;
-    DialogOpenArgs args;
-    args.owner = this;
-    for (const auto& [name, value] : row->Fields())
-        args.SetField(name.c_str(), value);
-    const CSize size = FitSizeToScreen(800, 500);
-    args.width = size.cx;
-    args.height = size.cy;
-    (void)OpenDialogModal("CRZMESMBOMMgDlg", args);
-}
-
-void CRZPSSGoodsMgSubDlg::PostGoodsAction(int command)
-{
-    const PssGoodsAction* action = nullptr;
-    for (const PssGoodsAction& candidate : kPssGoodsActions) {
-        if (candidate.command == command)
-            action = &candidate;
-    }
-    CControlItem* list = FindItem(kList);
-    if (action == nullptr || GridOfList(list) == nullptr)
-        return;
-    CAPPParamItem request;
-    CAPPParamItem* items = request.AddArray("items");
-    m_checkedCount = 0;
-    (void)ForEachActingRow(*this, list, [&](const CRZTable& record, bool current) {
-        if (!current)
-            ++m_checkedCount;
-        if (record.GetValue(action->flag) == action->accepted && IsPositiveId(record.GetValue("id")))
-            items->AddObject("item")->AddChild("id", record.GetValue("id").str());
-    });
-    if (items->children.empty())
-        return;
-    if (AskYesNo(action->question) != 1)
-        return;
-    (void)PostSave(action->path, kList, &request, 0);
+    if (const CRZTable* row = GetCurrentRecord(FindItem(kList)))
+        OpenGoodsBillOfMaterials(*this, *row, "CRZMESMBOMMgDlg");
 }
 
 void CRZPSSGoodsMgSubDlg::UpdateButtons()
 {
     CRZMainClientSubDlg::UpdateButtons();
-    // 物料清单 and 打印标签 take the ticked rows as well as the current one.
-    bool acting = false;
-    (void)ForEachActingRow(*this, FindItem(kList), [&acting](const CRZTable&, bool) { acting = true; });
-    SetToolStates(*this, {{kCmdBom, acting}, {kCmdPrintGoodsLabels, acting}});
+    EnableGoodsRowTools(*this, FindItem(kList));
 }
 
 void CRZPSSGoodsMgSubDlg::FormatRow(CMyListCtrl* grid, int rowId, CRZTable* record)
 {
     if (grid == nullptr || record == nullptr)
         return;
-    if (record->GetValue("is_off") == "1") {
-        grid->SetRowTextColor(rowId, kPaletteGrey128RowText);
-        grid->SetRowBkColor(rowId, kPaletteGrey250RowBack);
-    } else if (record->GetValue("is_hold") == "1") {
-        grid->SetRowTextColor(rowId, kPaletteText);
-        grid->SetRowBkColor(rowId, kPalettePinkRowBack);
-    } else {
-        grid->SetRowTextColor(rowId, kPaletteText);
-        grid->SetRowBkColor(rowId, 0);
-    }
-    const struct {
-        const char* column;
-        COLORREF background;
-    } flagCells[] = {{"is_off", kPaletteLightPinkCell}, {"is_hold", kPaletteDarkSeaGreenCell}};
-    for (const auto& cell : flagCells) {
-        if (const ColumnInfo* column = grid->FindColumnByName(cell.column)) {
-            grid->SetItemTextColor(rowId, column->m_index, kPaletteText);
-            grid->SetItemBkColor(rowId, column->m_index, cell.background);
-        }
-    }
+    ColourGoodsByFlags(*grid, rowId, *record);
 }
 
 void CRZPSSGoodsMgSubDlg::OpenEditor(int mode)

@@ -24,9 +24,6 @@ class CRZPSSGoodsMgSubDlg : public CRZMainClientSubDlg
     void OpenEditor(int mode);
 
   private:
-    // The five goods actions: the acting rows whose flag holds the accepted value, after the question.
-    void PostGoodsAction(int command);
-    void AddRecordContainer();
     // 物料清单: the production bill of materials of the current goods row.
     void OpenBillOfMaterials();
 };

@@ -267,20 +267,29 @@ void CRZTMSDispatchDlg::UpdateCaption()
     CRZBaseDlg::UpdateCaption();
 }
 
-std::pair<CControlItem*, int> CRZTMSDispatchDlg::PlaceDispatchField(CControlItem& form,
-                                                                    const DispatchFieldPlacer& placer,
-                                                                    const char* name, const char* kind, int x,
-                                                                    int y, int captionWidth, int valueWidth,
-                                                                    bool colon)
+FormCursor CRZTMSDispatchDlg::FieldCursor(CControlItem& form, const UITableDef* table, int rowHeight, int x,
+                                          int y, bool colon)
 {
-    const char* shownKind = placer.printMode && std::string(kind) == "combo" ? "edit" : kind;
-    auto* item = new CControlItem;
-    item->name = name;
-    const int next = ApplyColumnDef(item, placer.table, shownKind, x, y, captionWidth, valueWidth,
-                                    placer.rowHeight, colon);
-    item->default_value = m_record.GetValue(name);
-    form.AddChild(item);
-    return std::pair{item, next};
+    return {.dialog = this,
+            .form = &form,
+            .layout = table,
+            .left = x,
+            .x = x,
+            .y = y,
+            .rowHeight = rowHeight,
+            .colon = colon};
+}
+
+void CRZTMSDispatchDlg::TakeRecordValues(CControlItem& form, bool printMode) const
+{
+    for (CControlItem* field : form.GetChildren()) {
+        // The title and the hidden fields carry what they were given.
+        if (field->name == "title" || field->type.IsEmpty())
+            continue;
+        field->default_value = m_record.GetValue(field->name.str());
+        if (printMode && field->type == "combo")
+            field->type = "edit";
+    }
 }
 
 CControlItem* CRZTMSDispatchDlg::NewFormRoot(int width, int height) const

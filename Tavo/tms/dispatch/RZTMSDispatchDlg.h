@@ -6,6 +6,7 @@
 // the transport editor fill in what differs.
 
 #include "Tavo/framework/dialog/DialogFactory.h"
+#include "Tavo/framework/forms/FormFields.h"
 #include "Tavo/framework/forms/RZBaseDlg.h"
 #include "Tavo/schema/registry/ControlItem.h"
 
@@ -108,18 +109,13 @@ class CRZTMSDispatchDlg : public CRZBaseDlg
     [[nodiscard]] virtual bool CanAddLines() const = 0;
 
     // Form building shared by both layouts.
-    // What a layout's fields are placed against: the UI table, the row height, and whether the
-    // page is the printed one, where every choice shows as plain text.
-    struct DispatchFieldPlacer {
-        const UITableDef* table;
-        int rowHeight;
-        bool printMode;
-    };
-    // A field of the UI table's column at (x, y) with the record's value as its default, joined
-    // to the form; the field and the x after it.
-    std::pair<CControlItem*, int> PlaceDispatchField(CControlItem& form, const DispatchFieldPlacer& placer,
-                                                     const char* name, const char* kind, int x, int y,
-                                                     int captionWidth, int valueWidth, bool colon);
+    // A cursor for a layout's fields at (x, y) against its UI table, at the row height; the
+    // captions as their columns write them, with the colon the form gives them or without.
+    [[nodiscard]] FormCursor FieldCursor(CControlItem& form, const UITableDef* table, int rowHeight, int x,
+                                         int y, bool colon);
+    // Each field a layout placed takes the record's value as its default; on the printed page
+    // every choice shows as plain text.
+    void TakeRecordValues(CControlItem& form, bool printMode) const;
     [[nodiscard]] CControlItem* NewFormRoot(int width, int height) const;
     void AddTitle(CControlItem* form, int width, int rowHeight, const char* kind) const;
     void AddHiddenFields(CControlItem* form) const;

@@ -26,9 +26,9 @@ class CRZTMSTOrderTaskDlg : public CRZTMSDispatchDlg
     CControlItem* BuildPrintLayout(const CString& printType, int landscape) override;
     // The whole item tree of the form, or of the print page.
     CControlItem* LayoutForm(bool printMode);
-    // The rows of dispatch fields under the first, five cells a row; the last row's top.
-    int AddTaskFieldRows(CControlItem& form, const DispatchFieldPlacer& placer, int margin, int cellCaption,
-                         int cellValue, int y, bool chosenBusiness);
+    // The rows of dispatch fields under the cursor's row, five cells a row; the last row's top.
+    int AddTaskFieldRows(FormCursor cursor, int cellCaption, int cellValue, bool printMode,
+                         bool chosenBusiness);
 
     // The supplier's T orders in stock for the form's leg and business type.
     void QueryStockOrders();

@@ -76,8 +76,7 @@ CControlItem* CRZTMSTOrderTaskDlg::LayoutForm(bool printMode)
     const int rowHeight = page.rowHeight;
     const int margin = page.margin;
     const int left = page.captionWidth;
-    const DispatchFieldPlacer placer{theTableContainer.FindUITable("ui_table_rz_t_order_task"), rowHeight,
-                                     printMode};
+    const UITableDef* table = theTableContainer.FindUITable("ui_table_rz_t_order_task");
 
     m_mainListName = kLines;
 
@@ -89,27 +88,24 @@ CControlItem* CRZTMSTOrderTaskDlg::LayoutForm(bool printMode)
         title->name_rc.SetRect(margin, page.top, page.width - margin, page.top + 2 * rowHeight);
     AddHiddenFields(form);
     int y = page.top + 2 * rowHeight;
-    const int x =
-        PlaceDispatchField(*form, placer, "making_time", "datetime", margin, y, left, page.timeWidth, true)
-            .second;
-    auto [batch, afterBatch] =
-        PlaceDispatchField(*form, placer, "batch_number", "edit", x, y, left, page.batchWidth, true);
-    batch->fmt |= kFmtReadOnly;
+    FormCursor top = FieldCursor(*form, table, rowHeight, margin, y, true);
+    (void)top.Place({.name = "making_time", .kind = "datetime"}, left, page.timeWidth);
+    (void)top.Place({.name = "batch_number", .fmt = kFmtReadOnly}, left, page.batchWidth);
     if (!printMode) {
-        CControlItem* shares = AddButtonItem("small_button", "费用分摊", kCmdShareFees, afterBatch + 20,
+        CControlItem* shares = AddButtonItem("small_button", "费用分摊", kCmdShareFees, top.x + 20,
                                              y + (rowHeight - 22) / 2, 70, 22);
         ItemFaceColor(*shares) = kPaletteLightSteelBlueFace;
     }
-    if (CControlItem* number =
-            PlaceDispatchField(*form, placer, "t_number", "edit",
-                               page.width - margin - page.numberWidth - left, y, left, page.numberWidth, true)
-                .first;
+    top.x = page.width - margin - page.numberWidth - left;
+    if (CControlItem* number = top.Place({.name = "t_number"}, left, page.numberWidth);
         number->displayname.IsEmpty())
         number->displayname = "运输单号:";
 
     // The business type is chosen for a main-haul dispatch of no leg; a leg's is fixed.
     const bool chosenBusiness = m_legMode == 0 && m_record.GetValue("t_t") == "m";
-    y = AddTaskFieldRows(*form, placer, page.margin, page.cellCaption, page.cellValue, y, chosenBusiness);
+    y = AddTaskFieldRows(FieldCursor(*form, table, rowHeight, margin, y, false), page.cellCaption,
+                         page.cellValue, printMode, chosenBusiness);
+    TakeRecordValues(*form, printMode);
     if (CControlItem* business = form->FindItemSz("b_t"); business != nullptr && !chosenBusiness) {
         business->default_value = m_legMode != 0 ? CString("l") : m_record.GetValue("b_t");
         business->value = business->default_value;
@@ -127,10 +123,9 @@ CControlItem* CRZTMSTOrderTaskDlg::LayoutForm(bool printMode)
     return form;
 }
 
-int CRZTMSTOrderTaskDlg::AddTaskFieldRows(CControlItem& form, const DispatchFieldPlacer& placer, int margin,
-                                          int cellCaption, int cellValue, int y, bool chosenBusiness)
+int CRZTMSTOrderTaskDlg::AddTaskFieldRows(FormCursor cursor, int cellCaption, int cellValue, bool printMode,
+                                          bool chosenBusiness)
 {
-    const bool printMode = placer.printMode;
     const bool driverFirst = DialogEnvironment().GetOrderFormOptions().dispatchType == "driver";
     const ::FormField crew[2] = {
         {.name = "driver_name",
@@ -154,8 +149,7 @@ int CRZTMSTOrderTaskDlg::AddTaskFieldRows(CControlItem& form, const DispatchFiel
          {.name = "remark", .fmt = kFmtFramed},
          {.name = nullptr, .kind = nullptr}}};
     for (const auto& row : rows) {
-        y += placer.rowHeight;
-        int x = margin;
+        cursor.NextRow();
         for (const ::FormField& field : row) {
             if (field.name == nullptr)
                 break;
@@ -168,17 +162,14 @@ int CRZTMSTOrderTaskDlg::AddTaskFieldRows(CControlItem& form, const DispatchFiel
                 value -= 160;
             else if (printMode && std::string(field.name) == "vehicle_number")
                 value -= 40;
-            auto [item, next] =
-                PlaceDispatchField(form, placer, field.name, field.kind, x, y, cellCaption, value, false);
-            x = next;
-            item->fmt |= field.fmt;
+            CControlItem* item = cursor.Place(field, cellCaption, value);
             if (std::string(field.name) == "supplier") {
                 item->value_color = kPaletteRequiredCaption; // required
                 item->table_descr_item_name = "name";
             }
         }
     }
-    return y;
+    return cursor.y;
 }
 
 CControlItem* CRZTMSTOrderTaskDlg::BuildPrintLayout(const CString& printType, int /*landscape*/)

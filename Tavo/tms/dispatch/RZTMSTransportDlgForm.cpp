@@ -95,8 +95,7 @@ CControlItem* CRZTMSTransportDlg::LayoutForm(bool printMode)
     const int margin = page.margin;
     const int left = page.captionWidth;
     const int valueWidth = page.valueWidth;
-    const DispatchFieldPlacer placer{theTableContainer.FindUITable("ui_table_transport"), rowHeight,
-                                     printMode};
+    const UITableDef* table = theTableContainer.FindUITable("ui_table_transport");
     m_mainListName = kLines;
 
     CControlItem* form = NewFormRoot(page.width, page.height);
@@ -112,41 +111,49 @@ CControlItem* CRZTMSTransportDlg::LayoutForm(bool printMode)
     int y = page.top + 2 * rowHeight;
     // The batch's and the number's width; the stations take 20 more from their captions.
     const int shortValue = printMode ? valueWidth - 10 : valueWidth - 50;
-    int x = PlaceDispatchField(*form, placer, "making_time", "datetime", margin, y, left,
-                               left / 2 + valueWidth + 10, true)
-                .second;
-    x = PlaceDispatchField(*form, placer, "batch_number", "edit", x, y, left, shortValue, true).second;
-    x = PlaceDispatchField(*form, placer, "dispatch_station_name", "combo", x, y, left - 20, shortValue + 20,
-                           true)
-            .second;
-    x = PlaceDispatchField(*form, placer, "dest_station_name", "combo", x, y, left - 20, shortValue + 20,
-                           true)
-            .second;
+    const ::FormField firstRow[] = {
+        {.name = "making_time",
+         .kind = "datetime",
+         .valueWidth = left / 2 + valueWidth + 10,
+         .captionWidth = left},
+        {.name = "batch_number", .valueWidth = shortValue, .captionWidth = left},
+        {.name = "dispatch_station_name",
+         .kind = "combo",
+         .valueWidth = shortValue + 20,
+         .captionWidth = left - 20},
+        {.name = "dest_station_name",
+         .kind = "combo",
+         .valueWidth = shortValue + 20,
+         .captionWidth = left - 20},
+    };
+    FormCursor top = FieldCursor(*form, table, rowHeight, margin, y, true);
+    for (const ::FormField& field : firstRow)
+        (void)top.Place(field, field.captionWidth, field.valueWidth);
     if (!printMode) {
-        CControlItem* shares = AddButtonItem("small_button", "费用分摊", kCmdShareFees, x + 20,
+        CControlItem* shares = AddButtonItem("small_button", "费用分摊", kCmdShareFees, top.x + 20,
                                              y + (rowHeight - 22) / 2, 70, 22);
         ItemFaceColor(*shares) = kPaletteButtonFace;
     }
-    (void)PlaceDispatchField(*form, placer, "t_number", "edit", page.width - margin - shortValue - left, y,
-                             left, shortValue, true);
+    top.x = page.width - margin - shortValue - left;
+    (void)top.Place({.name = "t_number"}, left, shortValue);
 
     // From row 2 on five fields fill a row; the print page keeps its caption and last width.
     const int cellCaption = printMode ? left : 70;
     const int cellValue = printMode ? shortValue : (page.width - 2 * margin) / 5 - 70;
     const bool driverFirst = DialogEnvironment().GetOrderFormOptions().dispatchType == "driver";
+    FormCursor rows = FieldCursor(*form, table, rowHeight, margin, y, false);
     for (const auto& row : TransportRows(driverFirst)) {
-        y += rowHeight;
-        x = margin;
+        rows.NextRow();
         for (const ::FormField& field : row) {
             const int value =
                 std::string(field.name) == "remark" ? 4 * cellCaption + 5 * cellValue : cellValue;
-            auto [item, next] =
-                PlaceDispatchField(*form, placer, field.name, field.kind, x, y, cellCaption, value, false);
-            x = next;
-            if (std::string(field.name) == "supplier")
-                item->value_color = kPaletteRequiredCaption; // required
+            (void)rows.Place(field, cellCaption, value);
         }
     }
+    y = rows.y;
+    TakeRecordValues(*form, printMode);
+    if (CControlItem* supplier = form->FindItemSz("supplier"))
+        supplier->value_color = kPaletteRequiredCaption; // required
     if (CControlItem* total = form->FindItemSz("r_total_fee")) {
         total->fmt |= kFmtReadOnly;
         for (const char* addend : {"r_freight", "r_pickup_fee", "r_delivery_fee", "r_warehouse_in_fee",

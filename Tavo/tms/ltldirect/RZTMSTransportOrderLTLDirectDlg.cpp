@@ -16,6 +16,8 @@
 #include "Tavo/schema/registry/RZTable.h"
 #include "Tavo/schema/registry/RZTableContainer.h"
 #include "Tavo/tms/LoadedGoodsMenu.h"
+#include "Tavo/tms/transportorder/LoadedWaybillList.h"
+#include "Tavo/tms/transportorder/TransportOrderFormParts.h"
 #include "platform/windows/Menu.h"
 #include "src/params/ParamItem.h"
 #include "src/text/StrUtil.h"
@@ -309,21 +311,8 @@ void CRZTMSTransportOrderLTLDirectDlg::OnItemChanged(int code, int id)
         UpdateButtons();
     if (!Editable())
         return;
-    if (item->name == "consignee_address") {
-        if (const CRZTable* entry = item_windows::GetSelectedRecord(*item)) {
-            SetItemValue(kTable, "consignee_contact", entry->GetValue("contact"));
-            SetItemValue(kTable, "consignee_phone", entry->GetValue("phone"));
-        }
+    if (TakePartyOrCrewPick(*this, kTable, *item))
         return;
-    }
-    if (item->name == "driver_name") {
-        OnDriverSelected(item, FALSE);
-        return;
-    }
-    if (item->name == "vehicle_number") {
-        OnVehicleSelected(item);
-        return;
-    }
     if (item->name == "vehicle_type") {
         OnVehicleTypeSelected(item);
         UpdateLoadPercent("max_weight");
@@ -377,7 +366,7 @@ void CRZTMSTransportOrderLTLDirectDlg::OnComboChosen(CControlItem* item)
         if (CRZTableContainer* records = GoodsRecords())
             for (CRZTable* record : records->Records())
                 record->SetValue("dest_station_name", value);
-        RefreshGoodsRows();
+        RefillLoadedRows(GoodsList());
         const CRZTable* entry = item_windows::GetSelectedRecord(*item);
         const CString station = entry != nullptr ? entry->GetValue("id") : CString();
         if (IsPositiveIntString(station.str()))
@@ -397,9 +386,7 @@ void CRZTMSTransportOrderLTLDirectDlg::OnListActivate(int /*code*/, int listId)
 
 void CRZTMSTransportOrderLTLDirectDlg::OnRightClick(int /*code*/, int /*listId*/)
 {
-    CMyListCtrl* grid = GoodsGrid();
-    const int rowId = grid != nullptr ? grid->GetSelectedItem() : 0;
-    const CRZTable* record = rowId != 0 ? grid->GetItemData(rowId) : nullptr;
+    const CRZTable* record = SelectedWaybill(GoodsGrid());
     if (record == nullptr)
         return;
     CMenu menu;

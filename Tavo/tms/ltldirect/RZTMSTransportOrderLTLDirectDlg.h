@@ -85,7 +85,6 @@ class CRZTMSTransportOrderLTLDirectDlg : public CRZBaseDlg
     // caller keeps it) without a grid.
     bool AddGoodsRecord(CRZTable* record, int mode);
     void CopyPartiesFromGoods(CRZTable* record);
-    void FillEmptyField(const char* name, const CString& value);
     void UpdateFeeSums();
     void UpdateLoadPercent(const char* capacityField);
     void ReloadNote();
@@ -117,7 +116,6 @@ class CRZTMSTransportOrderLTLDirectDlg : public CRZBaseDlg
     void OnComboChosen(CControlItem* item);
     void EnablePaymentFields(bool enable);
     void RecalcGoodsTotals();
-    void RefreshGoodsRows();
     // Frees every loaded record after the grid rows let go of them.
     void DropAllRecords();
 

@@ -15,6 +15,7 @@
 #include "Tavo/schema/registry/RZTable.h"
 #include "Tavo/schema/registry/RZTableContainer.h"
 #include "Tavo/tms/goodspicker/PickStowedGoods.h"
+#include "Tavo/tms/transportorder/LoadedWaybillList.h"
 #include "Tavo/tms/transportorder/PickedWaybills.h"
 #include "Tavo/tms/transportorder/TransportOrderShares.h"
 #include "src/numbers/FixedPoint.h"
@@ -30,10 +31,6 @@
 
 namespace
 {
-
-constexpr const char* kLtlParties[] = {"consignor_name",    "consignor_contact", "consignor_phone",
-                                       "consignor_address", "consignee_name",    "consignee_contact",
-                                       "consignee_phone",   "consignee_address"};
 
 // A stock row as a loaded record: keyed by its waybill, without an id of its own (an id would
 // make it a saved row whose removal deletes another record), loaded whole.
@@ -121,17 +118,9 @@ bool CRZTMSTransportOrderLTLDirectDlg::AddGoodsRecord(CRZTable* record, int /*mo
     return true;
 }
 
-void CRZTMSTransportOrderLTLDirectDlg::FillEmptyField(const char* name, const CString& value)
-{
-    CControlItem* field = FormField(name);
-    if (field != nullptr && !value.IsEmpty() && field->GetValue().IsEmpty())
-        field->SetValue(value);
-}
-
 void CRZTMSTransportOrderLTLDirectDlg::CopyPartiesFromGoods(CRZTable* record)
 {
-    for (const char* name : kLtlParties)
-        FillEmptyField(name, record->GetValue(name));
+    TakeWaybillParties(*this, kTable, *record);
     if (m_editNew == 0)
         return;
     if (const CString origin = record->GetValue("origin_station"); !origin.IsEmpty())
@@ -197,11 +186,7 @@ void CRZTMSTransportOrderLTLDirectDlg::ShowRowInForm(CControlItem* form, CAPPPar
         CRZBaseDlg::ShowRowInForm(form, row);
         return;
     }
-    std::unique_ptr<CAPPParamItem> goods;
-    if (CAPPParamItem* held = row->FindChild(kGoodsList)) {
-        row->DetachChild(held);
-        goods.reset(held);
-    }
+    const std::unique_ptr<CAPPParamItem> goods = DetachGoodsRows(*row, kGoodsList);
     ++m_changeLock;
     CRZBaseDlg::ShowRowInForm(form, row);
     --m_changeLock;
@@ -211,19 +196,6 @@ void CRZTMSTransportOrderLTLDirectDlg::ShowRowInForm(CControlItem* form, CAPPPar
     // The note as read holds no input yet: filling its form and goods leaves nothing to save
     // and nothing that would stop it giving way to a note opened after it.
     ResetItemStates();
-}
-
-void CRZTMSTransportOrderLTLDirectDlg::RefreshGoodsRows()
-{
-    CControlItem* list = GoodsList();
-    CMyListCtrl* grid = ListGridOf(list);
-    if (grid == nullptr)
-        return;
-    for (int pos = 0; pos < grid->GetItemCount(); ++pos) {
-        const int rowId = grid->GetRowId(pos);
-        if (const CRZTable* record = grid->GetItemData(rowId))
-            item_windows::FillRowCells(*list, grid, rowId, record, TRUE);
-    }
 }
 
 void CRZTMSTransportOrderLTLDirectDlg::RecalcGoodsTotals()
@@ -241,7 +213,7 @@ void CRZTMSTransportOrderLTLDirectDlg::DeleteRecord(int /*code*/, int /*id*/)
     if (grid == nullptr || grid->GetSafeHwnd() == nullptr)
         return;
     const int rowId = grid->GetSelectedItem();
-    CRZTable* record = rowId != 0 ? grid->GetItemData(rowId) : nullptr;
+    CRZTable* record = SelectedWaybill(grid);
     if (record == nullptr)
         return;
     if (!record->GetValue("id").IsEmpty()) {
@@ -277,14 +249,10 @@ void CRZTMSTransportOrderLTLDirectDlg::OnDeleteItemsReply(CAPPParamItem* /*reply
 
 void CRZTMSTransportOrderLTLDirectDlg::OpenCurrentWaybill()
 {
-    CMyListCtrl* grid = GoodsGrid();
-    const int rowId = grid != nullptr ? grid->GetSelectedItem() : 0;
-    const CRZTable* record = rowId != 0 ? grid->GetItemData(rowId) : nullptr;
+    const CRZTable* record = SelectedWaybill(GoodsGrid());
     if (record == nullptr)
         return;
-    DialogOpenArgs args = FittedOpenArgs(*this, 1024, 748);
-    args.dcMode = m_dcMode;
-    args.SetField("id", record->GetValue("shipping_order_id"));
+    DialogOpenArgs args = WaybillOpenArgs(*this, m_dcMode, *record);
     args.SetField("shipping_order_state_id", record->GetValue("shipping_order_state_id"));
     (void)OpenDialogModal("CRZTMSShippingOrderDlg", args);
 }

@@ -14,11 +14,14 @@
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/TableContainer.h"
 #include "Tavo/schema/registry/UITableDef.h"
+#include "Tavo/tms/transportorder/LoadedWaybillList.h"
 #include "Tavo/tms/transportorder/TransportGoodsColumns.h"
+#include "Tavo/tms/transportorder/TransportOrderFormParts.h"
 #include "Tavo/tms/transportorder/TruckPickFields.h"
 #include "src/dates/DateTime.h"
 
 #include <algorithm>
+#include <array>
 #include <span>
 #include <string>
 #include <string_view>
@@ -26,60 +29,18 @@
 namespace
 {
 
-// Places the form's fields one after another from x.
-struct LtlPlacer {
-    CMyDialog& dialog;
-    CControlItem* form;
-    const UITableDef* table;
+// The driver's row; the vehicle's company takes a cell more.
+std::array<FormField, 6> DriverRow(const FormGrid& grid)
+{
+    return {kDriverPickField,
+            FormField{.name = "driver_idnumber", .caption = "身份证号:"},
+            FormField{.name = "driving_license", .caption = "驾驶证号:"},
+            FormField{.name = "driver_phone", .caption = "司机电话:"},
+            FormField{.name = "driver_number"},
+            FormField{.name = "vehicle_company", .caption = "车辆挂靠公司:", .valueWidth = grid.CellWidth()}};
+}
 
-    CControlItem* Place(const char* name, const char* kind, int& x, int y, int captionWidth, int valueWidth,
-                        const char* caption = nullptr,
-                        int height = CRZTMSTransportOrderLTLDirectDlg::kRowHeight)
-    {
-        CControlItem* item = form->FindItemSz(name);
-        if (item == nullptr) {
-            item = new CControlItem;
-            item->name = name;
-            if (!form->AddChild(item)) {
-                delete item;
-                x += captionWidth + valueWidth;
-                return nullptr;
-            }
-        }
-        x = dialog.ApplyColumnDef(item, table, kind, x, y, captionWidth, valueWidth, height, true);
-        if (caption != nullptr)
-            item->displayname = caption;
-        item->namealign = kAlignRight;
-        return item;
-    }
-
-    // A row of the grid's cells from its left; the vehicle's company takes a cell more.
-    void PlaceRow(std::span<const FormField> fields, const FormGrid& grid, int y)
-    {
-        int x = grid.left;
-        for (const FormField& field : fields) {
-            const bool wide = std::string_view(field.name) == "vehicle_company";
-            CControlItem* item = Place(field.name, field.kind, x, y, grid.captionWidth,
-                                       wide ? grid.CellWidth() : grid.valueWidth, field.caption);
-            if (item == nullptr)
-                continue;
-            item->fmt |= field.fmt;
-            if (field.defaultValue != nullptr)
-                item->default_value = field.defaultValue;
-            if (std::string_view(field.kind) == "combo")
-                (void)dialog.GetOrAddTableContainer(*item);
-        }
-    }
-};
-
-constexpr FormField kDriverRow[] = {
-    kDriverPickField,
-    {.name = "driver_idnumber", .caption = "身份证号:"},
-    {.name = "driving_license", .caption = "驾驶证号:"},
-    {.name = "driver_phone", .caption = "司机电话:"},
-    {.name = "driver_number"},
-    {.name = "vehicle_company", .caption = "车辆挂靠公司:"},
-};
+constexpr const char* kMarkedFees[] = {"freight", "total_fee", "advance_pay"};
 
 constexpr FormField kVehicleRow[] = {
     kTruckPickField,
@@ -106,6 +67,22 @@ struct CRZTMSTransportOrderLTLDirectDlg::DispatchForm {
     int barTop = 0;
     FormGrid order;
     FormGrid fees;
+
+    // A cursor at (x, y) in the cells of the grid given, its fields as high as a row, or as given.
+    [[nodiscard]] FormCursor Cursor(CMyDialog& dialog, const FormGrid& grid, int x, int y,
+                                    int height = kRowHeight) const
+    {
+        return {.dialog = &dialog,
+                .form = form,
+                .layout = table,
+                .left = grid.left,
+                .x = x,
+                .y = y,
+                .rowHeight = height,
+                .captionWidth = grid.captionWidth,
+                .valueWidth = grid.valueWidth,
+                .captionAlign = kAlignRight};
+    }
 };
 
 void CRZTMSTransportOrderLTLDirectDlg::BuildLayout()
@@ -156,157 +133,158 @@ void CRZTMSTransportOrderLTLDirectDlg::BuildOrderRows(const DispatchForm& layout
 {
     const CSession& session = SessionOrDefaults();
     const FormGrid& grid = layout.order;
-    const int captionWidth = grid.captionWidth;
-    const int valueWidth = grid.valueWidth;
-    LtlPlacer placer{*this, layout.form, layout.table};
+    CControlItem& form = *layout.form;
     // The order's own fields.
-    int y = grid.RowTop(0);
-    int x = grid.left;
-    (void)placer.Place("number", "edit", x, y, captionWidth, valueWidth);
-    if (CControlItem* item = placer.Place("batch_number", "edit", x, y, captionWidth, valueWidth))
-        item->fmt |= kFmtReadOnly;
-    if (CControlItem* item = placer.Place("transport_type", "edit", x, y, captionWidth, valueWidth)) {
-        item->fmt |= kFmtCoded | kFmtReadOnly;
-        if (item->GetChildCount() == 0) {
-            item->AddItem("ltll", "零担", nullptr, nullptr, nullptr, 0);
-            item->AddItem("throuth", "直送", nullptr, nullptr, nullptr, 0);
-        }
-        item->default_value = "throuth";
-        item->value = item->default_value;
+    constexpr ::FormField orderRow[] = {
+        {.name = "number"},
+        {.name = "batch_number", .fmt = kFmtReadOnly},
+        {.name = "transport_type", .fmt = kFmtCoded | kFmtReadOnly, .defaultValue = "throuth"},
+        {.name = "out_type",
+         .kind = "combo",
+         .fmt = kFmtCoded | kFmtReadOnly,
+         .defaultValue = "self",
+         .colour = FieldColour::RequiredValue},
+        {.name = "requirement"},
+        {.name = "remark", .caption = "备　　注:"},
+    };
+    layout.Cursor(*this, grid, grid.left, grid.RowTop(0)).PlaceAll(orderRow);
+    ColourFormFields(form, orderRow);
+    if (CControlItem* type = form.FindItemSz("transport_type");
+        type != nullptr && type->GetChildCount() == 0) {
+        type->AddItem("ltll", "零担", nullptr, nullptr, nullptr, 0);
+        type->AddItem("throuth", "直送", nullptr, nullptr, nullptr, 0);
     }
-    if (CControlItem* item = placer.Place("out_type", "combo", x, y, captionWidth, valueWidth)) {
-        item->fmt |= kFmtCoded | kFmtReadOnly;
-        item->value_color = kPaletteRequiredCaption;
-        item->default_value = "self";
-        item->value = item->default_value;
-    }
-    (void)placer.Place("requirement", "edit", x, y, captionWidth, valueWidth);
-    (void)placer.Place("remark", "edit", x, y, captionWidth, valueWidth, "备　　注:");
 
     // The driver's and the vehicle's rows: the one that leads by the dispatch type comes first.
     const bool driverFirst = session.dispatchType == "driver";
-    placer.PlaceRow(driverFirst ? std::span(kDriverRow) : std::span(kVehicleRow), grid, grid.RowTop(1));
-    placer.PlaceRow(driverFirst ? std::span(kVehicleRow) : std::span(kDriverRow), grid, grid.RowTop(2));
-    if (CControlItem* driver = layout.form->FindItemSz("driver_name")) {
+    const std::array<::FormField, 6> driverRow = DriverRow(grid);
+    const std::span<const ::FormField> crew[] = {driverFirst ? std::span(driverRow) : std::span(kVehicleRow),
+                                                 driverFirst ? std::span(kVehicleRow) : std::span(driverRow)};
+    for (int row = 0; row < 2; ++row) {
+        layout.Cursor(*this, grid, grid.left, grid.RowTop(1 + row)).PlaceAll(crew[row]);
+        AddComboLookups(*this, form, crew[row]);
+    }
+    if (CControlItem* driver = form.FindItemSz("driver_name")) {
         driver->table_descr_item_name = "driver_name";
         driver->fmt2 |= kFmt2LookupCombo;
     }
-    if (CControlItem* vehicle = layout.form->FindItemSz("vehicle_number"))
+    if (CControlItem* vehicle = form.FindItemSz("vehicle_number"))
         vehicle->fmt2 |= kFmt2LookupCombo;
 
     // Where it goes.
-    y = grid.RowTop(3);
-    x = grid.left;
-    if (CControlItem* item =
-            placer.Place("dispatch_station_name", "combo", x, y, captionWidth, valueWidth, "发货城市:")) {
-        item->value_color = kPaletteRequiredCaption;
-        item->table_descr_item_name = "name";
-        // A city is kept by its name, picked or typed.
-        item->fmt &= ~(kFmtReadOnly | kFmtCoded);
-        item->table_code_item_name.Empty();
-        item->default_value = session.departmentName;
-        item->value = item->default_value;
-        (void)GetOrAddTableContainer(*item);
-    }
-    if (CControlItem* item =
-            placer.Place("dest_station_name", "combo", x, y, captionWidth, valueWidth, "目的城市:")) {
-        item->value_color = kPaletteRequiredCaption;
-        item->table_descr_item_name = "name";
-        // The chosen station's id is read from its entry; the field keeps the name.
-        item->table_code_item_name.Empty();
-        item->fmt = (item->fmt & ~(kFmtReadOnly | kFmtCoded)) | kFmtComboBadge;
-        (void)GetOrAddTableContainer(*item);
-    }
-    if (CControlItem* item =
-            placer.Place("consignee_address", "combo", x, y, captionWidth, grid.ValueWidth(2), "卸货地点:")) {
-        item->table_descr_item_name = "address";
-        item->fmt |= kFmtColumnList;
-        (void)GetOrAddTableContainer(*item);
-    }
-    (void)placer.Place("consignee_name", "edit", x, y, captionWidth, valueWidth, "收货人:");
-    (void)placer.Place("consignee_phone", "edit", x, y, captionWidth, valueWidth, "收货人电话:");
+    const ::FormField whereRow[] = {
+        {.name = "dispatch_station_name",
+         .kind = "combo",
+         .caption = "发货城市:",
+         .defaultValue = session.departmentName.GetString(),
+         .colour = FieldColour::RequiredValue},
+        {.name = "dest_station_name",
+         .kind = "combo",
+         .caption = "目的城市:",
+         .colour = FieldColour::RequiredValue},
+        {.name = "consignee_address",
+         .kind = "combo",
+         .caption = "卸货地点:",
+         .span = 2,
+         .fmt = kFmtColumnList},
+        {.name = "consignee_name", .caption = "收货人:"},
+        {.name = "consignee_phone", .caption = "收货人电话:"},
+    };
+    layout.Cursor(*this, grid, grid.left, grid.RowTop(3)).PlaceAll(whereRow);
+    ColourFormFields(form, whereRow);
+    KeepStationsByName(form);
+    for (const char* shown : {"transport_type", "out_type", "dispatch_station_name"})
+        if (CControlItem* item = form.FindItemSz(shown))
+            item->value = item->default_value;
+    if (CControlItem* address = form.FindItemSz("consignee_address"))
+        address->table_descr_item_name = "address";
+    AddComboLookups(*this, form, whereRow);
 }
 
 void CRZTMSTransportOrderLTLDirectDlg::BuildDatesRow(const DispatchForm& layout, int y)
 {
     const FormGrid& grid = layout.order;
-    const int captionWidth = grid.captionWidth;
-    const int valueWidth = grid.valueWidth;
-    LtlPlacer placer{*this, layout.form, layout.table};
-    int x = grid.left;
     const bool withTime = SessionOrDefaults().dispatchingHasTime;
-    if (CControlItem* item = placer.Place("dispatch_time", withTime ? "datetime" : "date", x, y, captionWidth,
-                                          withTime ? valueWidth + captionWidth : valueWidth))
-        item->default_value = LtlNowText();
-    if (CControlItem* item =
-            placer.Place("expect_arrived_time", "date", x, y, captionWidth, valueWidth, "预到日期:"))
-        item->default_value = LtlNowText();
-    if (CControlItem* item =
-            placer.Place("consignor_address", "combo", x, y, captionWidth, grid.ValueWidth(2), "装货地点:")) {
-        item->fmt |= kFmtColumnList;
-        (void)GetOrAddTableContainer(*item);
-    }
-    (void)placer.Place("consignor_contact", "edit", x, y, captionWidth, valueWidth, "联系人:");
-    (void)placer.Place("consignor_phone", "edit", x, y, captionWidth, valueWidth, "联系电话:");
+    const CString now = LtlNowText();
+    const ::FormField dates[] = {
+        {.name = "dispatch_time",
+         .kind = withTime ? "datetime" : "date",
+         .defaultValue = now.GetString(),
+         .valueWidth = withTime ? grid.valueWidth + grid.captionWidth : grid.valueWidth},
+        {.name = "expect_arrived_time",
+         .kind = "date",
+         .caption = "预到日期:",
+         .defaultValue = now.GetString()},
+        {.name = "consignor_address",
+         .kind = "combo",
+         .caption = "装货地点:",
+         .span = 2,
+         .fmt = kFmtColumnList},
+        {.name = "consignor_contact", .caption = "联系人:"},
+        {.name = "consignor_phone", .caption = "联系电话:"},
+    };
+    layout.Cursor(*this, grid, grid.left, y).PlaceAll(dates);
+    AddComboLookups(*this, *layout.form, dates);
 }
 
 int CRZTMSTransportOrderLTLDirectDlg::BuildTripExpenses(const DispatchForm& layout, int groupTop)
 {
     const FormGrid& grid = layout.fees;
-    const int captionWidth = grid.captionWidth;
-    const int valueWidth = grid.valueWidth;
+    CControlItem& form = *layout.form;
     (void)AddGroupItem("fee_group", "费用信息", grid.left, groupTop, layout.width - 2 * grid.left, 98,
                        kPaletteGrey153GroupBar);
-    LtlPlacer placer{*this, layout.form, layout.table};
     const int firstRow = groupTop + 9;
+    constexpr ::FormField firstFees[] = {
+        {.name = "freight"},
+        {.name = "road_fee"},
+        {.name = "fuel_fee"},
+        {.name = "meals"},
+        {.name = "fine"},
+        {.name = "repair_fee"},
+        {.name = "repair_fee_remark", .span = 2},
+        {.name = "hotel_fee"},
+    };
+    const ::FormField secondFees[] = {
+        {.name = "subsidy"},
+        {.name = "other_fee"},
+        {.name = "other_fee_remark", .span = 2},
+        {.name = "total_fee", .fmt = kFmtReadOnly},
+        {.name = "settlement_type",
+         .kind = "combo",
+         .fmt = kFmtReadOnly,
+         .colour = FieldColour::RequiredValue},
+        {.name = "oil_card_number",
+         .kind = "combo",
+         .caption = "油卡卡号:",
+         .fmt = kFmtColumnList | kFmtComboEmptyEntry,
+         .defaultValue = "number|company|balance",
+         .valueWidth = grid.valueWidth + 67},
+    };
+    constexpr ::FormField thirdFees[] = {
+        {.name = "collect_card"},
+        {.name = "prepay", .caption = "现　　付:"},
+        {.name = "receipt_pay", .caption = "回　　付:"},
+        {.name = "collect", .caption = "到　　付:"},
+        {.name = "monthly", .caption = "月　　结:"},
+        {.name = "advance_pay"},
+    };
+    layout.Cursor(*this, grid, grid.left, firstRow).PlaceAll(firstFees);
     const int secondRow = firstRow + grid.rowHeight;
-    const int thirdRow = secondRow + grid.rowHeight;
-    int x = grid.left;
-    for (const char* name : {"freight", "road_fee", "fuel_fee", "meals", "fine", "repair_fee",
-                             "repair_fee_remark", "hotel_fee"}) {
-        const bool remark = std::string(name) == "repair_fee_remark";
-        CControlItem* item =
-            placer.Place(name, "edit", x, firstRow, captionWidth, remark ? grid.ValueWidth(2) : valueWidth);
-        if (item != nullptr && std::string(name) == "freight")
-            item->value_color = kPaletteMarkedCaption;
-    }
-    x = grid.left;
-    (void)placer.Place("subsidy", "edit", x, secondRow, captionWidth, valueWidth);
-    (void)placer.Place("other_fee", "edit", x, secondRow, captionWidth, valueWidth);
-    (void)placer.Place("other_fee_remark", "edit", x, secondRow, captionWidth, grid.ValueWidth(2));
-    if (CControlItem* total = placer.Place("total_fee", "edit", x, secondRow, captionWidth, valueWidth)) {
-        total->fmt |= kFmtReadOnly;
-        total->value_color = kPaletteMarkedCaption;
-        if (total->GetChildCount() == 0)
-            for (const char* part : kTotalFeeParts)
-                (void)total->AddItem(part, "", "", "money", "", 16);
-    }
-    if (CControlItem* item =
-            placer.Place("settlement_type", "combo", x, secondRow, captionWidth, valueWidth)) {
-        item->fmt |= kFmtReadOnly;
-        item->value_color = kPaletteRequiredCaption;
-        (void)GetOrAddTableContainer(*item);
-    }
-    if (CControlItem* card = placer.Place("oil_card_number", "combo", x, secondRow, captionWidth,
-                                          valueWidth + 67, "油卡卡号:")) {
-        card->fmt |= kFmtColumnList | kFmtComboEmptyEntry;
-        card->default_value = "number|company|balance";
-        (void)GetOrAddTableContainer(*card);
-    }
-    x += 2;
-    if (CControlItem* company = placer.Place("oil_company", "combo", x, secondRow, 0, valueWidth)) {
-        company->fmt |= kFmtReadOnly;
+    FormCursor second = layout.Cursor(*this, grid, grid.left, secondRow);
+    second.PlaceAll(secondFees);
+    second.x += 2;
+    if (CControlItem* company =
+            second.Place({.name = "oil_company", .kind = "combo", .fmt = kFmtReadOnly}, 0, grid.valueWidth))
         company->displayname.Empty();
-    }
-    (void)placer.Place("oil_card", "edit", x, secondRow, captionWidth, valueWidth, "油卡金额:");
-    x = grid.left;
-    (void)placer.Place("collect_card", "edit", x, thirdRow, captionWidth, valueWidth);
-    (void)placer.Place("prepay", "edit", x, thirdRow, captionWidth, valueWidth, "现　　付:");
-    (void)placer.Place("receipt_pay", "edit", x, thirdRow, captionWidth, valueWidth, "回　　付:");
-    (void)placer.Place("collect", "edit", x, thirdRow, captionWidth, valueWidth, "到　　付:");
-    (void)placer.Place("monthly", "edit", x, thirdRow, captionWidth, valueWidth, "月　　结:");
-    if (CControlItem* item = placer.Place("advance_pay", "edit", x, thirdRow, captionWidth, valueWidth))
-        item->value_color = kPaletteMarkedCaption;
+    (void)second.Place({.name = "oil_card", .caption = "油卡金额:"});
+    const int thirdRow = secondRow + grid.rowHeight;
+    layout.Cursor(*this, grid, grid.left, thirdRow).PlaceAll(thirdFees);
+    ColourFormFields(form, secondFees);
+    ColourMarkedValues(form, kMarkedFees);
+    if (CControlItem* total = form.FindItemSz("total_fee"); total != nullptr && total->GetChildCount() == 0)
+        for (const char* part : kTotalFeeParts)
+            (void)total->AddItem(part, "", "", "money", "", 16);
+    AddComboLookups(*this, form, secondFees);
     return thirdRow;
 }
 
@@ -325,15 +303,14 @@ void CRZTMSTransportOrderLTLDirectDlg::BuildSmsStrip(const DispatchForm& layout,
     constexpr int taxCaption = 60;
     const int valueWidth = layout.order.valueWidth;
     const int taxValue = (valueWidth + valueWidth / 5) / 2;
-    LtlPlacer placer{*this, layout.form, layout.table};
-    if (CControlItem* rate =
-            placer.Place("tax_rate", "combo", x, stripTop, taxCaption, taxValue, nullptr, stripHeight)) {
-        rate->fmt |= kFmtFramed;
-        (void)GetOrAddTableContainer(*rate);
-    }
-    if (CControlItem* amount =
-            placer.Place("tax_amount", "edit", x, stripTop, taxCaption, taxValue, nullptr, stripHeight))
-        amount->fmt |= kFmtFramed;
+    constexpr ::FormField taxes[] = {
+        {.name = "tax_rate", .kind = "combo", .fmt = kFmtFramed},
+        {.name = "tax_amount", .fmt = kFmtFramed},
+    };
+    FormCursor cursor = layout.Cursor(*this, layout.order, x, stripTop, stripHeight);
+    for (const ::FormField& tax : taxes)
+        (void)cursor.Place(tax, taxCaption, taxValue);
+    AddComboLookups(*this, *layout.form, taxes);
 }
 
 void CRZTMSTransportOrderLTLDirectDlg::BuildTotalsBand(const DispatchForm& layout)
@@ -358,51 +335,26 @@ void CRZTMSTransportOrderLTLDirectDlg::BuildTotalsBand(const DispatchForm& layou
     const int exitLeft = layout.width - left - 84;
     const int profitWidth = 10 + (left + 60) + 80;
     const int totalValue = std::clamp((exitLeft - 8 - x - profitWidth) / 3 - captionWidth, 40, valueWidth);
-    LtlPlacer placer{*this, layout.form, layout.table};
+    FormCursor cursor = layout.Cursor(*this, layout.fees, x, fieldTop, fieldHeight);
     for (const char* total : {"total_weight", "total_volume", "total_orders"})
-        if (CControlItem* field =
-                placer.Place(total, "edit", x, fieldTop, captionWidth, totalValue, nullptr, fieldHeight))
-            field->fmt |= kFmtReadOnly | kFmtFramed;
-    x += 10;
-    if (CControlItem* profit =
-            placer.Place("profit", "edit", x, fieldTop, left + 60, 80, "整车毛利:", fieldHeight)) {
+        (void)cursor.Place({.name = total, .fmt = kFmtReadOnly | kFmtFramed}, captionWidth, totalValue);
+    cursor.x += 10;
+    if (CControlItem* profit = cursor.Place(
+            {.name = "profit", .caption = "整车毛利:", .fmt = kFmtReadOnly | kFmtFramed, .length = 12},
+            left + 60, 80)) {
         profit->db_type = "money";
-        profit->length = 12;
-        profit->fmt |= kFmtReadOnly | kFmtFramed;
         profit->SetFontSpec("微软雅黑", 11, 800, FALSE, FALSE);
     }
 }
 
 void CRZTMSTransportOrderLTLDirectDlg::BuildGoodsGrid(const DispatchForm& layout, int gridTop)
 {
-    const int width = layout.width;
     const int left = layout.order.left;
-    auto* list = new CControlItem;
-    list->name = kGoodsList;
-    list->type = "list";
-    list->db_type = "table";
+    CControlItem* list =
+        NewLoadedWaybillList(kGoodsList, CRect(left + 8, gridTop, layout.width - left, layout.barTop));
     list->displayname = "货物列表:";
-    list->table_name = kGoodsList;
-    list->ui_table = "uk_table_rz_transport_order_relate_goods";
-    list->fmt = kFmtNumeric | kFmtListCheckBoxes | kFmtOwnColumns | kFmtFramed | kFmtColumnList |
-                kFmtListFilterRow | kFmtSequenceName;
-    list->namealign = kAlignLeft;
-    list->value_font_name = "微软雅黑";
-    const int gridLeft = left + 8;
-    const int gridRight = width - 2 * LoadGauges::kColumn - left - 3;
-    const int gridBottom = layout.barTop;
-    list->name_rc.SetRect(gridLeft, gridTop, gridLeft, gridTop);
-    list->value_rc.SetRect(gridLeft, gridTop, gridRight, gridBottom);
-    AddItem(list);
-    CreateItem(list);
-    (void)GetOrAddTableContainer(*list);
-    if (HasPermission("rz_ui_table_mg"))
-        AddLayoutButtons(list, true);
-    AlignListColumns(list);
     // The export button stands over the grid's right end, in the SMS strip.
-    AddExcelButtons(list, 1, gridTop, 0, kCmdExportWorkbook, kCmdImportWorkbook, 0, true);
-    m_gauges.AddLabels(*this,
-                       CRect(width - 2 * LoadGauges::kColumn - left, gridTop, width - left, gridBottom));
+    ShowLoadedWaybillList(*this, list, m_gauges, gridTop);
 }
 
 void CRZTMSTransportOrderLTLDirectDlg::AddButtonBar()

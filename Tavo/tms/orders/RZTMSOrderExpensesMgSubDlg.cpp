@@ -10,6 +10,7 @@
 #include "Tavo/schema/registry/RZTable.h"
 #include "Tavo/schema/registry/TableContainer.h"
 #include "Tavo/schema/registry/UITableDef.h"
+#include "Tavo/tms/orders/OrderListColumns.h"
 #include "Tavo/tms/orders/OrderListForm.h"
 
 #include <cstdlib>
@@ -20,28 +21,9 @@ namespace
 constexpr const char* kExpenseLeadColumns[] = {"incurred_date", "number",       "update_count",
                                                "order_type",    "order_state",  "customer_name",
                                                "supplier",      "is_reconciled"};
-constexpr const char* kExpenseTailColumns[] = {"business_type",
-                                               "goods_name",
-                                               "package_name",
-                                               "piece",
-                                               "weight",
-                                               "volume",
-                                               "model",
-                                               "specification",
-                                               "delivery_type",
-                                               "total_fee",
-                                               "receipt_type",
-                                               "vehicle_number",
-                                               "driver_name",
-                                               "driver_phone",
-                                               "consignee_name",
-                                               "consignee_contact",
-                                               "consignee_phone",
-                                               "consignee_address",
-                                               "consignor_contact",
-                                               "consignor_phone",
-                                               "consignor_address",
-                                               "remark"};
+constexpr auto kExpenseTailColumns =
+    JoinColumnNames(std::to_array<const char*>({"business_type"}), kOrderGoodsColumns, kOrderCarriageColumns,
+                    kOrderPartyColumns, std::to_array<const char*>({"remark"}));
 
 struct ExpenseRowColour {
     COLORREF text;

@@ -1,62 +1,17 @@
 #include "Tavo/tms/orders/RZTMSOrderIncomeMgSubDlg.h"
 
 #include "Tavo/framework/lists/ListPageDef.h"
+#include "Tavo/tms/orders/OrderListColumns.h"
 #include "Tavo/tms/orders/OrderListForm.h"
 
 namespace
 {
 
-constexpr const char* kIncomeColumns[] = {"po_time",
-                                          "number",
-                                          "order_type",
-                                          "order_state",
-                                          "customer_name",
-                                          "business_type",
-                                          "goods_name",
-                                          "package_name",
-                                          "piece",
-                                          "weight",
-                                          "volume",
-                                          "model",
-                                          "specification",
-                                          "delivery_type",
-                                          "consignee_name",
-                                          "consignee_contact",
-                                          "consignee_phone",
-                                          "consignee_address",
-                                          "consignor_contact",
-                                          "consignor_phone",
-                                          "consignor_address",
-                                          "freight",
-                                          "pickup_fee",
-                                          "delivery_fee",
-                                          "loading_fee",
-                                          "package_fee",
-                                          "upstairs_fee",
-                                          "warehouse_in_fee",
-                                          "agent_fee",
-                                          "customs_fee",
-                                          "manage_fee",
-                                          "ferry_fee",
-                                          "port_fee",
-                                          "labor_fee",
-                                          "storage_fee",
-                                          "lift_fee",
-                                          "point_fee",
-                                          "terminal_fee",
-                                          "lighterage",
-                                          "check_fee",
-                                          "sign_fee",
-                                          "forklift_fee",
-                                          "delay_fee",
-                                          "fuel_fee",
-                                          "bridge_fee",
-                                          "driver_subsidy",
-                                          "hotel_fee",
-                                          "fixed_fee",
-                                          "subsidy",
-                                          "total_fee",
-                                          "remark"};
+constexpr auto kIncomeColumns =
+    JoinColumnNames(std::to_array<const char*>(
+                        {"po_time", "number", "order_type", "order_state", "customer_name", "business_type"}),
+                    kOrderGoodsColumns, kOrderPartyColumns, kOrderFeeColumns,
+                    std::to_array<const char*>({"total_fee", "remark"}));
 
 const QueryFieldDef kIncomeBar[] = {kOrderNumberField, kOrderCustomerField};
 

@@ -12,50 +12,19 @@
 #include "Tavo/framework/lists/RowsById.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/ItemFlags.h"
+#include "Tavo/tms/orders/OrderListColumns.h"
 #include "Tavo/tms/orders/OrderListForm.h"
 #include "src/params/ParamItem.h"
 
 namespace
 {
 
-constexpr const char* kOrderColumns[] = {"po_time",
-                                         "number",
-                                         "s_order_number",
-                                         "order_type",
-                                         "business_type",
-                                         "pickup_date",
-                                         "service_date",
-                                         "update_count",
-                                         "batch_count",
-                                         "order_state",
-                                         "warehouse_state",
-                                         "transport_state",
-                                         "pickup_type",
-                                         "origin_warehouse",
-                                         "origin_station",
-                                         "dest_station",
-                                         "customer_name",
-                                         "goods_name",
-                                         "package_name",
-                                         "piece",
-                                         "weight",
-                                         "volume",
-                                         "model",
-                                         "specification",
-                                         "delivery_type",
-                                         "total_fee",
-                                         "receipt_type",
-                                         "vehicle_number",
-                                         "driver_name",
-                                         "driver_phone",
-                                         "consignee_name",
-                                         "consignee_contact",
-                                         "consignee_phone",
-                                         "consignee_address",
-                                         "consignor_contact",
-                                         "consignor_phone",
-                                         "consignor_address",
-                                         "remark"};
+constexpr auto kOrderColumns = JoinColumnNames(
+    std::to_array<const char*>({"po_time", "number", "s_order_number", "order_type", "business_type",
+                                "pickup_date", "service_date", "update_count", "batch_count", "order_state",
+                                "warehouse_state", "transport_state", "pickup_type", "origin_warehouse",
+                                "origin_station", "dest_station", "customer_name"}),
+    kOrderGoodsColumns, kOrderCarriageColumns, kOrderPartyColumns, std::to_array<const char*>({"remark"}));
 
 constexpr const char* kOrderTimeKinds[] = {"po_time", "下单时间从:", "pickup_date", "提货时间从:", nullptr};
 

@@ -11,6 +11,7 @@
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
 #include "Tavo/schema/registry/TableContainer.h"
+#include "Tavo/tms/orders/OrderListColumns.h"
 #include "Tavo/tms/torders/TOrderMoneyListLayout.h"
 
 #include <algorithm>
@@ -29,32 +30,9 @@ constexpr const char* kExpenseTable = "RZ_T_ORDER_EXPENSE";
 constexpr const char* kTaskExpenseLeadColumns[] = {
     "incurred_date", "order_number", "t_number",      "b_t",          "update_count", "tos",
     "customer_name", "supplier",     "is_reconciled", "r_price_type", "r_price"};
-constexpr const char* kTaskExpenseTailColumns[] = {"collect",
-                                                   "v_collect",
-                                                   "collection_fee",
-                                                   "v_collection_fee",
-                                                   "r_back",
-                                                   "goods_name",
-                                                   "package_name",
-                                                   "piece",
-                                                   "weight",
-                                                   "volume",
-                                                   "model",
-                                                   "spec",
-                                                   "delivery_type",
-                                                   "total_fee",
-                                                   "receipt_type",
-                                                   "vehicle_number",
-                                                   "driver_name",
-                                                   "driver_phone",
-                                                   "consignee_name",
-                                                   "consignee_contact",
-                                                   "consignee_phone",
-                                                   "consignee_address",
-                                                   "consignor_contact",
-                                                   "consignor_phone",
-                                                   "consignor_address",
-                                                   "remark"};
+constexpr auto kTaskExpenseTailColumns = JoinColumnNames(
+    std::to_array<const char*>({"collect", "v_collect", "collection_fee", "v_collection_fee", "r_back"}),
+    kTOrderGoodsColumns, kOrderCarriageColumns, kOrderPartyColumns, std::to_array<const char*>({"remark"}));
 
 // The first button the user may use is a fifth wider (the form's option).
 const ToolButtonDef kTaskExpenseTools[] = {

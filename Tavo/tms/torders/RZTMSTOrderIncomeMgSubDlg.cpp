@@ -3,6 +3,7 @@
 #include "Tavo/tms/torders/RZTMSTOrderIncomeMgSubDlg.h"
 
 #include "Tavo/framework/dialog/DialogEnvironment.h"
+#include "Tavo/tms/orders/OrderListColumns.h"
 #include "Tavo/tms/torders/TOrderMoneyListLayout.h"
 
 BEGIN_MESSAGE_MAP(CRZTMSTOrderIncomeMgSubDlg, CRZTMSMainClientSubDlg)
@@ -11,55 +12,9 @@ END_MESSAGE_MAP()
 namespace
 {
 
-constexpr const char* kTOrderIncomeColumns[] = {"order_time",
-                                                "order_number",
-                                                "tos",
-                                                "customer_name",
-                                                "goods_name",
-                                                "package_name",
-                                                "piece",
-                                                "weight",
-                                                "volume",
-                                                "model",
-                                                "spec",
-                                                "delivery_type",
-                                                "consignee_name",
-                                                "consignee_contact",
-                                                "consignee_phone",
-                                                "consignee_address",
-                                                "consignor_contact",
-                                                "consignor_phone",
-                                                "consignor_address",
-                                                "freight",
-                                                "pickup_fee",
-                                                "delivery_fee",
-                                                "loading_fee",
-                                                "package_fee",
-                                                "upstairs_fee",
-                                                "warehouse_in_fee",
-                                                "agent_fee",
-                                                "customs_fee",
-                                                "manage_fee",
-                                                "ferry_fee",
-                                                "port_fee",
-                                                "labor_fee",
-                                                "storage_fee",
-                                                "lift_fee",
-                                                "point_fee",
-                                                "terminal_fee",
-                                                "lighterage",
-                                                "check_fee",
-                                                "sign_fee",
-                                                "forklift_fee",
-                                                "delay_fee",
-                                                "fuel_fee",
-                                                "bridge_fee",
-                                                "driver_subsidy",
-                                                "hotel_fee",
-                                                "fixed_fee",
-                                                "subsidy",
-                                                "total_fee",
-                                                "remark"};
+constexpr auto kTOrderIncomeColumns = JoinColumnNames(
+    std::to_array<const char*>({"order_time", "order_number", "tos", "customer_name"}), kTOrderGoodsColumns,
+    kOrderPartyColumns, kOrderFeeColumns, std::to_array<const char*>({"total_fee", "remark"}));
 
 const ApiPathDef kTOrderIncomePaths[] = {
     {kPathMainQuery, "/api/queryRZTOrder"},   {kPathInvalidate, "/api/invalidRZTOrder"},

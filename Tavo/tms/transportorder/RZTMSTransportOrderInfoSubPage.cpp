@@ -15,7 +15,9 @@
 #include "Tavo/schema/registry/RZTable.h"
 #include "Tavo/schema/registry/RZTableContainer.h"
 #include "Tavo/store/EntryPoints.h"
+#include "Tavo/tms/transportorder/LoadedWaybillList.h"
 #include "Tavo/tms/transportorder/RZTMSTransportOrderDlg.h"
+#include "Tavo/tms/transportorder/TransportOrderFormParts.h"
 #include "src/params/ParamItem.h"
 #include "src/text/StrUtil.h"
 
@@ -390,22 +392,8 @@ void CRZTMSTransportOrderInfoSubPage::OnItemChanged(int code, int id)
         CRZTMSTransportOrderSubPage::OnItemChanged(code, id);
         return;
     }
-    if (item->name == "consignee_address") {
-        // The picked address brings its contact and phone; the consignee unit stays as typed.
-        if (const CRZTable* entry = item_windows::GetSelectedRecord(*item)) {
-            SetItemValue(kTable, "consignee_contact", entry->GetValue("contact"));
-            SetItemValue(kTable, "consignee_phone", entry->GetValue("phone"));
-        }
+    if (TakePartyOrCrewPick(*this, kTable, *item))
         return;
-    }
-    if (item->name == "driver_name") {
-        OnDriverSelected(item, FALSE);
-        return;
-    }
-    if (item->name == "vehicle_number") {
-        OnVehicleSelected(item);
-        return;
-    }
     if (item->name == "dest_station_name") {
         OnDestinationPicked(item);
         CRZTMSTransportOrderSubPage::OnItemChanged(code, id);
@@ -430,7 +418,7 @@ void CRZTMSTransportOrderInfoSubPage::OnDestinationPicked(CControlItem* item)
         if (records != nullptr)
             for (CRZTable* record : records->Records())
                 record->SetValue("dest_station_name", value);
-        RefreshGoodsRows();
+        RefillLoadedRows(GoodsList());
     } else {
         if (value != m_lastDestination && !m_lastDestination.IsEmpty()) {
             if (RouteNode* old = m_route.FindStop(m_lastDestination)) {
@@ -455,7 +443,7 @@ void CRZTMSTransportOrderInfoSubPage::OnDestinationPicked(CControlItem* item)
                     } else {
                         old->SetStationName(value);
                         old->Rename(value);
-                        RefreshGoodsRows();
+                        RefillLoadedRows(GoodsList());
                     }
                 } else {
                     old->SetKind(RouteNode::kUnloadingPoint);

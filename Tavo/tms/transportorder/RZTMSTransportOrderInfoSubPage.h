@@ -165,8 +165,6 @@ class CRZTMSTransportOrderInfoSubPage : public CRZTMSTransportOrderSubPage
     void MoveCityTo(RouteNode* city, RouteNode* stop);
     // After cities moved: only an order the service keeps is saved at once.
     void SaveStoredOrderAfterMove();
-    // Every grid row shown again from its record.
-    void RefreshGoodsRows();
 
     void FillGoodsFromRows(CAPPParamItem* rows, bool fromStock);
 

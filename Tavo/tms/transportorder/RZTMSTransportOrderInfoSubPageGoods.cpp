@@ -13,6 +13,7 @@
 #include "Tavo/schema/registry/RZTable.h"
 #include "Tavo/schema/registry/RZTableContainer.h"
 #include "Tavo/tms/goodspicker/PickStowedGoods.h"
+#include "Tavo/tms/transportorder/LoadedWaybillList.h"
 #include "Tavo/tms/transportorder/PickedWaybills.h"
 #include "Tavo/tms/transportorder/RZTMSTransportOrderDlg.h"
 #include "Tavo/tms/transportorder/TransportOrderShares.h"
@@ -109,28 +110,11 @@ void CRZTMSTransportOrderInfoSubPage::ShowRowInForm(CControlItem* form, CAPPPara
         CRZTMSTransportOrderSubPage::ShowRowInForm(form, row);
         return;
     }
-    std::unique_ptr<CAPPParamItem> goods;
-    if (CAPPParamItem* held = row->FindChild(kGoodsList)) {
-        row->DetachChild(held);
-        goods.reset(held);
-    }
+    const std::unique_ptr<CAPPParamItem> goods = DetachGoodsRows(*row, kGoodsList);
     CRZTMSTransportOrderSubPage::ShowRowInForm(form, row);
     m_flat = m_record.GetValue("transport_type") == "ltll" ? 0 : 1;
     if (goods != nullptr)
         FillGoodsFromRows(goods.get(), false);
-}
-
-void CRZTMSTransportOrderInfoSubPage::RefreshGoodsRows()
-{
-    CControlItem* list = GoodsList();
-    CMyListCtrl* grid = ListGridOf(list);
-    if (grid == nullptr)
-        return;
-    for (int pos = 0; pos < grid->GetItemCount(); ++pos) {
-        const int rowId = grid->GetRowId(pos);
-        if (const CRZTable* record = grid->GetItemData(rowId))
-            item_windows::FillRowCells(*list, grid, rowId, record, TRUE);
-    }
 }
 
 void CRZTMSTransportOrderInfoSubPage::ReloadPage()
@@ -251,13 +235,7 @@ void CRZTMSTransportOrderInfoSubPage::FillFromWaybill(CRZTable* record)
 {
     if (record == nullptr)
         return;
-    for (const char* name : {"consignor_name", "consignor_contact", "consignor_phone", "consignor_address",
-                             "consignee_name", "consignee_contact", "consignee_phone", "consignee_address"}) {
-        CControlItem* field = FindItemIn(kTable, name);
-        const CString value = record->GetValue(name);
-        if (field != nullptr && !value.IsEmpty() && field->GetValue().IsEmpty())
-            field->SetValue(value);
-    }
+    TakeWaybillParties(*this, kTable, *record);
     if (m_editNew == 0)
         return;
     if (const CString origin = record->GetValue("origin_station"); !origin.IsEmpty())
@@ -356,7 +334,7 @@ void CRZTMSTransportOrderInfoSubPage::OnRecordChanged(const CString& eventName, 
     for (const auto& field : row->children)
         if (field->children.empty() && field->name != "id")
             held->SetValue(field->name.c_str(), field->value.c_str());
-    RefreshGoodsRows();
+    RefillLoadedRows(GoodsList());
 }
 
 void CRZTMSTransportOrderInfoSubPage::SetupEditableColumns(CControlItem* list)
@@ -391,14 +369,10 @@ void CRZTMSTransportOrderInfoSubPage::OnListRowChanged(WPARAM listId, LPARAM lPa
 
 void CRZTMSTransportOrderInfoSubPage::OpenCurrentWaybill()
 {
-    CMyListCtrl* grid = GoodsGrid();
-    const int rowId = grid != nullptr ? grid->GetSelectedItem() : 0;
-    const CRZTable* record = rowId != 0 ? grid->GetItemData(rowId) : nullptr;
+    const CRZTable* record = SelectedWaybill(GoodsGrid());
     if (record == nullptr)
         return;
-    DialogOpenArgs args = FittedOpenArgs(*this, 1024, 748);
-    args.dcMode = m_dcMode;
-    args.SetField("id", record->GetValue("shipping_order_id"));
+    DialogOpenArgs args = WaybillOpenArgs(*this, m_dcMode, *record);
     args.SetField("site_id", record->GetValue(m_dcMode != 0 ? "dest_station_id" : "site_id"));
     (void)OpenDialogModal("CRZTMSShippingOrderDlg", args);
 }

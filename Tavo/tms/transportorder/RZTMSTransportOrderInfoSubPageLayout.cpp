@@ -17,7 +17,9 @@
 #include "Tavo/schema/registry/TableContainer.h"
 #include "Tavo/schema/registry/UITableDef.h"
 #include "Tavo/store/EntryPoints.h"
+#include "Tavo/tms/transportorder/LoadedWaybillList.h"
 #include "Tavo/tms/transportorder/TransportGoodsColumns.h"
+#include "Tavo/tms/transportorder/TransportOrderFormParts.h"
 #include "Tavo/tms/transportorder/TruckPickFields.h"
 #include "platform/base/CodePage.h"
 #include "src/dates/DateTime.h"
@@ -29,44 +31,6 @@
 
 namespace
 {
-
-// One field of the form from x; the next x.
-struct FormPlacer {
-    CMyDialog& page;
-    CControlItem* form;
-    const UITableDef* table;
-    int rowHeight;
-
-    CControlItem* Item(const char* name)
-    {
-        CControlItem* item = form->FindItemSz(name);
-        if (item != nullptr)
-            return item;
-        item = new CControlItem;
-        item->name = name;
-        if (!form->AddChild(item)) {
-            delete item;
-            return nullptr;
-        }
-        return item;
-    }
-
-    int Place(const char* name, const char* kind, int x, int y, int captionWidth, int valueWidth,
-              const char* caption = nullptr, CControlItem** placed = nullptr)
-    {
-        CControlItem* item = Item(name);
-        if (item == nullptr)
-            return x + captionWidth + valueWidth;
-        const int next =
-            page.ApplyColumnDef(item, table, kind, x, y, captionWidth, valueWidth, rowHeight, true);
-        if (caption != nullptr)
-            item->displayname = caption;
-        item->namealign = kAlignRight;
-        if (placed != nullptr)
-            *placed = item;
-        return next;
-    }
-};
 
 void AddCodedOptions(CControlItem* item, std::initializer_list<std::pair<const char*, const char*>> options)
 {
@@ -127,41 +91,42 @@ struct CRZTMSTransportOrderInfoSubPage::InfoForm {
     FormGrid cost;
     int gridLeft = 0;
 
-    [[nodiscard]] FormPlacer Placer(CMyDialog& page) const { return {page, form, table, order.rowHeight}; }
+    // A cursor at (x, y) in the cells of the grid given, its fields as high as the order's rows.
+    [[nodiscard]] FormCursor Cursor(CMyDialog& page, const FormGrid& grid, int x, int y) const
+    {
+        return {.dialog = &page,
+                .form = form,
+                .layout = table,
+                .left = grid.left,
+                .x = x,
+                .y = y,
+                .rowHeight = order.rowHeight,
+                .captionWidth = grid.captionWidth,
+                .valueWidth = grid.valueWidth,
+                .captionAlign = kAlignRight};
+    }
 };
 
 int CRZTMSTransportOrderInfoSubPage::AddFieldGroup(const InfoForm& layout, std::span<const FormField> fields,
                                                    int y)
 {
-    FormPlacer placer = layout.Placer(*this);
-    int x = layout.order.left;
-    for (const FormField& field : fields) {
-        CControlItem* item = nullptr;
-        x = placer.Place(field.name, field.kind, x, y, layout.order.captionWidth, layout.order.valueWidth,
-                         field.caption, &item);
-        if (item == nullptr)
-            continue;
-        item->fmt |= field.fmt;
-        if (field.defaultValue != nullptr)
-            item->default_value = field.defaultValue;
-        if (&field == &fields.front()) {
-            if (std::string_view(field.name) == "driver_name")
-                item->table_descr_item_name = "driver_name";
-            item->fmt2 |= kFmt2LookupCombo;
-        }
-        if (std::string_view(field.kind) == "combo")
-            (void)GetOrAddTableContainer(*item);
+    FormCursor cursor = layout.Cursor(*this, layout.order, layout.order.left, y);
+    cursor.PlaceAll(fields);
+    if (CControlItem* picker = layout.form->FindItemSz(fields.front().name)) {
+        if (std::string_view(picker->name.str()) == "driver_name")
+            picker->table_descr_item_name = "driver_name";
+        picker->fmt2 |= kFmt2LookupCombo;
     }
-    return x;
+    AddComboLookups(*this, *layout.form, fields);
+    return cursor.x;
 }
 
 int CRZTMSTransportOrderInfoSubPage::AddRegionField(const InfoForm& layout, const char* name, int command,
                                                     int x, int y, int captionWidth, int valueWidth)
 {
-    CControlItem* region = nullptr;
-    const int after =
-        layout.Placer(*this).Place(name, "edit", x, y, captionWidth, valueWidth, nullptr, &region);
-    region->fmt |= kFmtReadOnly | kFmtFramed;
+    FormCursor cursor = layout.Cursor(*this, layout.order, x, y);
+    (void)cursor.Place({.name = name, .fmt = kFmtReadOnly | kFmtFramed}, captionWidth, valueWidth);
+    const int after = cursor.x;
     constexpr int buttonWidth = 40;
     constexpr int buttonHeight = 20;
     CControlItem* button =
@@ -233,30 +198,21 @@ void CRZTMSTransportOrderInfoSubPage::BuildOrderRows(const InfoForm& layout)
 {
     const CSession& session = SessionOrDefaults();
     const FormGrid& grid = layout.order;
-    const int captionWidth = grid.captionWidth;
-    const int valueWidth = grid.valueWidth;
-    FormPlacer placer = layout.Placer(*this);
     // The order's own fields.
-    int y = grid.RowTop(0);
-    int x = placer.Place("number", "edit", grid.left, y, captionWidth, valueWidth);
-    CControlItem* item = nullptr;
-    x = placer.Place("batch_number", "edit", x, y, captionWidth, valueWidth, nullptr, &item);
-    item->fmt |= kFmtReadOnly;
-    x = placer.Place("transport_type", "edit", x, y, captionWidth, valueWidth, nullptr, &item);
-    item->fmt |= kFmtCoded | kFmtReadOnly;
-    AddCodedOptions(item, {{"ltll", "零担"}, {"throuth", "直送"}});
-    item->default_value = m_record.GetValue("transport_type");
-    item->value = item->default_value;
-    for (const char* coded : {"out_type", "goods_type"}) {
-        x = placer.Place(coded, "combo", x, y, captionWidth, valueWidth, nullptr, &item);
-        item->fmt |= kFmtCoded | kFmtReadOnly;
-    }
-    if (layout.flat) {
-        x = placer.Place("remark", "edit", x, y, captionWidth, valueWidth);
-        (void)placer.Place("trips", "edit", x, y, captionWidth, valueWidth);
-    } else {
-        x = placer.Place("loading_header_name", "edit", x, y, captionWidth, valueWidth);
-        (void)placer.Place("requirement", "edit", x, y, captionWidth, valueWidth);
+    const FormField orderRow[] = {
+        {.name = "number"},
+        {.name = "batch_number", .fmt = kFmtReadOnly},
+        {.name = "transport_type", .fmt = kFmtCoded | kFmtReadOnly},
+        {.name = "out_type", .kind = "combo", .fmt = kFmtCoded | kFmtReadOnly},
+        {.name = "goods_type", .kind = "combo", .fmt = kFmtCoded | kFmtReadOnly},
+        {.name = layout.flat ? "remark" : "loading_header_name"},
+        {.name = layout.flat ? "trips" : "requirement"},
+    };
+    layout.Cursor(*this, grid, grid.left, grid.RowTop(0)).PlaceAll(orderRow);
+    if (CControlItem* type = layout.form->FindItemSz("transport_type")) {
+        AddCodedOptions(type, {{"ltll", "零担"}, {"throuth", "直送"}});
+        type->default_value = m_record.GetValue("transport_type");
+        type->value = type->default_value;
     }
     // The driver and the vehicle, the one the company dispatches by first.
     const bool driverFirst = session.dispatchType == "driver";
@@ -265,31 +221,27 @@ void CRZTMSTransportOrderInfoSubPage::BuildOrderRows(const InfoForm& layout)
     (void)AddFieldGroup(layout, driverFirst ? std::span(kVehicleGroup) : std::span(kDriverGroup),
                         grid.RowTop(2));
     // Where it goes.
-    y = grid.RowTop(3);
-    x = placer.Place("dispatch_station_name", "combo", grid.left, y, captionWidth, valueWidth,
-                     layout.flat ? "发货城市:" : "发货网点:", &item);
-    item->value_color = kPaletteRequiredCaption;
-    item->table_descr_item_name = "name";
-    // A station is kept by its name, picked or typed.
-    item->fmt &= ~(kFmtReadOnly | kFmtCoded);
-    item->table_code_item_name.Empty();
-    item->default_value = session.departmentName;
-    (void)GetOrAddTableContainer(*item);
-    x = placer.Place("dest_station_name", "combo", x, y, captionWidth, valueWidth,
-                     layout.flat ? "目的城市:" : "目的网点:", &item);
-    item->value_color = kPaletteRequiredCaption;
-    item->table_code_item_name.Empty();
-    item->table_descr_item_name = "name";
-    item->fmt = (item->fmt & ~(kFmtReadOnly | kFmtCoded)) | kFmtComboBadge;
-    (void)GetOrAddTableContainer(*item);
-    x = placer.Place("consignee_address", "combo", x, y, captionWidth, grid.ValueWidth(2), nullptr, &item);
-    item->fmt |= kFmtColumnList;
-    item->table_descr_item_name = "address";
-    (void)GetOrAddTableContainer(*item);
-    x = placer.Place("consignee_name", "edit", x, y, captionWidth, valueWidth);
-    x = placer.Place("consignee_phone", "edit", x, y, captionWidth, valueWidth);
-    (void)placer.Place("suppercargo_name", "combo", x, y, captionWidth, valueWidth, nullptr, &item);
-    (void)GetOrAddTableContainer(*item);
+    const FormField whereRow[] = {
+        {.name = "dispatch_station_name",
+         .kind = "combo",
+         .caption = layout.flat ? "发货城市:" : "发货网点:",
+         .defaultValue = session.departmentName.GetString(),
+         .colour = FieldColour::RequiredValue},
+        {.name = "dest_station_name",
+         .kind = "combo",
+         .caption = layout.flat ? "目的城市:" : "目的网点:",
+         .colour = FieldColour::RequiredValue},
+        {.name = "consignee_address", .kind = "combo", .span = 2, .fmt = kFmtColumnList},
+        {.name = "consignee_name"},
+        {.name = "consignee_phone"},
+        {.name = "suppercargo_name", .kind = "combo"},
+    };
+    layout.Cursor(*this, grid, grid.left, grid.RowTop(3)).PlaceAll(whereRow);
+    ColourFormFields(*layout.form, whereRow);
+    KeepStationsByName(*layout.form);
+    if (CControlItem* address = layout.form->FindItemSz("consignee_address"))
+        address->table_descr_item_name = "address";
+    AddComboLookups(*this, *layout.form, whereRow);
 }
 
 void CRZTMSTransportOrderInfoSubPage::BuildDatesRow(const InfoForm& layout, int y)
@@ -298,29 +250,37 @@ void CRZTMSTransportOrderInfoSubPage::BuildDatesRow(const InfoForm& layout, int 
     const FormGrid& grid = layout.order;
     const int captionWidth = grid.captionWidth;
     const int valueWidth = grid.valueWidth;
-    FormPlacer placer = layout.Placer(*this);
-    CControlItem* item = nullptr;
-    int x = placer.Place("dispatch_time", session.dispatchingHasTime ? "datetime" : "date", grid.left, y,
-                         captionWidth, valueWidth + captionWidth, nullptr, &item);
-    item->default_value = NowText();
-    x = placer.Place("expect_arrived_time", session.preTimeHasTime ? "datetime" : "date", x, y, captionWidth,
-                     valueWidth + captionWidth, nullptr, &item);
-    item->default_value = NowText();
+    FormCursor cursor = layout.Cursor(*this, grid, grid.left, y);
+    const CString now = NowText();
+    const FormField dates[] = {
+        {.name = "dispatch_time",
+         .kind = session.dispatchingHasTime ? "datetime" : "date",
+         .defaultValue = now.GetString(),
+         .valueWidth = valueWidth + captionWidth},
+        {.name = "expect_arrived_time",
+         .kind = session.preTimeHasTime ? "datetime" : "date",
+         .defaultValue = now.GetString(),
+         .valueWidth = valueWidth + captionWidth},
+    };
+    cursor.PlaceAll(dates);
     if (layout.flat) {
         // After the two wide dates, two cells for the address would carry the row's last fields
         // past the page: the address takes at most what the three fields after it leave.
-        const int room = layout.width - grid.left - x - captionWidth - 3 * grid.CellWidth();
+        const int room = layout.width - grid.left - cursor.x - captionWidth - 3 * grid.CellWidth();
         const int address =
             session.preTimeHasTime ? valueWidth : std::clamp(room, valueWidth, grid.ValueWidth(2));
-        x = placer.Place("consignor_address", "combo", x, y, captionWidth, address, nullptr, &item);
-        item->fmt |= kFmtColumnList;
-        x = placer.Place("consignor_contact", "edit", x, y, captionWidth, valueWidth);
-        x = placer.Place("consignor_phone", "edit", x, y, captionWidth, valueWidth);
-        (void)placer.Place("suppercargo_phone", "edit", x, y, captionWidth, valueWidth);
+        const FormField consignor[] = {
+            {.name = "consignor_address", .kind = "combo", .fmt = kFmtColumnList, .valueWidth = address},
+            {.name = "consignor_contact"},
+            {.name = "consignor_phone"},
+            {.name = "suppercargo_phone"},
+        };
+        cursor.PlaceAll(consignor);
     } else {
-        x = placer.Place("remark", "edit", x, y, captionWidth / 2 + 10, 2 * valueWidth + captionWidth / 2,
-                         "备 注:");
-        x = AddRegionField(layout, "consignor_region", kCmdConsignorRegion, x, y, captionWidth, valueWidth);
+        (void)cursor.Place({.name = "remark", .caption = "备 注:"}, captionWidth / 2 + 10,
+                           2 * valueWidth + captionWidth / 2);
+        const int x = AddRegionField(layout, "consignor_region", kCmdConsignorRegion, cursor.x, y,
+                                     captionWidth, valueWidth);
         (void)AddRegionField(layout, "consignee_region", kCmdConsigneeRegion, x, y, captionWidth, valueWidth);
     }
 }
@@ -333,44 +293,42 @@ int CRZTMSTransportOrderInfoSubPage::BuildCostGroup(const InfoForm& layout, int 
     const int rowHeight = layout.order.rowHeight;
     (void)AddGroupItem("fee_group", "费用信息", grid.left, datesTop + 34, layout.width - 2 * grid.left,
                        151 - 34, kPaletteGrey153GroupBar);
-    FormPlacer placer = layout.Placer(*this);
-    CControlItem* item = nullptr;
     int lastRowTop = datesTop;
     for (int row = 0; row < 4; ++row) {
         const int top = datesTop + 42 + row * rowHeight;
         lastRowTop = top;
-        int x = grid.left;
+        FormCursor cursor = layout.Cursor(*this, grid, grid.left, top);
         for (const char* name : kCostRows[row]) {
             if (name == nullptr)
                 break;
             const std::string field = name;
             if (field == "is_deposit") {
-                x = placer.Place(name, "checkbox", x, top, captionWidth, 0, nullptr, &item);
+                (void)cursor.Place({.name = name, .kind = "checkbox"}, captionWidth, 0);
                 continue;
             }
             if (field == "oil_card_number") {
-                x = placer.Place(name, "combo", x, top, captionWidth, valueWidth + captionWidth, nullptr,
-                                 &item);
-                item->fmt |= kFmtColumnList;
-                item->default_value = "number|company|balance";
-                (void)GetOrAddTableContainer(*item);
+                CControlItem* card = cursor.Place({.name = name,
+                                                   .kind = "combo",
+                                                   .fmt = kFmtColumnList,
+                                                   .defaultValue = "number|company|balance"},
+                                                  captionWidth, valueWidth + captionWidth);
+                (void)GetOrAddTableContainer(*card);
                 constexpr int addCardWidth = 70;
                 constexpr int addCardHeight = 22;
                 CControlItem* add =
-                    AddButtonItem("small_button", "添加油卡", kCmdOilCard, x,
+                    AddButtonItem("small_button", "添加油卡", kCmdOilCard, cursor.x,
                                   top + (rowHeight - addCardHeight) / 2, addCardWidth, addCardHeight);
                 ItemFaceColor(*add) = kPaletteButtonFace;
-                x += addCardWidth;
+                cursor.x += addCardWidth;
                 continue;
             }
-            x = placer.Place(name, field == "other_fee_remark" ? "text" : "edit", x, top, captionWidth,
-                             valueWidth, nullptr, &item);
+            const bool readOnly = field == "freight" || field == "advance_fee";
+            CControlItem* item = cursor.Place({.name = name,
+                                               .kind = field == "other_fee_remark" ? "text" : "edit",
+                                               .fmt = readOnly ? kFmtReadOnly : 0u});
             if (field == "freight") {
-                item->fmt |= kFmtReadOnly;
                 item->value_color = kPaletteRedValueText;
                 theTableContainer.AddPaymentColumns(item, TRUE);
-            } else if (field == "advance_fee") {
-                item->fmt |= kFmtReadOnly;
             }
         }
     }
@@ -414,56 +372,35 @@ void CRZTMSTransportOrderInfoSubPage::BuildGridStrip(const InfoForm& layout, int
         AddCheckBox("order_by_address", "按收货地址列", x, stripTop, byAddressWidth, stripHeight);
     byAddress->value = GetConfigValue("order_by_address") == "1" ? "1" : "0";
     x += byAddressWidth + 4;
-    FormPlacer placer = layout.Placer(*this);
-    const FormGrid& grid = layout.cost;
-    CControlItem* item = nullptr;
-    for (const char* sum : {"s_collection", "s_collect"}) {
-        x = placer.Place(sum, "edit", x, stripTop, grid.captionWidth, grid.valueWidth, nullptr, &item);
-        item->fmt |= kFmtReadOnly | kFmtFramed;
-    }
-    x = placer.Place("shared_type", "combo", x, stripTop, grid.captionWidth, grid.valueWidth,
-                     "费用分摊:", &item);
-    item->db_type = "string";
-    item->fmt |= kFmtCoded | kFmtReadOnly | kFmtFramed;
-    item->value_color = kPaletteMutedCaption;
-    item->valuealign = kAlignLeft;
-    AddCodedOptions(item, {{"manual", "手工输入"},
-                           {"total_fee", "运费"},
-                           {"bill", "按票"},
-                           {"piece", "件数"},
-                           {"weight", "重量"},
-                           {"volume", "体积"}});
+    FormCursor cursor = layout.Cursor(*this, layout.cost, x, stripTop);
+    const FormField sums[] = {
+        {.name = "s_collection", .fmt = kFmtReadOnly | kFmtFramed},
+        {.name = "s_collect", .fmt = kFmtReadOnly | kFmtFramed},
+        {.name = "shared_type",
+         .kind = "combo",
+         .caption = "费用分摊:",
+         .fmt = kFmtCoded | kFmtReadOnly | kFmtFramed},
+    };
+    cursor.PlaceAll(sums);
+    CControlItem* shares = layout.form->FindItemSz("shared_type");
+    shares->db_type = "string";
+    shares->value_color = kPaletteMutedCaption;
+    shares->valuealign = kAlignLeft;
+    AddCodedOptions(shares, {{"manual", "手工输入"},
+                             {"total_fee", "运费"},
+                             {"bill", "按票"},
+                             {"piece", "件数"},
+                             {"weight", "重量"},
+                             {"volume", "体积"}});
 }
 
 void CRZTMSTransportOrderInfoSubPage::BuildGoodsGrid(const InfoForm& layout, int gridTop)
 {
-    const int width = layout.width;
-    const int left = layout.order.left;
-    const int gridLeft = layout.gridLeft;
-    auto* list = new CControlItem;
-    list->name = kGoodsList;
-    list->type = "list";
-    list->db_type = "table";
-    list->table_name = kGoodsList;
-    list->ui_table = "uk_table_rz_transport_order_relate_goods";
-    list->fmt = kFmtNumeric | kFmtListCheckBoxes | kFmtOwnColumns | kFmtFramed | kFmtColumnList |
-                kFmtListFilterRow | kFmtSequenceName;
-    list->namealign = kAlignLeft;
+    CControlItem* list =
+        NewLoadedWaybillList(kGoodsList, CRect(layout.gridLeft, gridTop, layout.width - layout.order.left,
+                                               layout.height - kBottomBand));
     list->grid_color = kPaletteLightBlueGridLine;
-    list->value_font_name = "微软雅黑";
-    const int gridRight = width - left - 2 * LoadGauges::kColumn - 3;
-    const int gridBottom = layout.height - kBottomBand;
-    list->name_rc.SetRect(gridLeft, gridTop, gridLeft, gridTop);
-    list->value_rc.SetRect(gridLeft, gridTop, gridRight, gridBottom);
-    AddItem(list);
-    CreateItem(list);
-    (void)GetOrAddTableContainer(*list);
-    if (HasPermission("rz_ui_table_mg"))
-        AddLayoutButtons(list, true);
-    AlignListColumns(list);
-    AddExcelButtons(list, 1, 0, 0, kCmdExportWorkbook, kCmdImportWorkbook, 0, true);
-    m_gauges.AddLabels(*this,
-                       CRect(width - left - 2 * LoadGauges::kColumn, gridTop, width - left, gridBottom));
+    ShowLoadedWaybillList(*this, list, m_gauges, 0);
 }
 
 void CRZTMSTransportOrderInfoSubPage::BuildTotalsBand(const InfoForm& layout)
@@ -473,19 +410,18 @@ void CRZTMSTransportOrderInfoSubPage::BuildTotalsBand(const InfoForm& layout)
     constexpr int fieldHeight = 22;
     const int bandTop = layout.height - kBottomBand;
     const int fieldTop = bandTop + (kBottomBand - fieldHeight) / 2;
-    FormPlacer placer = layout.Placer(*this);
-    int x = layout.width - 4 * grid.CellWidth() - left - 105;
-    for (const char* total : {"total_weight", "total_volume", "total_orders"}) {
-        CControlItem* field = nullptr;
-        x = placer.Place(total, "edit", x, fieldTop, grid.captionWidth, grid.valueWidth, nullptr, &field);
-        field->fmt |= kFmtReadOnly | kFmtFramed;
-        field->name_rc.bottom = field->name_rc.top + fieldHeight;
-        field->value_rc.bottom = field->value_rc.top + fieldHeight;
-    }
-    CControlItem* profit = nullptr;
-    (void)placer.Place("profit", "edit", x + 10, fieldTop, left + 60, 80, "整车毛利:", &profit);
+    FormCursor cursor =
+        layout.Cursor(*this, grid, layout.width - 4 * grid.CellWidth() - left - 105, fieldTop);
+    const FormField totals[] = {
+        {.name = "total_weight", .fmt = kFmtReadOnly | kFmtFramed, .height = fieldHeight},
+        {.name = "total_volume", .fmt = kFmtReadOnly | kFmtFramed, .height = fieldHeight},
+        {.name = "total_orders", .fmt = kFmtReadOnly | kFmtFramed, .height = fieldHeight},
+    };
+    cursor.PlaceAll(totals);
+    cursor.x += 10;
+    CControlItem* profit = cursor.Place(
+        {.name = "profit", .caption = "整车毛利:", .fmt = kFmtReadOnly | kFmtFramed}, left + 60, 80);
     profit->db_type = "money";
-    profit->fmt |= kFmtReadOnly | kFmtFramed;
     profit->SetFontSpec("微软雅黑", 11, 800, FALSE, FALSE);
 }
 

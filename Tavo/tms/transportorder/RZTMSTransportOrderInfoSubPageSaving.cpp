@@ -9,6 +9,7 @@
 #include "Tavo/schema/registry/RZTable.h"
 #include "Tavo/schema/registry/RZTableContainer.h"
 #include "Tavo/tms/loading/RelateGoodsItem.h"
+#include "Tavo/tms/transportorder/LoadedWaybillList.h"
 #include "Tavo/tms/transportorder/RZTMSTransportOrderDlg.h"
 #include "Tavo/tms/transportorder/TransportOrderShares.h"
 #include "src/numbers/FixedPoint.h"
@@ -124,7 +125,7 @@ void CRZTMSTransportOrderInfoSubPage::ShareFreight()
                                         ? FormatFixed(*shares.shares[i])
                                         : CString(FixedToString(*shares.shares[i], decimals).c_str()))
                                  : CString("0"));
-    RefreshGoodsRows();
+    RefillLoadedRows(GoodsList());
     list->SetModified(TRUE);
     UpdateButtons();
 }

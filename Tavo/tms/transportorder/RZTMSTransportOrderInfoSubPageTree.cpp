@@ -13,6 +13,7 @@
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
 #include "Tavo/schema/registry/RZTableContainer.h"
+#include "Tavo/tms/transportorder/LoadedWaybillList.h"
 #include "Tavo/tms/transportorder/TransportOrderMoveCityDlg.h"
 #include "platform/windows/Menu.h"
 #include "src/params/ParamItem.h"
@@ -259,7 +260,7 @@ void CRZTMSTransportOrderInfoSubPage::OnDeleteCity()
             record->SetValue("dest_station_name", stopName);
             heir->AddWaybill(record);
         }
-        RefreshGoodsRows();
+        RefillLoadedRows(GoodsList());
     }
     m_route.UpdateLabels();
     UpdateButtons();
@@ -272,7 +273,7 @@ void CRZTMSTransportOrderInfoSubPage::SetCityStation(RouteNode* city, const CStr
     for (CRZTable* record : city->Waybills())
         if (record->GetValue("dest_station_name") != stopName)
             record->SetValue("dest_station_name", stopName);
-    RefreshGoodsRows();
+    RefillLoadedRows(GoodsList());
 }
 
 void CRZTMSTransportOrderInfoSubPage::MoveCityTo(RouteNode* city, RouteNode* stop)

@@ -5,11 +5,11 @@
 #include "Tavo/controls/Palette.h"
 #include "Tavo/controls/grid/GridRecords.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
-#include "Tavo/framework/dialog/ActingRows.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/framework/dialog/Permissions.h"
 #include "Tavo/framework/items/ItemWindows.h"
+#include "Tavo/framework/lists/GoodsCatalogue.h"
 #include "Tavo/framework/lists/ListPageDef.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
@@ -22,22 +22,12 @@
 namespace
 {
 
-struct StateAction {
-    int command;
-    const char* flag;
-    const char* required;
-    const char* question;
-    const char* path;
-    const char* right;
-};
-
-constexpr StateAction kStateActions[] = {
-    {kCmdShelve, "is_off", "1", "您确认要【上架】选择的商品吗？", "/api/upperWMSGoods", "wms_goods_upper"},
-    {kCmdTakeOffShelf, "is_off", "0", "您确认要【下架】选择的商品吗？", "/api/offWMSGoods", "wms_goods_off"},
-    {kCmdFreeze, "is_hold", "0", "您确认要【冻结】选择的商品吗？", "/api/holdWMSGoods", "wms_goods_hold"},
-    {kCmdRelease, "is_hold", "1", "您确认要【解冻】选择的商品吗？", "/api/releaseWMSGoods",
-     "wms_goods_release"},
-    {kCmdDelete, "is_off", "1", "您确认要【删除】选择的商品吗？", "/api/deleteWMSGoods", "wms_goods_delete"},
+constexpr GoodsFlagAction kStateActions[] = {
+    {kCmdShelve, "is_off", "1", "您确认要【上架】选择的商品吗？", "/api/upperWMSGoods"},
+    {kCmdTakeOffShelf, "is_off", "0", "您确认要【下架】选择的商品吗？", "/api/offWMSGoods"},
+    {kCmdFreeze, "is_hold", "0", "您确认要【冻结】选择的商品吗？", "/api/holdWMSGoods"},
+    {kCmdRelease, "is_hold", "1", "您确认要【解冻】选择的商品吗？", "/api/releaseWMSGoods"},
+    {kCmdDelete, "is_off", "1", "您确认要【删除】选择的商品吗？", "/api/deleteWMSGoods"},
 };
 
 const ToolButtonDef kToolButtons[] = {
@@ -84,9 +74,6 @@ const ToolButtonDef kToolButtons[] = {
 };
 
 // 全部 sends no flag.
-constexpr const char* kOffEntries[] = {"", "全部", "0", "上架", "1", "下架", nullptr};
-constexpr const char* kHoldEntries[] = {"", "全部", "0", "未冻", "1", "冻结", nullptr};
-
 const QueryFieldDef kGoodsBar[] = {
     {.name = "customer_name",
      .caption = "所属客户:",
@@ -102,7 +89,7 @@ const QueryFieldDef kGoodsBar[] = {
     {.name = "is_off",
      .caption = "下架:",
      .kind = "combo",
-     .options = kOffEntries,
+     .options = kGoodsShelfEntries,
      .halfCaption = true,
      .captionLess = -16,
      .halfValue = true,
@@ -110,7 +97,7 @@ const QueryFieldDef kGoodsBar[] = {
     {.name = "is_hold",
      .caption = "冻结:",
      .kind = "combo",
-     .options = kHoldEntries,
+     .options = kGoodsHoldEntries,
      .halfCaption = true,
      .captionLess = -16,
      .halfValue = true,
@@ -147,11 +134,7 @@ const ListPageDef kGoodsPage{
     .lookups = {.customers = true},
 };
 
-struct ImportColumn {
-    const char* name;
-    const char* caption;
-};
-constexpr ImportColumn kImportColumns[] = {
+constexpr GoodsImportColumn kImportColumns[] = {
     {"number", "商品编码"},        {"name", "商品名称"}, {"en_name", "英文名称"},
     {"customer_name", "所属客户"}, {"origin", "产地"},   {"factory", "生产厂商"},
     {"customer_code", "客户编码"}, {"bar_code", "条码"},
@@ -172,25 +155,8 @@ CRZWMSGoodsMgSubDlg::CRZWMSGoodsMgSubDlg(CWnd* pParentWnd) : CRZMainClientSubDlg
 BOOL CRZWMSGoodsMgSubDlg::OnInitDialog()
 {
     CRZMainClientSubDlg::OnInitDialog();
-    AddImportColumns();
+    AddGoodsImportColumns(*this, kImportColumns);
     return TRUE;
-}
-
-void CRZWMSGoodsMgSubDlg::AddImportColumns()
-{
-    if (FindItem(m_tableName) != nullptr)
-        return;
-    auto* columns = new CControlItem;
-    columns->name = m_tableName;
-    columns->table_name = m_tableName;
-    columns->type = "table";
-    columns->db_type = "table";
-    // "temp": a data-change event refreshes the main list, not a form of this name.
-    columns->alias = "temp";
-    columns->visible = 0;
-    for (const ImportColumn& column : kImportColumns)
-        (void)columns->AddColumn(column.name, column.caption, "string", 20, 20);
-    AddItem(columns);
 }
 
 void CRZWMSGoodsMgSubDlg::BuildListColumns(CControlItem* list)
@@ -219,7 +185,7 @@ int CRZWMSGoodsMgSubDlg::OnCommandId(int code, int id)
     case kCmdFreeze:
     case kCmdRelease:
     case kCmdDelete:
-        PostStateAction(id);
+        PostGoodsFlagAction(*this, kStateActions, id);
         return 1;
     case kCmdClassify: {
         DialogOpenArgs args = FittedOpenArgs(*this, 600, 500);
@@ -249,75 +215,18 @@ void CRZWMSGoodsMgSubDlg::OnListActivate(int /*code*/, int /*id*/)
         OpenGoodsEditor(3);
 }
 
-void CRZWMSGoodsMgSubDlg::PostStateAction(int command)
-{
-    const StateAction* action = nullptr;
-    for (const StateAction& candidate : kStateActions) {
-        if (candidate.command == command)
-            action = &candidate;
-    }
-    CMyListCtrl* grid = GetMainListControl();
-    if (action == nullptr || grid == nullptr)
-        return;
-    CAPPParamItem request;
-    CAPPParamItem* items = request.AddArray("items");
-    m_checkedCount = 0;
-    const auto take = [&](const CRZTable* record) {
-        if (record != nullptr && record->GetValue(action->flag) == action->required &&
-            IsPositiveIdText(record->GetValue("id")))
-            items->AddObject("item")->AddChild("id", record->GetValue("id").str());
-    };
-    for (int pos = 0; pos < grid->GetItemCount(); ++pos) {
-        const int rowId = grid->GetRowId(pos);
-        if (grid->GetCheck(rowId, 0) == 0)
-            continue;
-        ++m_checkedCount;
-        take(grid->GetItemData(rowId));
-    }
-    if (m_checkedCount == 0)
-        take(GetCurrentRecord(FindItem(kList)));
-    if (items->children.empty())
-        return;
-    if (AskYesNo(action->question) != 1)
-        return;
-    (void)PostSave(action->path, kList, &request, 0);
-}
-
 void CRZWMSGoodsMgSubDlg::UpdateButtons()
 {
     CRZMainClientSubDlg::UpdateButtons();
-    // 物料清单 and 打印标签 take the ticked rows as well as the current one.
-    bool acting = false;
-    (void)ForEachActingRow(*this, FindItem(kList), [&acting](const CRZTable&, bool) { acting = true; });
-    SetToolStates(*this, {{kCmdBom, acting}, {kCmdPrintGoodsLabels, acting}});
+    EnableGoodsRowTools(*this, FindItem(kList));
 }
 
 void CRZWMSGoodsMgSubDlg::FormatRow(CMyListCtrl* grid, int rowId, CRZTable* record)
 {
     if (grid == nullptr || record == nullptr)
         return;
-    if (!DialogEnvironment().IsRowColoringOff()) {
-        if (record->GetValue("is_off") == "1") {
-            grid->SetRowTextColor(rowId, kPaletteGrey128RowText);
-            grid->SetRowBkColor(rowId, kPaletteGrey250RowBack);
-        } else if (record->GetValue("is_hold") == "1") {
-            grid->SetRowTextColor(rowId, kPaletteText);
-            grid->SetRowBkColor(rowId, kPalettePinkRowBack);
-        } else {
-            grid->SetRowTextColor(rowId, kPaletteText);
-            grid->SetRowBkColor(rowId, 0);
-        }
-        const struct {
-            const char* column;
-            COLORREF background;
-        } flagCells[] = {{"is_off", kPaletteLightPinkCell}, {"is_hold", kPaletteDarkSeaGreenCell}};
-        for (const auto& cell : flagCells) {
-            if (const ColumnInfo* column = grid->FindColumnByName(cell.column)) {
-                grid->SetItemTextColor(rowId, column->m_index, kPaletteText);
-                grid->SetItemBkColor(rowId, column->m_index, cell.background);
-            }
-        }
-    }
+    if (!DialogEnvironment().IsRowColoringOff())
+        ColourGoodsByFlags(*grid, rowId, *record);
     MarkRowCounters(grid, rowId, record);
 }
 
@@ -345,18 +254,8 @@ void CRZWMSGoodsMgSubDlg::OpenGoodsEditor(int mode)
 
 void CRZWMSGoodsMgSubDlg::OpenBillOfMaterials()
 {
-    const CRZTable* row = GetCurrentRecord(FindItem(kList));
-    if (row == nullptr)
-        return;
-    DialogOpenArgs args;
-    args.owner = this;
-    // The bill of materials takes the whole goods record.
-    for (const auto& [name, value] : row->Fields())
-        args.SetField(name.c_str(), value);
-    const CSize size = FitSizeToScreen(800, 500);
-    args.width = size.cx;
-    args.height = size.cy;
-    (void)OpenDialogModal("CRZMESEBomMgDlg", args);
+    if (const CRZTable* row = GetCurrentRecord(FindItem(kList)))
+        OpenGoodsBillOfMaterials(*this, *row, "CRZMESEBomMgDlg");
 }
 
 void CRZWMSGoodsMgSubDlg::OpenRates()

@@ -26,9 +26,6 @@ class CRZWMSGoodsMgSubDlg : public CRZMainClientSubDlg
     void OpenGoodsEditor(int mode);
 
   private:
-    // The five state actions: the rows with the flag, after the question.
-    void PostStateAction(int command);
-    void AddImportColumns();
     void OpenBillOfMaterials();
     void OpenRates();
 };
