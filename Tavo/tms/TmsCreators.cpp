@@ -159,7 +159,7 @@ void RegisterTmsCreators()
                               return page;
                           });
     RegisterDialogClassWithOpenArgs<CRZTMSSplitShippingOrderDlg>("CRZTMSSplitShippingOrderDlg");
-    RegisterDialogClass<CFleetMgSubDlg>("CFleetMgSubDlg");
+    CFleetMgSubDlg::Register();
     RegisterDialogClassWithOpenArgs<CFleetSelectDlg>("CFleetSelectDlg");
     RegisterDialogClassWithOpenArgs<CRZTMSRateDlg>("CRZTMSRateDlg");
     RegisterDialogClass<CRZTMSRateMgSubDlg>("CRZTMSRateMgSubDlg");
@@ -172,7 +172,7 @@ void RegisterTmsCreators()
         return dialog;
     });
     RegisterDialogClassWithOpenArgs<CSelectTMSRateDlg>("CSelectTMSRateDlg");
-    RegisterDialogClass<CRZTMSOilPriceMgSubDlg>("CRZTMSOilPriceMgSubDlg");
+    CRZTMSOilPriceMgSubDlg::Register();
     RegisterDialogClassWithOpenArgs<CRZTMSOilPriceDlg>("CRZTMSOilPriceDlg");
     // The contract comes as the record fields "contract_id" and "type".
     RegisterDialogClassWithOpenArgs<CRZTMSOilLinkMgDlg>("CRZTMSOilLinkMgDlg");
@@ -180,7 +180,7 @@ void RegisterTmsCreators()
     RegisterDialogClass<CRZTMSCustomerContractMgSubDlg>("CRZTMSCustomerContractMgSubDlg");
     RegisterDialogClass<CRZTMSCarrierContractMgSubDlg>("CRZTMSCarrierContractMgSubDlg");
     RegisterDialogClass<CRZTMSCustomerContractItemMgSubDlg>("CRZTMSCustomerContractItemMgSubDlg");
-    RegisterDialogClass<CRZTMSCarrierContractItemMgSubDlg>("CRZTMSCarrierContractItemMgSubDlg");
+    CRZTMSCarrierContractItemMgSubDlg::Register();
     RegisterDialogClassWithOpenArgs<CRZTMSCustomerContractDlg>("CRZTMSCustomerContractDlg");
     RegisterDialogClassWithOpenArgs<CRZTMSCarrierContractDlg>("CRZTMSCarrierContractDlg");
     RegisterDialogCreator("CRZTMSContractItemDlg",
@@ -199,9 +199,9 @@ void RegisterTmsCreators()
     RegisterDialogClassWithOpenArgs<CRZCustomerContractItemDlg>("CRZCustomerContractItemDlg");
     RegisterDialogCreator("CRZTMSShippingOrderSyncDlg", &CRZTMSShippingOrderSyncDlg::MakeForOpener);
     RegisterDialogClass<CRZTMSOfflineShippingOrderMgSubDlg>("CRZTMSOfflineShippingOrderMgSubDlg");
-    RegisterDialogClassWithOpenArgs<CRZTMSShippingOrderReceiptMgSubDlg>("CRZTMSShippingOrderReceiptMgSubDlg");
-    RegisterDialogClass<CRZTMSDamagedMgSubDlg>("CRZTMSDamagedMgSubDlg");
-    RegisterDialogClass<CRZTMSDifferenceMgSubDlg>("CRZTMSDifferenceMgSubDlg");
+    CRZTMSShippingOrderReceiptMgSubDlg::Register();
+    CRZTMSDamagedMgSubDlg::Register();
+    CRZTMSDifferenceMgSubDlg::Register();
     RegisterDialogClassWithOpenArgs<CRZTMSDifferenceInfoDlg>("CRZTMSDifferenceInfoDlg");
     RegisterDialogClass<CRZTMSDepartureWarehouseMgSubDlg>("CRZTMSDepartureWarehouseMgSubDlg");
     RegisterDialogClass<CRZTMSArrivedTransportOrderMgSubDlg>("CRZTMSArrivedTransportOrderMgSubDlg");
