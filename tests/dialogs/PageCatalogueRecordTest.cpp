@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -121,6 +122,20 @@ std::vector<std::string> RecordLines(const char* name)
     return lines;
 }
 
+// The first line that differs, as the program has it and as recorded, so that a change reads at
+// once.
+void ExpectRecorded(const std::vector<std::string>& now, const std::vector<std::string>& recorded)
+{
+    for (size_t i = 0; i < std::max(now.size(), recorded.size()); ++i) {
+        const std::string gathered = i < now.size() ? now[i] : "(none)";
+        const std::string kept = i < recorded.size() ? recorded[i] : "(none)";
+        if (gathered != kept) {
+            ADD_FAILURE() << "line " << i + 1 << "\n  gathered: " << gathered << "\n  recorded: " << kept;
+            return;
+        }
+    }
+}
+
 class PageCatalogueRecordTest : public ::testing::Test
 {
   protected:
@@ -131,14 +146,14 @@ TEST_F(PageCatalogueRecordTest, PagesAreTheRecordedOnesInTheRecordedOrder)
 {
     const std::vector<std::string> recorded = RecordLines("pages.txt");
     ASSERT_GT(recorded.size(), 200u);
-    EXPECT_EQ(PageLines(), recorded);
+    ExpectRecorded(PageLines(), recorded);
 }
 
 TEST_F(PageCatalogueRecordTest, MenuGroupsAndTilesAreTheRecordedOnesInTheRecordedOrder)
 {
     const std::vector<std::string> recorded = RecordLines("tiles.txt");
     ASSERT_GT(recorded.size(), 200u);
-    EXPECT_EQ(TileLines(), recorded);
+    ExpectRecorded(TileLines(), recorded);
 }
 
 } // namespace
