@@ -63,7 +63,7 @@ void RegisterAdminCreators()
     RegisterDialogClassWithOpenArgs<CRZCarrierInfoDlg>("CRZCarrierInfoDlg");
     RegisterDialogClassWithOpenArgs<CRZCarrierBindCompanyDlg>("CRZCarrierBindCompanyDlg");
     // 供应商管理 and its editor.
-    RegisterDialogClass<CRZSupplierMgSubDlg>("CRZSupplierMgSubDlg");
+    CRZSupplierMgSubDlg::Register();
     RegisterDialogClassWithOpenArgs<CRZSupplierInfoDlg>("CRZSupplierInfoDlg");
     // The carrier and supplier pickers.
     RegisterDialogCreator("CRZSelectCarrierDlg", &CRZSelectCarrierDlg::MakeForOpener);
@@ -80,10 +80,10 @@ void RegisterAdminCreators()
     RegisterDialogClassWithOpenArgs<CDepartmentInfoDlg>("CDepartmentInfoDlg");
     RegisterDialogCreator("CAddSiteDlg", &CAddSiteDlg::MakeForOpener);
     // 员工管理 and the employee editor.
-    RegisterDialogClass<CRZEmployeeMgSubDlg>("CRZEmployeeMgSubDlg");
+    CRZEmployeeMgSubDlg::Register();
     RegisterDialogClassWithOpenArgs<CEmployeeInfoDlg>("CEmployeeInfoDlg");
     // 角色管理 with the rights and column restrictions of each role.
-    RegisterDialogClass<CRZUserRoleMgSubDlg>("CRZUserRoleMgSubDlg");
+    CRZUserRoleMgSubDlg::Register();
     // What a branch grants another, opened from 部门管理.
     RegisterDialogClassWithOpenArgs<CRZSetDepartmentPrivilegeDlg>("CRZSetDepartmentPrivilegeDlg");
     // An account's data privileges, opened from 账号管理.
@@ -93,21 +93,21 @@ void RegisterAdminCreators()
     // The column chooser every grid's 调整界面 opens.
     RegisterDialogCreator("CAdjustUIDlg", &CAdjustUIDlg::MakeForOpener);
     // 审批管理.
-    RegisterDialogClass<CRZApproveMgSubDlg>("CRZApproveMgSubDlg");
+    CRZApproveMgSubDlg::Register();
     RegisterDialogClassWithOpenArgs<CRZApprovalInfoDlg>("CRZApprovalInfoDlg");
     RegisterDialogClassWithOpenArgs<CRZApproveListDlg>("CRZApproveListDlg");
     // 业务规则: the number rules and business options of the branch.
     RegisterDialogClass<CRZSetupBusinessRulesPage>("CRZSetupBusinessRulesPage");
     // 项目管理 and the project editor.
-    RegisterDialogClass<CRZProjectMgSubDlg>("CRZProjectMgSubDlg");
+    CRZProjectMgSubDlg::Register();
     RegisterDialogClassWithOpenArgs<CRZProjectDlg>("CRZProjectDlg");
     // 线路管理, the route editor and 配送区域.
-    RegisterDialogClass<CRZLineMgSubDlg>("CRZLineMgSubDlg");
+    CRZLineMgSubDlg::Register();
     RegisterDialogClassWithOpenArgs<CRZLineDlg>("CRZLineDlg");
-    RegisterDialogClass<CRZLineRegionMgSubDlg>("CRZLineRegionMgSubDlg");
+    CRZLineRegionMgSubDlg::Register();
     // 承运商报价 and 客户报价; both open the quotation editor by name.
-    RegisterDialogClass<CRZCarrierQuotationMgSubDlg>("CRZCarrierQuotationMgSubDlg");
-    RegisterDialogClass<CRZQuotationMgSubDlg>("CRZQuotationMgSubDlg");
+    CRZCarrierQuotationMgSubDlg::Register();
+    CRZQuotationMgSubDlg::Register();
     // 基础数据.
     RegisterDialogClass<CRZSuperDataMgSubDlg>("CRZSuperDataMgSubDlg");
     // The scanner-gun picker of 绑定扫码枪.
@@ -117,7 +117,7 @@ void RegisterAdminCreators()
     // 仓库管理 of the rented warehouses, 续费管理 and their editors.
     RegisterDialogClass<CRZRentWarehouseMgSubDlg>("CRZRentWarehouseMgSubDlg");
     RegisterDialogCreator("CRZRentWarehouseDlg", &CRZRentWarehouseDlg::MakeForOpener);
-    RegisterDialogClass<CRZRentRenewMgSubDlg>("CRZRentRenewMgSubDlg");
+    CRZRentRenewMgSubDlg::Register();
     RegisterDialogClassWithOpenArgs<CRZRentRenewDlg>("CRZRentRenewDlg");
     // The cash-receipt picker.
     RegisterDialogClassWithOpenArgs<CRZSelectCashDlg>("CRZSelectCashDlg");

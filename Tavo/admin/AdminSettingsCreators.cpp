@@ -39,9 +39,9 @@ void RegisterAdminSettingsCreators()
     // 选项设置 of the entry forms.
     RegisterDialogCreator("CSetOptionsDlg", &CSetOptionsDlg::MakeForOpener);
     // 到站维护, the arrival cities.
-    RegisterDialogClass<CRZCityMgSubDlg>("CRZCityMgSubDlg");
+    CRZCityMgSubDlg::Register();
     // 请假管理 and 联盟管理.
-    RegisterDialogClass<CRZLeaveMgSubDlg>("CRZLeaveMgSubDlg");
+    CRZLeaveMgSubDlg::Register();
     RegisterDialogClass<CRZGroupMgSubDlg>("CRZGroupMgSubDlg");
     // 短信记录 with the SMS templates.
     RegisterDialogClass<CRZSMSMgSubDlg>("CRZSMSMgSubDlg");

@@ -68,11 +68,11 @@ void RegisterFinanceCreators()
         "CRZFinanceShippingOrderStatementDlg");
     RegisterDialogClassWithOpenArgs<CRZFinanceOrderStatementDlg>("CRZFinanceOrderStatementDlg");
     RegisterDialogClass<CRZFinanceShippingOrderStatementMgSubDlg>("CRZFinanceShippingOrderStatementMgSubDlg");
-    RegisterDialogClass<CRZFinanceVerificationListMgSubDlg>("CRZFinanceVerificationListMgSubDlg");
-    RegisterDialogClass<CRZWMSBillMgSubDlg>("CRZWMSBillMgSubDlg");
+    CRZFinanceVerificationListMgSubDlg::Register();
+    CRZWMSBillMgSubDlg::Register();
     // The approvals open a bill by its id and bill type.
     RegisterDialogClassWithOpenArgs<CRZWMSBillListDlg>("CRZWMSBillListDlg");
-    RegisterDialogClass<CRZFinanceVerificationMgSubDlg>("CRZFinanceVerificationMgSubDlg");
+    CRZFinanceVerificationMgSubDlg::Register();
     RegisterTransportStatementCreators();
     RegisterDistributionStatementCreators();
     RegisterDrayageStatementCreators();

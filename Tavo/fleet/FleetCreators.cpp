@@ -59,8 +59,8 @@ void RegisterFleetCreators()
     RegisterDialogClass<CRZFleetExpenseSubDlg>("CRZFleetExpenseSubDlg");
     // The simple dispatch orders: their form, their list and the vehicles waiting for one.
     RegisterRecordEditorClass<CRZDispatchDlg>("CRZDispatchDlg");
-    RegisterDialogClass<CRZDispatchMgSubDlg>("CRZDispatchMgSubDlg");
-    RegisterDialogClass<CRZDispatchVehicleMgSubDlg>("CRZDispatchVehicleMgSubDlg");
+    CRZDispatchMgSubDlg::Register();
+    CRZDispatchVehicleMgSubDlg::Register();
     // 维修记录 and the maintenance order editor its list opens.
     RegisterDialogClass<CRZFleetVehicleMaintenanceOrderMgPage>("CRZFleetVehicleMaintenanceOrderMgPage");
     RegisterDialogClassWithOpenArgs<CRZFleetVehicleMaintenanceOrderDlg>("CRZFleetVehicleMaintenanceOrderDlg");

@@ -13,6 +13,6 @@ void RegisterFleetDialogCreators()
     // 维修材料, the second tab of the maintenance page.
     RegisterDialogClass<CRZFleetVehicleMaintenancePartsSubDlg>("CRZFleetVehicleMaintenancePartsSubDlg");
     // 特种设备管理 (page 368), and the equipment a waybill row's count opens.
-    RegisterDialogClass<CEquipmentMgSubDlg>("CEquipmentMgSubDlg");
+    CEquipmentMgSubDlg::Register();
     RegisterDialogClassWithOpenArgs<CEquipmentUsedListDlg>("CEquipmentUsedListDlg");
 }

@@ -28,7 +28,7 @@ void RegisterFleetRecordCreators()
     RegisterDialogCreator("CFleetTyreDlg", &CFleetTyreDlg::MakeForOpener);
     RegisterDialogCreator("CFleetTyreInfoDlg", &CFleetTyreInfoDlg::MakeForOpener);
     // 装货点管理 and its editor of loading and unloading points.
-    RegisterDialogClass<CRZFleetLoadingPointMgSubDlg>("CRZFleetLoadingPointMgSubDlg");
+    CRZFleetLoadingPointMgSubDlg::Register();
     RegisterDialogCreator("CRZFleetLoadingPointDlg", &CRZFleetLoadingPointDlg::MakeForOpener);
     // 司机结算.
     RegisterDialogClass<CRZFleetDriverFeeMgSubDlg>("CRZFleetDriverFeeMgSubDlg");
@@ -36,12 +36,12 @@ void RegisterFleetRecordCreators()
     RegisterDialogClass<CRZFleetAccidentMgSubDlg>("CRZFleetAccidentMgSubDlg");
     RegisterDialogCreator("CFleetAccidentDlg", &CFleetIncidentDlg::MakeForOpener<CFleetAccidentDlg>);
     // 回单管理 of the dispatch orders.
-    RegisterDialogClass<CRZFleetReceiptMgSubDlg>("CRZFleetReceiptMgSubDlg");
+    CRZFleetReceiptMgSubDlg::Register();
     // 司机认证 and its editor.
-    RegisterDialogClass<CDriverCertifyMgSubDlg>("CDriverCertifyMgSubDlg");
+    CDriverCertifyMgSubDlg::Register();
     RegisterRecordEditorClass<CDriverCertifyDlg>("CDriverCertifyDlg");
     // 门卫放行.
-    RegisterDialogClass<CRZGuradMgSubDlg>("CRZGuradMgSubDlg");
+    CRZGuradMgSubDlg::Register();
     // The gate's vehicles as cards, with their own query bar.
     RegisterDialogClass<CRZGuradVehicleListSubDlg>("CRZGuradVehicleListSubDlg");
     // The parts stock pair: a host of page id 324 and a list of no table of its own.

@@ -20,7 +20,7 @@
 void RegisterPssCreators()
 {
     // 商品管理 and its editor.
-    RegisterDialogClass<CRZPSSGoodsMgSubDlg>("CRZPSSGoodsMgSubDlg");
+    CRZPSSGoodsMgSubDlg::Register();
     RegisterDialogCreator("CRZPSSGoodsDlg", &CRZPSSGoodsDlg::MakeForOpener);
     // The purchase-order editor, opened by the order list and by the framework's order opener.
     RegisterDialogCreator("CRZPSSPurchaseOrderDlg", &CRZPSSPurchaseOrderDlg::MakeForOpener);
@@ -54,7 +54,7 @@ void RegisterPssCreators()
     // 设计BOM管理, opened by the warehouse goods list for its current goods row.
     RegisterDialogCreator("CRZMESEBomMgDlg", &CRZMESEBomMgDlg::MakeForOpener);
     // 生产计划 (page 232).
-    RegisterDialogClass<CRZMESProductionPlanMgSubDlg>("CRZMESProductionPlanMgSubDlg");
+    CRZMESProductionPlanMgSubDlg::Register();
     // The goods item and quantity a new plan starts from, asked by 生产计划's 新建.
     RegisterDialogCreator("CRZMESSelectPlanGoodsDlg", &CRZMESSelectPlanGoodsDlg::MakeForOpener);
     // 生产物料清单管理, opened by the goods catalogue's 物料清单 for its current goods row.

@@ -160,7 +160,7 @@ void RegisterTmsCreators()
                               return page;
                           });
     RegisterDialogClassWithOpenArgs<CRZTMSSplitShippingOrderDlg>("CRZTMSSplitShippingOrderDlg");
-    RegisterDialogClass<CFleetMgSubDlg>("CFleetMgSubDlg");
+    CFleetMgSubDlg::Register();
     RegisterDialogClassWithOpenArgs<CFleetSelectDlg>("CFleetSelectDlg");
     RegisterDialogClassWithOpenArgs<CRZTMSRateDlg>("CRZTMSRateDlg");
     RegisterDialogClass<CRZTMSRateMgSubDlg>("CRZTMSRateMgSubDlg");
@@ -173,7 +173,7 @@ void RegisterTmsCreators()
         return dialog;
     });
     RegisterDialogClassWithOpenArgs<CSelectTMSRateDlg>("CSelectTMSRateDlg");
-    RegisterDialogClass<CRZTMSOilPriceMgSubDlg>("CRZTMSOilPriceMgSubDlg");
+    CRZTMSOilPriceMgSubDlg::Register();
     RegisterDialogClassWithOpenArgs<CRZTMSOilPriceDlg>("CRZTMSOilPriceDlg");
     // The contract comes as the record fields "contract_id" and "type".
     RegisterDialogClassWithOpenArgs<CRZTMSOilLinkMgDlg>("CRZTMSOilLinkMgDlg");
@@ -181,7 +181,7 @@ void RegisterTmsCreators()
     RegisterDialogClass<CRZTMSCustomerContractMgSubDlg>("CRZTMSCustomerContractMgSubDlg");
     RegisterDialogClass<CRZTMSCarrierContractMgSubDlg>("CRZTMSCarrierContractMgSubDlg");
     RegisterDialogClass<CRZTMSCustomerContractItemMgSubDlg>("CRZTMSCustomerContractItemMgSubDlg");
-    RegisterDialogClass<CRZTMSCarrierContractItemMgSubDlg>("CRZTMSCarrierContractItemMgSubDlg");
+    CRZTMSCarrierContractItemMgSubDlg::Register();
     RegisterDialogClassWithOpenArgs<CRZTMSCustomerContractDlg>("CRZTMSCustomerContractDlg");
     RegisterDialogClassWithOpenArgs<CRZTMSCarrierContractDlg>("CRZTMSCarrierContractDlg");
     RegisterDialogCreator("CRZTMSContractItemDlg",
@@ -200,9 +200,9 @@ void RegisterTmsCreators()
     RegisterDialogClassWithOpenArgs<CRZCustomerContractItemDlg>("CRZCustomerContractItemDlg");
     RegisterDialogCreator("CRZTMSShippingOrderSyncDlg", &CRZTMSShippingOrderSyncDlg::MakeForOpener);
     RegisterDialogClass<CRZTMSOfflineShippingOrderMgSubDlg>("CRZTMSOfflineShippingOrderMgSubDlg");
-    RegisterDialogClassWithOpenArgs<CRZTMSShippingOrderReceiptMgSubDlg>("CRZTMSShippingOrderReceiptMgSubDlg");
-    RegisterDialogClass<CRZTMSDamagedMgSubDlg>("CRZTMSDamagedMgSubDlg");
-    RegisterDialogClass<CRZTMSDifferenceMgSubDlg>("CRZTMSDifferenceMgSubDlg");
+    CRZTMSShippingOrderReceiptMgSubDlg::Register();
+    CRZTMSDamagedMgSubDlg::Register();
+    CRZTMSDifferenceMgSubDlg::Register();
     RegisterDialogClassWithOpenArgs<CRZTMSDifferenceInfoDlg>("CRZTMSDifferenceInfoDlg");
     RegisterDialogClass<CRZTMSDepartureWarehouseMgSubDlg>("CRZTMSDepartureWarehouseMgSubDlg");
     RegisterDialogClass<CRZTMSArrivedTransportOrderMgSubDlg>("CRZTMSArrivedTransportOrderMgSubDlg");

@@ -20,10 +20,10 @@
 void RegisterTmsOrderDialogCreators()
 {
     RegisterDialogClassWithOpenArgs<CRZTMSTOrderReceiptMgSubDlg>("CRZTMSTOrderReceiptMgSubDlg");
-    RegisterDialogClassWithOpenArgs<CRZTMSTOrderSummarySubDlg>("CRZTMSTOrderSummarySubDlg");
+    CRZTMSTOrderSummarySubDlg::Register();
     RegisterDialogClassWithOpenArgs<CRZTMSTOrderIncomeDlg>("CRZTMSTOrderIncomeDlg");
-    RegisterDialogClassWithOpenArgs<CRZTrackingListMgSubDlg>("CRZTrackingListMgSubDlg");
-    RegisterDialogClassWithOpenArgs<CRZTrackingRecordMgSubDlg>("CRZTrackingRecordMgSubDlg");
+    CRZTrackingListMgSubDlg::Register();
+    CRZTrackingRecordMgSubDlg::Register();
     RegisterDialogCreator("COrderUpdateInfoDlg", &COrderUpdateInfoDlg::MakeForOpener);
     RegisterDialogCreator("CRZTMSTransportOrderListDlg", &CRZTMSTransportOrderListDlg::MakeForOpener);
     RegisterDialogCreator("CRZTMSDrayageOrderListDlg", &CRZTMSDrayageOrderListDlg::MakeForOpener);

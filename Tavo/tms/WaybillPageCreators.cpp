@@ -30,7 +30,7 @@ void RegisterWaybillPageCreators()
     RegisterDialogClassWithOpenArgs<CRZTMSShippingOrderOtherCostListDlg>(
         "CRZTMSShippingOrderOtherCostListDlg");
     RegisterDialogClassWithOpenArgs<CRZTMSShippingOrderDrayageDlg>("CRZTMSShippingOrderDrayageDlg");
-    RegisterDialogClass<CRZTMSLineMgSubDlg>("CRZTMSLineMgSubDlg");
+    CRZTMSLineMgSubDlg::Register();
     RegisterDialogClass<CRZDistributionQuotationMgSubDlg>("CRZDistributionQuotationMgSubDlg");
     RegisterDialogClass<CRZTMSLoadingAssistantMgSubDlg>("CRZTMSLoadingAssistantMgSubDlg");
     RegisterDialogClass<CRZTMSSupplierInfoDlg>("CRZTMSSupplierInfoDlg");

@@ -8,7 +8,7 @@
 
 void RegisterWaybillServiceCreators()
 {
-    RegisterDialogClass<CRZOrderIFMgSubDlg>("CRZOrderIFMgSubDlg");
+    CRZOrderIFMgSubDlg::Register();
     RegisterDialogClassWithOpenArgs<CRZOrderIFDlg>("CRZOrderIFDlg");
     RegisterDialogClass<CBluePageSubDlg>("CBluePageSubDlg");
     RegisterDialogCreator("CCustomPickupDlg", &CCustomPickupDlg::MakeForOpener);

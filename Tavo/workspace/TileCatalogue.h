@@ -1,30 +1,28 @@
 #pragma once
 // The tiles of the menu page: groups under headings, in placement order, each tile with the
-// keys that show it, its command id, caption, icon and icon colour. One table, read by the
-// menu panel and by the tests.
+// keys that show it, its command id, caption, icon and icon colour. The groups and the order of
+// their tiles are the workspace's; a tile's own row stands in its page's (PageEntry::tile). Read
+// by the menu panel and by the tests.
 
+#include "Tavo/framework/dialog/PageRows.h"
 #include "platform/base/WinTypes.h"
 
 #include <span>
 
 class CString;
 
-// Three either-or choices: while the user holds a first-branch key the first-branch tiles are
-// considered (each by its own key) and the else tile is not.
-enum class TileChoice : unsigned char { None, AFirst, AElse, CFirst, CElse, DFirst, DElse };
-
 struct MenuTile {
-    int id;
+    int id = 0;
     // Keys joined by "|", any one of which shows the tile; empty: shown with its group.
-    const char* keys;
+    const char* keys = "";
     // The session's offline mode shows it too.
-    bool orOffline;
+    bool orOffline = false;
     // Null for the drayage tiles, whose caption follows "drayage_type".
-    const char* caption;
-    UINT icon;
+    const char* caption = nullptr;
+    UINT icon = 0;
     // 0: no coloured circle behind the icon.
-    COLORREF iconColor;
-    TileChoice choice;
+    COLORREF iconColor = 0;
+    TileChoice choice = TileChoice::None;
 };
 
 struct MenuGroup {
@@ -39,6 +37,7 @@ struct MenuGroup {
     std::span<const MenuTile> tiles;
 };
 
+// The groups with the tiles of the pages this program registered.
 [[nodiscard]] std::span<const MenuGroup> MenuGroups();
 
 // Any one of the "|"-joined keys is held (an empty text holds), or offline grants it.

@@ -5,6 +5,7 @@
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
+#include "Tavo/framework/dialog/PageRows.h"
 #include "Tavo/framework/lists/ListPageDef.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
@@ -124,4 +125,15 @@ void CRZApproveMgSubDlg::OpenApprovalInfo()
     args.height = 480;
     args.SetField("id", row->GetValue("id"));
     (void)OpenDialogModal("CRZApprovalInfoDlg", args);
+}
+
+void CRZApproveMgSubDlg::Register()
+{
+    // The page's tab in the tab area and its tile in the menu.
+    static constexpr PageEntry kRow = {.id = 296,
+                                       .keys = "approve_mg",
+                                       .title = "审批管理",
+                                       .className = "CRZApproveMgSubDlg",
+                                       .tile = {.icon = 480, .iconColor = kPaletteTomatoTile}};
+    RegisterPage<CRZApproveMgSubDlg>(kRow);
 }

@@ -1,6 +1,8 @@
 #include "Tavo/admin/employees/RZEmployeeMgSubDlg.h"
 
 #include "Tavo/admin/RowEditorOpening.h"
+#include "Tavo/controls/Palette.h"
+#include "Tavo/framework/dialog/PageRows.h"
 
 #include "Tavo/framework/lists/ListPageDef.h"
 #include "Tavo/schema/registry/ControlItem.h"
@@ -65,4 +67,15 @@ void CRZEmployeeMgSubDlg::OnNew(int /*code*/, int /*id*/)
 void CRZEmployeeMgSubDlg::OpenEmployeeDlg(int mode)
 {
     (void)OpenRowEditor(*this, "CEmployeeInfoDlg", kList, 800, 600, mode, RowHanding::AllFields);
+}
+
+void CRZEmployeeMgSubDlg::Register()
+{
+    // The page's tab in the tab area and its tile in the menu.
+    static constexpr PageEntry kRow = {.id = 221,
+                                       .keys = "employee_mg",
+                                       .title = "员工管理",
+                                       .className = "CRZEmployeeMgSubDlg",
+                                       .tile = {.icon = 375, .iconColor = kPaletteTomatoTile}};
+    RegisterPage<CRZEmployeeMgSubDlg>(kRow);
 }

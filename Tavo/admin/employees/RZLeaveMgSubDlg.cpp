@@ -1,5 +1,7 @@
 #include "Tavo/admin/employees/RZLeaveMgSubDlg.h"
 
+#include "Tavo/controls/Palette.h"
+#include "Tavo/framework/dialog/PageRows.h"
 #include "Tavo/framework/lists/ListPageDef.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/TableContainer.h"
@@ -92,4 +94,15 @@ void CRZLeaveMgSubDlg::BuildListColumns(CControlItem* list)
 void CRZLeaveMgSubDlg::OnListActivate(int /*code*/, int /*listId*/)
 {
     // A leave request has no editor here.
+}
+
+void CRZLeaveMgSubDlg::Register()
+{
+    // The page's tab in the tab area and its tile in the menu.
+    static constexpr PageEntry kRow = {.id = 234,
+                                       .keys = "leave_mg",
+                                       .title = "请假管理",
+                                       .className = "CRZLeaveMgSubDlg",
+                                       .tile = {.icon = 395, .iconColor = kPaletteDodgerBlue2Tile}};
+    RegisterPage<CRZLeaveMgSubDlg>(kRow);
 }

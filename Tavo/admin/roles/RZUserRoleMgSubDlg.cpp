@@ -1,8 +1,10 @@
 #include "Tavo/admin/roles/RZUserRoleMgSubDlg.h"
 
+#include "Tavo/controls/Palette.h"
 #include "Tavo/controls/grid/GridRecords.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
+#include "Tavo/framework/dialog/PageRows.h"
 #include "Tavo/framework/forms/InputNameDlg.h"
 #include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/framework/lists/ListPageDef.h"
@@ -609,4 +611,15 @@ void CRZUserRoleMgSubDlg::SaveForm(int /*code*/, int /*id*/)
     m_columns.AppendSaveItems(items, m_currentRoleId);
     if (!items->children.empty())
         (void)PostSave("/api/updateTablePrivilege", kPrivilegeList, &request, 0);
+}
+
+void CRZUserRoleMgSubDlg::Register()
+{
+    // The page's tab in the tab area and its tile in the menu.
+    static constexpr PageEntry kRow = {.id = 329,
+                                       .keys = "user_role_mg",
+                                       .title = "角色管理",
+                                       .className = "CRZUserRoleMgSubDlg",
+                                       .tile = {.icon = 390, .iconColor = kPalettePeruTile}};
+    RegisterPage<CRZUserRoleMgSubDlg>(kRow);
 }

@@ -7,5 +7,5 @@
 void RegisterAccountingItemCreators()
 {
     RegisterDialogCreator("CFinanceAddAccountingItemDlg", CFinanceAddAccountingItemDlg::MakeForOpener);
-    RegisterDialogClass<CRZFinanceAccountingItemMgSubDlg>("CRZFinanceAccountingItemMgSubDlg");
+    CRZFinanceAccountingItemMgSubDlg::Register();
 }

@@ -3,7 +3,10 @@
 // items, leaf deletion, the reset to the service's defaults and ticks that follow the subtree.
 
 #include "Tavo/finance/accountingitems/RZFinanceAccountingItemMgSubDlg.h"
+
+#include "Tavo/controls/Palette.h"
 #include "Tavo/framework/dialog/Commands.h"
+#include "Tavo/framework/dialog/PageRows.h"
 #include "Tavo/schema/registry/ItemFlags.h"
 
 #include "Tavo/controls/grid/MyListCtrl.h"
@@ -273,4 +276,15 @@ void CRZFinanceAccountingItemMgSubDlg::UpdateButtons()
         remove = found && selected->m_children.empty();
     }
     SetToolStates(*this, {{kCmdDelete, remove}, {kCmdAddChild, child}, {kCmdAddTopLevelItem, topLevel}});
+}
+
+void CRZFinanceAccountingItemMgSubDlg::Register()
+{
+    // The page's tab in the tab area and its tile in the menu.
+    static constexpr PageEntry kRow = {.id = 281,
+                                       .keys = "rz_finance_accounting_item_mg",
+                                       .title = "会计科目",
+                                       .className = "CRZFinanceAccountingItemMgSubDlg",
+                                       .tile = {.icon = 357, .iconColor = kPalettePeru2Tile}};
+    RegisterPage<CRZFinanceAccountingItemMgSubDlg>(kRow);
 }

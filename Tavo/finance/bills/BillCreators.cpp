@@ -10,7 +10,7 @@
 
 void RegisterBillCreators()
 {
-    RegisterDialogClass<CRZCustomerBillMgSubDlg>("CRZCustomerBillMgSubDlg");
+    CRZCustomerBillMgSubDlg::Register();
     // The bill list opens a new bill, or a bill by its id with its format, type and branch.
     RegisterDialogClassWithOpenArgs<CRZCustomerBillDlg>("CRZCustomerBillDlg");
     // The bill editor's 费用调整: the bill's id (as id and customer_bill_id), branch and customer.

@@ -1,6 +1,9 @@
 #include "Tavo/finance/bills/RZCustomerBillMgSubDlg.h"
+
+#include "Tavo/controls/Palette.h"
 #include "Tavo/framework/dialog/Commands.h"
 #include "Tavo/framework/dialog/FittedOpenArgs.h"
+#include "Tavo/framework/dialog/PageRows.h"
 
 #include "Tavo/finance/statements/CustomerStatementPageDesign.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
@@ -94,4 +97,16 @@ void CRZCustomerBillMgSubDlg::OpenStatementEditor(int mode)
     (void)editor->DoModal();
     if (editor->GetSafeHwnd())
         editor->DestroyWindow();
+}
+
+void CRZCustomerBillMgSubDlg::Register()
+{
+    // The page's tab in the tab area and its tile in the menu.
+    static constexpr PageEntry kRow = {.id = 176,
+                                       .keys = "customer_bill_mg",
+                                       .title = "客户账单",
+                                       .width = 100,
+                                       .className = "CRZCustomerBillMgSubDlg",
+                                       .tile = {.icon = 363, .iconColor = kPaletteDodgerBlueTile}};
+    RegisterPage<CRZCustomerBillMgSubDlg>(kRow);
 }

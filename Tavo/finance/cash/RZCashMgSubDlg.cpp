@@ -4,9 +4,11 @@
 // filter row, the action buttons by right) and its registration: the class has no header, since
 // nothing else names it but by its registered name.
 
+#include "Tavo/controls/Palette.h"
 #include "Tavo/finance/cash/CashListPage.h"
 #include "Tavo/finance/cash/CashReceiptButtons.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
+#include "Tavo/framework/dialog/PageRows.h"
 
 class CRZCashMgSubDlg : public CCashListPage
 {
@@ -73,5 +75,11 @@ void CRZCashMgSubDlg::UpdateButtons()
 
 void RegisterCashListPage()
 {
-    RegisterDialogClassWithOpenArgs<CRZCashMgSubDlg>("CRZCashMgSubDlg");
+    // The page's tab in the tab area and its tile in the menu.
+    static constexpr PageEntry kRow = {.id = 181,
+                                       .keys = "rz_cash_mg",
+                                       .title = "收款记录",
+                                       .className = "CRZCashMgSubDlg",
+                                       .tile = {.icon = 397, .iconColor = kPaletteSandyBrownTile}};
+    RegisterPageWithOpenArgs<CRZCashMgSubDlg>(kRow);
 }

@@ -7,7 +7,7 @@
 
 void RegisterChargeCreators()
 {
-    RegisterDialogClass<CRZChargeMgSubDlg>("CRZChargeMgSubDlg");
+    CRZChargeMgSubDlg::Register();
     RegisterRecordEditorClass<CRZChargeDlg>("CRZChargeDlg", IdOfNewRecord::Ignored);
     RegisterDialogClassWithOpenArgs<CRZChargeAdjustDlg>("CRZChargeAdjustDlg");
 }

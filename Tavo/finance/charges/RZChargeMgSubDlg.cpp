@@ -9,6 +9,7 @@
 #include "Tavo/framework/dialog/ActingRows.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
+#include "Tavo/framework/dialog/PageRows.h"
 #include "Tavo/framework/dialog/Permissions.h"
 #include "Tavo/framework/lists/ActingRowsPost.h"
 #include "Tavo/framework/lists/ListPageDef.h"
@@ -176,4 +177,16 @@ void CRZChargeMgSubDlg::PaintRowState(CMyListCtrl* grid, int rowId, CRZTable* re
         grid->SetItemTextColor(rowId, index, kPaletteText);
         grid->SetItemBkColor(rowId, index, background);
     }
+}
+
+void CRZChargeMgSubDlg::Register()
+{
+    // The page's tab in the tab area and its tile in the menu.
+    static constexpr PageEntry kRow = {.id = 172,
+                                       .keys = "charge_mg",
+                                       .title = "应收管理",
+                                       .width = 100,
+                                       .className = "CRZChargeMgSubDlg",
+                                       .tile = {.icon = 363, .iconColor = kPaletteDodgerBlueTile}};
+    RegisterPage<CRZChargeMgSubDlg>(kRow);
 }

@@ -5,12 +5,14 @@
 // its class, its def (query bar, grid and tool buttons by right) and its registration: the class
 // has no header, since nothing else names it but by its registered name.
 
+#include "Tavo/controls/Palette.h"
 #include "Tavo/finance/charges/FeeListPage.h"
 #include "Tavo/finance/claims/ClaimRules.h"
 #include "Tavo/framework/dialog/ActingRows.h"
 #include "Tavo/framework/dialog/Commands.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/framework/dialog/FittedOpenArgs.h"
+#include "Tavo/framework/dialog/PageRows.h"
 #include "Tavo/framework/dialog/Permissions.h"
 #include "Tavo/framework/lists/ListPageDef.h"
 #include "Tavo/schema/registry/ControlItem.h"
@@ -146,5 +148,11 @@ void CRZExpenseMgSubDlg::OpenFeeItems()
 
 void RegisterClaimListPage()
 {
-    RegisterDialogClass<CRZExpenseMgSubDlg>("CRZExpenseMgSubDlg");
+    // The page's tab in the tab area and its tile in the menu.
+    static constexpr PageEntry kRow = {.id = 297,
+                                       .keys = "expense_mg",
+                                       .title = "报销申请",
+                                       .className = "CRZExpenseMgSubDlg",
+                                       .tile = {.icon = 480, .iconColor = kPaletteTomatoTile}};
+    RegisterPage<CRZExpenseMgSubDlg>(kRow);
 }

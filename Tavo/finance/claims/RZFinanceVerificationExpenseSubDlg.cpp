@@ -2,11 +2,13 @@
 // off in the write-off form), closed and reopened; a claim opens in the claim editor.
 // The class has no header: nothing else names it but by its registered name.
 
+#include "Tavo/controls/Palette.h"
 #include "Tavo/finance/claims/ClaimRules.h"
 #include "Tavo/finance/writeofflists/RZWriteOffListPage.h"
 #include "Tavo/finance/writeofflists/WriteOffListPageDefs.h"
 #include "Tavo/framework/dialog/ActingRows.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
+#include "Tavo/framework/dialog/PageRows.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/ItemFlags.h"
 #include "Tavo/schema/registry/RZTable.h"
@@ -136,5 +138,11 @@ void CRZFinanceVerificationExpenseSubDlg::OnNew(int /*code*/, int /*id*/)
 
 void RegisterClaimWriteOffListPage()
 {
-    RegisterDialogClass<CRZFinanceVerificationExpenseSubDlg>("CRZFinanceVerificationExpenseSubDlg");
+    // The page's tab in the tab area and its tile in the menu.
+    static constexpr PageEntry kRow = {.id = 298,
+                                       .keys = "expense_w_off",
+                                       .title = "报销核销",
+                                       .className = "CRZFinanceVerificationExpenseSubDlg",
+                                       .tile = {.icon = 480, .iconColor = kPaletteTomatoTile}};
+    RegisterPage<CRZFinanceVerificationExpenseSubDlg>(kRow);
 }

@@ -7,7 +7,7 @@
 
 void RegisterJournalCreators()
 {
-    RegisterDialogClass<CRZFinanceJournalMgSubDlg>("CRZFinanceJournalMgSubDlg");
+    CRZFinanceJournalMgSubDlg::Register();
     RegisterDialogCreator("CRZFinanceTransferDlg", CRZFinanceTransferDlg::MakeForOpener);
     RegisterDialogCreator("CFinanceJournalDlg", [](const DialogOpenArgs& args) -> std::unique_ptr<CMyDialog> {
         auto voucher = std::make_unique<CFinanceJournalDlg>(args.owner);

@@ -12,6 +12,7 @@
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/framework/dialog/MyDialogShared.h"
+#include "Tavo/framework/dialog/PageRows.h"
 #include "Tavo/framework/dialog/Permissions.h"
 #include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/framework/lists/ActingRowsPost.h"
@@ -483,4 +484,15 @@ void CRZFinanceJournalMgSubDlg::AdjustLayout(ListLayoutPlan& plan)
 {
     plan.rowPitch = 40;
     plan.checkRoomAfter = 6;
+}
+
+void CRZFinanceJournalMgSubDlg::Register()
+{
+    // The page's tab in the tab area and its tile in the menu.
+    static constexpr PageEntry kRow = {.id = 250,
+                                       .keys = "rz_finance_journal_mg",
+                                       .title = "日记账",
+                                       .className = "CRZFinanceJournalMgSubDlg",
+                                       .tile = {.icon = 361, .iconColor = kPaletteTomato2Tile}};
+    RegisterPage<CRZFinanceJournalMgSubDlg>(kRow);
 }

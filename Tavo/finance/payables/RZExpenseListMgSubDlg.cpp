@@ -4,10 +4,12 @@
 // bar, grid and tool buttons by right) and its registration: the class has no header, since
 // nothing else names it but by its registered name.
 
+#include "Tavo/controls/Palette.h"
 #include "Tavo/finance/charges/FeeListPage.h"
 #include "Tavo/finance/payables/PayableRules.h"
 #include "Tavo/framework/dialog/ActingRows.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
+#include "Tavo/framework/dialog/PageRows.h"
 #include "Tavo/framework/lists/ListPageDef.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/ItemFlags.h"
@@ -111,5 +113,12 @@ int CRZExpenseListMgSubDlg::OnCommandId(int code, int id)
 
 void RegisterPayableListPage()
 {
-    RegisterDialogClass<CRZExpenseListMgSubDlg>("CRZExpenseListMgSubDlg");
+    // The page's tab in the tab area and its tile in the menu.
+    static constexpr PageEntry kRow = {.id = 173,
+                                       .keys = "v2_expense_mg",
+                                       .title = "应付管理",
+                                       .width = 100,
+                                       .className = "CRZExpenseListMgSubDlg",
+                                       .tile = {.icon = 363, .iconColor = kPaletteDodgerBlueTile}};
+    RegisterPage<CRZExpenseListMgSubDlg>(kRow);
 }

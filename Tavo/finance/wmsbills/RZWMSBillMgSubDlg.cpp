@@ -2,7 +2,10 @@
 // dialog of a row.
 
 #include "Tavo/finance/wmsbills/RZWMSBillMgSubDlg.h"
+
+#include "Tavo/controls/Palette.h"
 #include "Tavo/framework/dialog/Commands.h"
+#include "Tavo/framework/dialog/PageRows.h"
 #include "Tavo/schema/registry/ItemFlags.h"
 
 #include "Tavo/finance/wmsbills/RZWMSBillListDlg.h"
@@ -221,4 +224,15 @@ void CRZWMSBillMgSubDlg::CreateBill()
     item->AddChild("remark", form.m_record.GetValue("remark").str());
     item->AddChild("department_id", DialogEnvironment().GetCurrentDepartmentId().str());
     PostSave(m_apiPaths[kPathInsert], kMainList, &params, 0);
+}
+
+void CRZWMSBillMgSubDlg::Register()
+{
+    // The page's tab in the tab area and its tile in the menu.
+    static constexpr PageEntry kRow = {.id = 159,
+                                       .keys = "wms_bill_mg",
+                                       .title = "仓储账单",
+                                       .className = "CRZWMSBillMgSubDlg",
+                                       .tile = {.icon = 359, .iconColor = kPaletteDodgerBlue2Tile}};
+    RegisterPage<CRZWMSBillMgSubDlg>(kRow);
 }

@@ -3,6 +3,7 @@
 #include "Tavo/controls/Palette.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
+#include "Tavo/framework/dialog/PageRows.h"
 #include "Tavo/framework/lists/ListPageDef.h"
 #include "Tavo/schema/registry/RZTable.h"
 
@@ -181,4 +182,26 @@ void CWriteOffRecordPage::FormatRow(CMyListCtrl* grid, int rowId, CRZTable* reco
             grid->SetItemBkColor(rowId, column, cell.color);
         }
     }
+}
+
+void CRZFinanceVerificationListMgSubDlg::Register()
+{
+    // The page's tab in the tab area and its tile in the menu.
+    static constexpr PageEntry kRow = {.id = 256,
+                                       .keys = "rz_verification_list",
+                                       .title = "核销记录",
+                                       .className = "CRZFinanceVerificationListMgSubDlg",
+                                       .tile = {.icon = 366, .iconColor = kPaletteDodgerBlueTile}};
+    RegisterPage<CRZFinanceVerificationListMgSubDlg>(kRow);
+}
+
+void CRZFinanceVerificationMgSubDlg::Register()
+{
+    // The page's tab in the tab area and its tile in the menu.
+    static constexpr PageEntry kRow = {.id = 295,
+                                       .keys = "verification_list",
+                                       .title = "核销记录",
+                                       .className = "CRZFinanceVerificationMgSubDlg",
+                                       .tile = {.icon = 366, .iconColor = kPaletteDodgerBlueTile}};
+    RegisterPage<CRZFinanceVerificationMgSubDlg>(kRow);
 }

@@ -1,7 +1,9 @@
 #include "Tavo/finance/writeofflists/RZFinanceVerificationTOrderMgSubDlg.h"
 
+#include "Tavo/controls/Palette.h"
 #include "Tavo/core/Session.h"
 #include "Tavo/finance/writeofflists/WriteOffListPageDefs.h"
+#include "Tavo/framework/dialog/PageRows.h"
 #include "Tavo/framework/lists/ListPageDef.h"
 
 namespace
@@ -52,4 +54,16 @@ CRZFinanceVerificationTOrderMgSubDlg::CRZFinanceVerificationTOrderMgSubDlg(CWnd*
         UseColumns(kTOrderRegionColumns);
     else
         UseColumns(kTOrderStationColumns);
+}
+
+void CRZFinanceVerificationTOrderMgSubDlg::Register()
+{
+    // The page's tab in the tab area and its tile in the menu.
+    static constexpr PageEntry kRow = {.id = 292,
+                                       .keys = "t_order_v_mg",
+                                       .title = "订单核销",
+                                       .width = 110,
+                                       .className = "CRZFinanceVerificationTOrderMgSubDlg",
+                                       .tile = {.icon = 370, .iconColor = kPaletteCoral2Tile}};
+    RegisterPage<CRZFinanceVerificationTOrderMgSubDlg>(kRow);
 }

@@ -25,15 +25,15 @@ void RegisterWriteOffListCreators()
     // 中转核销, 外包核销 and 自营核销: one page, told apart by its host's page id and list name.
     RegisterDialogCreator("CRZFinanceVerificationTransferOrderSubDlg",
                           &CRZFinanceVerificationTransferOrderSubDlg::MakeForOpener);
-    RegisterDialogClass<CRZFinanceVerificationDispatchSubDlg>("CRZFinanceVerificationDispatchSubDlg");
-    RegisterDialogClass<CRZFinanceVerificationTOrderMgSubDlg>("CRZFinanceVerificationTOrderMgSubDlg");
+    CRZFinanceVerificationDispatchSubDlg::Register();
+    CRZFinanceVerificationTOrderMgSubDlg::Register();
     RegisterDialogClass<CRZFinanceVerificationTOrderExpenseMgSubDlg>(
         "CRZFinanceVerificationTOrderExpenseMgSubDlg");
     RegisterDialogClass<CRZFinanceTMSDispatchVerificationMgSubDlg>(
         "CRZFinanceTMSDispatchVerificationMgSubDlg");
-    RegisterDialogClass<CRZFinanceVerificationWMSOrderPMgSubDlg>("CRZFinanceVerificationWMSOrderPMgSubDlg");
-    RegisterDialogClass<CRZFinanceDrayageV1VerificationMgSubDlg>("CRZFinanceDrayageV1VerificationMgSubDlg");
-    RegisterDialogClass<CRZFinanceVerificationDrayageOrderSubDlg>("CRZFinanceVerificationDrayageOrderSubDlg");
+    CRZFinanceVerificationWMSOrderPMgSubDlg::Register();
+    CRZFinanceDrayageV1VerificationMgSubDlg::Register();
+    CRZFinanceVerificationDrayageOrderSubDlg::Register();
     // 分流收核销, 分流支核销 and the distribution centre's 到付核销: one page in three variants.
     RegisterDialogCreator("CRZFinanceVerificationDistributionSubDlg",
                           &CRZFinanceVerificationDistributionSubDlg::MakeForOpener);

@@ -1,10 +1,12 @@
 #include "Tavo/fleet/certify/DriverCertifyMgSubDlg.h"
 
+#include "Tavo/controls/Palette.h"
 #include "Tavo/controls/grid/GridRecords.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/fleet/certify/DriverCertifyFiles.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/MyDialogShared.h"
+#include "Tavo/framework/dialog/PageRows.h"
 #include "Tavo/framework/dialog/Permissions.h"
 #include "Tavo/framework/lists/ListPageDef.h"
 #include "Tavo/schema/registry/ControlItem.h"
@@ -101,4 +103,15 @@ void CDriverCertifyMgSubDlg::OpenRow(WPARAM cell, LPARAM listId)
         return;
     }
     OpenDriverCertifyDlg(3);
+}
+
+void CDriverCertifyMgSubDlg::Register()
+{
+    // The page's tab in the tab area and its tile in the menu.
+    static constexpr PageEntry kRow = {.id = 359,
+                                       .keys = "driver_certify_mg",
+                                       .title = "司机认证",
+                                       .className = "CDriverCertifyMgSubDlg",
+                                       .tile = {.icon = 396, .iconColor = kPaletteDeepSkyBlueTile}};
+    RegisterPage<CDriverCertifyMgSubDlg>(kRow);
 }

@@ -1,8 +1,10 @@
 #include "Tavo/fleet/dispatch/RZDispatchMgSubDlg.h"
 
+#include "Tavo/controls/Palette.h"
 #include "Tavo/fleet/dispatch/SimpleDispatchList.h"
 #include "Tavo/fleet/masterdata/FleetMasterListForm.h"
 #include "Tavo/framework/dialog/Commands.h"
+#include "Tavo/framework/dialog/PageRows.h"
 
 namespace
 {
@@ -80,4 +82,15 @@ void CRZDispatchMgSubDlg::OnNew(int /*code*/, int /*id*/)
 void CRZDispatchMgSubDlg::OpenDispatchDlg(int mode)
 {
     OpenSimpleDispatchOrder(*this, mode);
+}
+
+void CRZDispatchMgSubDlg::Register()
+{
+    // The page's tab in the tab area and its tile in the menu.
+    static constexpr PageEntry kRow = {.id = 140,
+                                       .keys = "rz_dispatch_mg",
+                                       .title = "派车记录",
+                                       .className = "CRZDispatchMgSubDlg",
+                                       .tile = {.icon = 346, .iconColor = kPaletteDodgerBlue3Tile}};
+    RegisterPage<CRZDispatchMgSubDlg>(kRow);
 }

@@ -1,10 +1,12 @@
 #include "Tavo/fleet/dispatch/RZDispatchVehicleMgSubDlg.h"
 
+#include "Tavo/controls/Palette.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/fleet/dispatch/SimpleDispatchList.h"
 #include "Tavo/fleet/masterdata/FleetMasterListForm.h"
 #include "Tavo/framework/dialog/Commands.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
+#include "Tavo/framework/dialog/PageRows.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
 #include "src/params/ParamItem.h"
@@ -135,4 +137,15 @@ void CRZDispatchVehicleMgSubDlg::OnSaveFinished(int code, const char* tag, const
     // The dispatched vehicles wait no longer: a second click must not dispatch them again.
     if (code == 0)
         QueryList(0, 1, 0, "", "");
+}
+
+void CRZDispatchVehicleMgSubDlg::Register()
+{
+    // The page's tab in the tab area and its tile in the menu.
+    static constexpr PageEntry kRow = {.id = 141,
+                                       .keys = "rz_dispatch_new",
+                                       .title = "派车",
+                                       .className = "CRZDispatchVehicleMgSubDlg",
+                                       .tile = {.icon = 339, .iconColor = kPaletteDodgerBlue3Tile}};
+    RegisterPage<CRZDispatchVehicleMgSubDlg>(kRow);
 }

@@ -1,7 +1,9 @@
 #include "Tavo/fleet/equipment/EquipmentMgSubDlg.h"
 
+#include "Tavo/controls/Palette.h"
 #include "Tavo/fleet/equipment/EquipmentDlg.h"
 #include "Tavo/fleet/masterdata/FleetMasterListForm.h"
+#include "Tavo/framework/dialog/PageRows.h"
 #include "Tavo/framework/lists/ListPageDef.h"
 #include "Tavo/schema/registry/ControlItem.h"
 
@@ -77,4 +79,15 @@ void CEquipmentMgSubDlg::OpenEquipmentDlg(int mode)
     (void)editor.DoModal();
     if (editor.GetSafeHwnd())
         editor.DestroyWindow();
+}
+
+void CEquipmentMgSubDlg::Register()
+{
+    // The page's tab in the tab area and its tile in the menu.
+    static constexpr PageEntry kRow = {.id = 368,
+                                       .keys = "equipment_mg",
+                                       .title = "特种设备管理",
+                                       .className = "CEquipmentMgSubDlg",
+                                       .tile = {.icon = 377, .iconColor = kPaletteDodgerBlue2Tile}};
+    RegisterPage<CEquipmentMgSubDlg>(kRow);
 }

@@ -14,6 +14,6 @@ void RegisterFuelCardCreators()
     RegisterDialogCreator("COilCardInfoDlg", &COilCardInfoDlg::MakeForOpener);
     RegisterDialogCreator("COilCardOpDlg", &COilCardOpDlg::MakeForOpener);
     RegisterDialogClassWithOpenArgs<CRZOilCardIncomeDlg>("CRZOilCardIncomeDlg");
-    RegisterDialogClass<CRZOilCardFuelListMgSubDlg>("CRZOilCardFuelListMgSubDlg");
+    CRZOilCardFuelListMgSubDlg::Register();
     RegisterDialogClassWithOpenArgs<CRZOildCardFuelDlg>("CRZOildCardFuelDlg");
 }

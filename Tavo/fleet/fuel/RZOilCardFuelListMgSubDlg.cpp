@@ -1,7 +1,9 @@
 #include "Tavo/fleet/fuel/RZOilCardFuelListMgSubDlg.h"
 
+#include "Tavo/controls/Palette.h"
 #include "Tavo/fleet/masterdata/FleetMasterListForm.h"
 #include "Tavo/framework/dialog/Commands.h"
+#include "Tavo/framework/dialog/PageRows.h"
 #include "Tavo/schema/registry/ControlItem.h"
 
 namespace
@@ -73,4 +75,15 @@ void CRZOilCardFuelListMgSubDlg::OnListActivate(int /*code*/, int /*listId*/)
 void CRZOilCardFuelListMgSubDlg::OnNew(int /*code*/, int /*id*/)
 {
     OpenFuelEditor(1);
+}
+
+void CRZOilCardFuelListMgSubDlg::Register()
+{
+    // The page's tab in the tab area and its tile in the menu.
+    static constexpr PageEntry kRow = {.id = 312,
+                                       .keys = "fuel_list_mg",
+                                       .title = "加油记录",
+                                       .className = "CRZOilCardFuelListMgSubDlg",
+                                       .tile = {.icon = 394, .iconColor = kPaletteTomatoTile}};
+    RegisterPage<CRZOilCardFuelListMgSubDlg>(kRow);
 }

@@ -4,6 +4,7 @@
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/MyDialogShared.h"
+#include "Tavo/framework/dialog/PageRows.h"
 #include "Tavo/framework/lists/ListLayoutPlan.h"
 #include "Tavo/framework/lists/ListPageDef.h"
 #include "Tavo/schema/registry/ControlItem.h"
@@ -231,4 +232,15 @@ void CRZGuradMgSubDlg::PaintRowState(CMyListCtrl* grid, int rowId, CRZTable* rec
 void CRZGuradMgSubDlg::AdjustLayout(ListLayoutPlan& plan)
 {
     plan.layoutTools = false;
+}
+
+void CRZGuradMgSubDlg::Register()
+{
+    // The page's tab in the tab area and its tile in the menu.
+    static constexpr PageEntry kRow = {.id = 179,
+                                       .keys = "guard_mg",
+                                       .title = "门卫放行",
+                                       .className = "CRZGuradMgSubDlg",
+                                       .tile = {.icon = 480, .iconColor = kPaletteTomatoTile}};
+    RegisterPage<CRZGuradMgSubDlg>(kRow);
 }

@@ -1,8 +1,10 @@
 #include "Tavo/fleet/loadingpoints/RZFleetLoadingPointMgSubDlg.h"
 
+#include "Tavo/controls/Palette.h"
 #include "Tavo/fleet/masterdata/FleetMasterListForm.h"
 #include "Tavo/fleet/operations/FleetListPage.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
+#include "Tavo/framework/dialog/PageRows.h"
 #include "Tavo/framework/dialog/Permissions.h"
 #include "Tavo/framework/lists/ListPageDef.h"
 #include "Tavo/schema/registry/ControlItem.h"
@@ -149,4 +151,16 @@ void CRZFleetLoadingPointMgSubDlg::DeleteUnloadingPoint()
 void CRZFleetLoadingPointMgSubDlg::BuildListColumns(CControlItem* list)
 {
     AddFleetDefinedColumns(list, kUITable);
+}
+
+void CRZFleetLoadingPointMgSubDlg::Register()
+{
+    // The page's tab in the tab area and its tile in the menu.
+    static constexpr PageEntry kRow = {.id = 307,
+                                       .keys = "loading_point_mg",
+                                       .title = "装货点管理",
+                                       .width = 110,
+                                       .className = "CRZFleetLoadingPointMgSubDlg",
+                                       .tile = {.icon = 396, .iconColor = kPaletteDeepSkyBlueTile}};
+    RegisterPage<CRZFleetLoadingPointMgSubDlg>(kRow);
 }

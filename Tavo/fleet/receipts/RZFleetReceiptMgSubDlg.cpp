@@ -1,5 +1,8 @@
 #include "Tavo/fleet/receipts/RZFleetReceiptMgSubDlg.h"
+
+#include "Tavo/controls/Palette.h"
 #include "Tavo/framework/dialog/Commands.h"
+#include "Tavo/framework/dialog/PageRows.h"
 
 #include "Tavo/fleet/masterdata/FleetMasterListForm.h"
 #include "Tavo/framework/dialog/ActingRows.h"
@@ -128,4 +131,15 @@ void CRZFleetReceiptMgSubDlg::PostVerification(bool verify)
     });
     if (!items->children.empty())
         (void)PostSave(m_apiPaths[verify ? kPathVerify : kPathUnverify], m_mainListName, &params, 0);
+}
+
+void CRZFleetReceiptMgSubDlg::Register()
+{
+    // The page's tab in the tab area and its tile in the menu.
+    static constexpr PageEntry kRow = {.id = 306,
+                                       .keys = "dispatch_receipt_mg",
+                                       .title = "回单管理",
+                                       .className = "CRZFleetReceiptMgSubDlg",
+                                       .tile = {.icon = 347, .iconColor = kPaletteLightSeaGreenTile}};
+    RegisterPage<CRZFleetReceiptMgSubDlg>(kRow);
 }

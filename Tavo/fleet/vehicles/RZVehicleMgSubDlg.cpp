@@ -1,10 +1,12 @@
 #include "Tavo/fleet/vehicles/RZVehicleMgSubDlg.h"
 
+#include "Tavo/controls/Palette.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/core/Session.h"
 #include "Tavo/fleet/masterdata/FleetMasterListForm.h"
 #include "Tavo/fleet/vehicles/VehicleListRules.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
+#include "Tavo/framework/dialog/PageRows.h"
 #include "Tavo/framework/lists/ListPageDef.h"
 #include "Tavo/schema/registry/RZTable.h"
 #include "src/params/ParamItem.h"
@@ -185,4 +187,15 @@ void CRZVehicleMgSubDlg::OpenLocationSetDlg()
     args.height = size.cy;
     args.SetField("id", row->GetValue("id"));
     (void)OpenDialogModal("CRZVehicleLocationSetDlg", args);
+}
+
+void CRZVehicleMgSubDlg::Register()
+{
+    // The page's tab in the tab area and its tile in the menu.
+    static constexpr PageEntry kRow = {.id = 226,
+                                       .keys = "vehicle_mg",
+                                       .title = "车辆管理",
+                                       .className = "CRZVehicleMgSubDlg",
+                                       .tile = {.icon = 380, .iconColor = kPaletteDodgerBlueTile}};
+    RegisterPage<CRZVehicleMgSubDlg>(kRow);
 }

@@ -10,7 +10,7 @@
 
 void RegisterVehicleCreators()
 {
-    RegisterDialogClass<CRZVehicleMgSubDlg>("CRZVehicleMgSubDlg");
+    CRZVehicleMgSubDlg::Register();
     RegisterDialogClassWithOpenArgs<CRZVehicleInfoDlg>("CRZVehicleInfoDlg");
     RegisterDialogClassWithOpenArgs<CRZVehicleBindDeviceDlg>("CRZVehicleBindDeviceDlg");
     RegisterDialogClassWithOpenArgs<CRZVehicleLocationSetDlg>("CRZVehicleLocationSetDlg");

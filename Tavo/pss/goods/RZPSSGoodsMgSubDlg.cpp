@@ -1,5 +1,6 @@
 #include "Tavo/pss/goods/RZPSSGoodsMgSubDlg.h"
 #include "Tavo/framework/dialog/Commands.h"
+#include "Tavo/framework/dialog/PageRows.h"
 
 #include "Tavo/controls/Palette.h"
 #include "Tavo/controls/grid/GridRecords.h"
@@ -218,4 +219,15 @@ void CRZPSSGoodsMgSubDlg::OpenEditor(int mode)
     args.height = 720;
     // The editor's save publishes "pss_goods", which refreshes the row here.
     (void)OpenDialogModal("CRZPSSGoodsDlg", args);
+}
+
+void CRZPSSGoodsMgSubDlg::Register()
+{
+    // The page's tab in the tab area and its tile in the menu.
+    static constexpr PageEntry kRow = {.id = 357,
+                                       .keys = "pss_goods_mg",
+                                       .title = "商品管理",
+                                       .className = "CRZPSSGoodsMgSubDlg",
+                                       .tile = {.icon = 399, .iconColor = kPaletteDodgerBlueTile}};
+    RegisterPage<CRZPSSGoodsMgSubDlg>(kRow);
 }

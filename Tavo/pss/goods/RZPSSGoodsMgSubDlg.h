@@ -10,6 +10,8 @@
 class CRZPSSGoodsMgSubDlg : public CRZMainClientSubDlg
 {
   public:
+    // Registers the page's row (its tab and its menu tile) and its class with the factory.
+    static void Register();
     static constexpr const char* kList = "pss_goods_mg_table";
 
     explicit CRZPSSGoodsMgSubDlg(CWnd* pParentWnd = nullptr);

@@ -3,6 +3,7 @@
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/framework/dialog/FittedOpenArgs.h"
+#include "Tavo/framework/dialog/PageRows.h"
 #include "Tavo/pss/common/PssPageParts.h"
 #include "Tavo/pss/mes/RZMESProductionPlanDlg.h"
 #include "Tavo/schema/registry/ControlItem.h"
@@ -139,4 +140,15 @@ void CRZMESProductionPlanMgSubDlg::OnListActivate(int /*code*/, int /*id*/)
     editor.m_record.MergeFrom(*row);
     editor.m_editNew = 0;
     (void)editor.DoModal();
+}
+
+void CRZMESProductionPlanMgSubDlg::Register()
+{
+    // The page's tab in the tab area and its tile in the menu.
+    static constexpr PageEntry kRow = {.id = 232,
+                                       .keys = "mes_prodution_plan_mg",
+                                       .title = "生产计划",
+                                       .className = "CRZMESProductionPlanMgSubDlg",
+                                       .tile = {.icon = 249}};
+    RegisterPage<CRZMESProductionPlanMgSubDlg>(kRow);
 }

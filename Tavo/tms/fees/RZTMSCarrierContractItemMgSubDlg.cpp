@@ -1,6 +1,8 @@
 #include "Tavo/tms/fees/RZTMSCarrierContractItemMgSubDlg.h"
 
+#include "Tavo/controls/Palette.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
+#include "Tavo/framework/dialog/PageRows.h"
 #include "Tavo/framework/dialog/RecordIds.h"
 #include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/framework/lists/ListPageDef.h"
@@ -83,4 +85,16 @@ void CRZTMSCarrierContractItemMgSubDlg::SaveQuantities()
     }
     if (!items->children.empty())
         PostSave(m_apiPaths[kPathUpdate], m_mainListName, &request, 0);
+}
+
+void CRZTMSCarrierContractItemMgSubDlg::Register()
+{
+    // The page's tab in the tab area and its tile in the menu.
+    static constexpr PageEntry kRow = {.id = 152,
+                                       .keys = "tms_carrier_contract_mg",
+                                       .title = "供应商合同明细",
+                                       .width = 140,
+                                       .className = "CRZTMSCarrierContractItemMgSubDlg",
+                                       .tile = {.icon = 461, .iconColor = kPaletteDodgerBlueTile}};
+    RegisterPage<CRZTMSCarrierContractItemMgSubDlg>(kRow);
 }

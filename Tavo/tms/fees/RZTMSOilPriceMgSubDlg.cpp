@@ -1,5 +1,7 @@
 #include "Tavo/tms/fees/RZTMSOilPriceMgSubDlg.h"
 
+#include "Tavo/controls/Palette.h"
+#include "Tavo/framework/dialog/PageRows.h"
 #include "Tavo/framework/lists/ListPageDef.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/tms/fees/RZTMSOilPriceDlg.h"
@@ -81,4 +83,15 @@ void CRZTMSOilPriceMgSubDlg::OpenOilPrice(int mode)
     (void)form.DoModal();
     if (form.GetSafeHwnd())
         form.DestroyWindow();
+}
+
+void CRZTMSOilPriceMgSubDlg::Register()
+{
+    // The page's tab in the tab area and its tile in the menu.
+    static constexpr PageEntry kRow = {.id = 276,
+                                       .keys = "oil_price_mg",
+                                       .title = "油价维护",
+                                       .className = "CRZTMSOilPriceMgSubDlg",
+                                       .tile = {.icon = 465, .iconColor = kPaletteCoral2Tile}};
+    RegisterPage<CRZTMSOilPriceMgSubDlg>(kRow);
 }

@@ -1,6 +1,8 @@
 #include "Tavo/tms/lines/RZTMSLineMgSubDlg.h"
 
+#include "Tavo/controls/Palette.h"
 #include "Tavo/framework/dialog/Commands.h"
+#include "Tavo/framework/dialog/PageRows.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/tms/TmsCaptionRowForm.h"
 
@@ -65,4 +67,15 @@ int CRZTMSLineMgSubDlg::OnCommandId(int code, int id)
         return 1;
     }
     return CRZTMSMainClientSubDlg::OnCommandId(code, id);
+}
+
+void CRZTMSLineMgSubDlg::Register()
+{
+    // The page's tab in the tab area and its tile in the menu.
+    static constexpr PageEntry kRow = {.id = 228,
+                                       .keys = "line_mg",
+                                       .title = "专线管理",
+                                       .className = "CRZTMSLineMgSubDlg",
+                                       .tile = {.icon = 407, .iconColor = kPaletteCoral2Tile}};
+    RegisterPage<CRZTMSLineMgSubDlg>(kRow);
 }

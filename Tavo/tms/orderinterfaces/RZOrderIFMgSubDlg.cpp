@@ -3,6 +3,8 @@
 
 #include "Tavo/tms/orderinterfaces/RZOrderIFMgSubDlg.h"
 
+#include "Tavo/controls/Palette.h"
+#include "Tavo/framework/dialog/PageRows.h"
 #include "Tavo/framework/lists/ListLayoutPlan.h"
 #include "Tavo/framework/lists/ListPageDef.h"
 #include "Tavo/schema/registry/ItemFlags.h"
@@ -135,4 +137,15 @@ void CRZOrderIFMgSubDlg::AdjustLayout(ListLayoutPlan& plan)
     const int followed =
         std::max(plan.rowHeight + plan.listGap, lineHeight) + std::max(plan.captionRowHeight, lineHeight);
     plan.listGap = followed - plan.rowHeight - plan.captionRowHeight;
+}
+
+void CRZOrderIFMgSubDlg::Register()
+{
+    // The page's tab in the tab area and its tile in the menu.
+    static constexpr PageEntry kRow = {.id = 369,
+                                       .keys = "order_if_mg",
+                                       .title = "订单接口",
+                                       .className = "CRZOrderIFMgSubDlg",
+                                       .tile = {.icon = 377, .iconColor = kPaletteDodgerBlue2Tile}};
+    RegisterPage<CRZOrderIFMgSubDlg>(kRow);
 }

@@ -17,8 +17,8 @@ void RegisterOrderCreators()
     RegisterDialogClassWithOpenArgs<CRZTMSOrderExpensesDlg>("CRZTMSOrderExpensesDlg");
     // The details of an order's expenses, as the reports open them.
     RegisterDialogClassWithOpenArgs<CRZTMSOrderExpenseDlg>("CRZTMSOrderExpenseDlg");
-    RegisterDialogClass<CRZTMSOrderExpensesMgSubDlg>("CRZTMSOrderExpensesMgSubDlg");
+    CRZTMSOrderExpensesMgSubDlg::Register();
     RegisterDialogClassWithOpenArgs<CRZTMSOrderIncomeDlg>("CRZTMSOrderIncomeDlg");
-    RegisterDialogClass<CRZTMSOrderIncomeMgSubDlg>("CRZTMSOrderIncomeMgSubDlg");
+    CRZTMSOrderIncomeMgSubDlg::Register();
     RegisterDialogClassWithOpenArgs<CRZTMSOrderMainInfoDlg>("CRZTMSOrderMainInfoDlg");
 }

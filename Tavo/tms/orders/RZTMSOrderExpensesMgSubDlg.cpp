@@ -5,6 +5,7 @@
 #include "Tavo/controls/Palette.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
+#include "Tavo/framework/dialog/PageRows.h"
 #include "Tavo/framework/lists/ListPageDef.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
@@ -161,4 +162,15 @@ void CRZTMSOrderExpensesMgSubDlg::FormatRow(CMyListCtrl* grid, int rowId, CRZTab
         }
     }
     MarkRowCounters(grid, rowId, record);
+}
+
+void CRZTMSOrderExpensesMgSubDlg::Register()
+{
+    // The page's tab in the tab area and its tile in the menu.
+    static constexpr PageEntry kRow = {.id = 202,
+                                       .keys = "rz_order_expense_mg",
+                                       .title = "订单支出",
+                                       .className = "CRZTMSOrderExpensesMgSubDlg",
+                                       .tile = {.icon = 337, .iconColor = kPaletteSandyBrownTile}};
+    RegisterPage<CRZTMSOrderExpensesMgSubDlg>(kRow);
 }

@@ -1,5 +1,7 @@
 #include "Tavo/tms/orders/RZTMSOrderIncomeMgSubDlg.h"
 
+#include "Tavo/controls/Palette.h"
+#include "Tavo/framework/dialog/PageRows.h"
 #include "Tavo/framework/lists/ListPageDef.h"
 #include "Tavo/tms/orders/OrderListColumns.h"
 #include "Tavo/tms/orders/OrderListForm.h"
@@ -40,4 +42,15 @@ const ListPageDef kIncomePage = OrderListForm(
 CRZTMSOrderIncomeMgSubDlg::CRZTMSOrderIncomeMgSubDlg(CWnd* pParentWnd)
     : CRZTMSMainClientSubDlg(pParentWnd, kIncomePage)
 {
+}
+
+void CRZTMSOrderIncomeMgSubDlg::Register()
+{
+    // The page's tab in the tab area and its tile in the menu.
+    static constexpr PageEntry kRow = {.id = 203,
+                                       .keys = "rz_order_income_mg",
+                                       .title = "订单收入",
+                                       .className = "CRZTMSOrderIncomeMgSubDlg",
+                                       .tile = {.icon = 337, .iconColor = kPaletteSandyBrownTile}};
+    RegisterPage<CRZTMSOrderIncomeMgSubDlg>(kRow);
 }

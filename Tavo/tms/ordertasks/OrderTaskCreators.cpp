@@ -6,5 +6,5 @@
 void RegisterOrderTaskCreators()
 {
     // 发包记录 of the tab area.
-    RegisterDialogClassWithOpenArgs<CRZTMSTOrderTaskMgSubDlg>("CRZTMSTOrderTaskMgSubDlg");
+    CRZTMSTOrderTaskMgSubDlg::Register();
 }

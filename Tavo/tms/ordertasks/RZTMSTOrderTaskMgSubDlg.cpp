@@ -2,9 +2,11 @@
 
 #include "Tavo/tms/ordertasks/RZTMSTOrderTaskMgSubDlg.h"
 
+#include "Tavo/controls/Palette.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/framework/dialog/FittedOpenArgs.h"
+#include "Tavo/framework/dialog/PageRows.h"
 #include "Tavo/framework/forms/InputNameDlg.h"
 #include "Tavo/framework/lists/ListPageDef.h"
 #include "Tavo/schema/registry/ControlItem.h"
@@ -213,4 +215,15 @@ int CRZTMSTOrderTaskMgSubDlg::OnCommandId(int code, int id)
         return 1;
     }
     return CDispatchLinesPage::OnCommandId(code, id);
+}
+
+void CRZTMSTOrderTaskMgSubDlg::Register()
+{
+    // The page's tab in the tab area and its tile in the menu.
+    static constexpr PageEntry kRow = {.id = 157,
+                                       .keys = "order_task_mg",
+                                       .title = "发包记录",
+                                       .className = "CRZTMSTOrderTaskMgSubDlg",
+                                       .tile = {.icon = 339, .iconColor = kPaletteDodgerBlue3Tile}};
+    RegisterPageWithOpenArgs<CRZTMSTOrderTaskMgSubDlg>(kRow);
 }

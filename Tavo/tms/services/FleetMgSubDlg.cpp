@@ -1,5 +1,7 @@
 #include "Tavo/tms/services/FleetMgSubDlg.h"
 
+#include "Tavo/controls/Palette.h"
+#include "Tavo/framework/dialog/PageRows.h"
 #include "Tavo/framework/lists/ListPageDef.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
@@ -73,4 +75,15 @@ void CFleetMgSubDlg::OpenFleetDlg(int mode)
     (void)editor.DoModal();
     if (editor.GetSafeHwnd())
         editor.DestroyWindow();
+}
+
+void CFleetMgSubDlg::Register()
+{
+    // The page's tab in the tab area and its tile in the menu.
+    static constexpr PageEntry kRow = {.id = 367,
+                                       .keys = "rz_fleet_mg",
+                                       .title = "车队管理",
+                                       .className = "CFleetMgSubDlg",
+                                       .tile = {.icon = 377, .iconColor = kPaletteDodgerBlue2Tile}};
+    RegisterPage<CFleetMgSubDlg>(kRow);
 }

@@ -1,9 +1,11 @@
 #include "Tavo/tms/services/RZTMSDamagedMgSubDlg.h"
 
+#include "Tavo/controls/Palette.h"
 #include "Tavo/controls/WarningDlg.h"
 #include "Tavo/framework/dialog/ActingRows.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/framework/dialog/OwnerDrawnMenu.h"
+#include "Tavo/framework/dialog/PageRows.h"
 #include "Tavo/framework/dialog/Permissions.h"
 #include "Tavo/framework/lists/ListPageDef.h"
 #include "Tavo/schema/registry/RZTable.h"
@@ -329,4 +331,15 @@ void CRZTMSDamagedMgSubDlg::ShowContextMenu(int x, int y)
         return;
     TrackOwnerDrawnMenu(menu.GetSubMenu(0), x, y, this);
     menu.DestroyMenu();
+}
+
+void CRZTMSDamagedMgSubDlg::Register()
+{
+    // The page's tab in the tab area and its tile in the menu.
+    static constexpr PageEntry kRow = {.id = 217,
+                                       .keys = "rz_damaged_mg",
+                                       .title = "货损记录",
+                                       .className = "CRZTMSDamagedMgSubDlg",
+                                       .tile = {.icon = 341, .iconColor = kPaletteIndianRedTile}};
+    RegisterPage<CRZTMSDamagedMgSubDlg>(kRow);
 }

@@ -1,5 +1,7 @@
 #include "Tavo/tms/services/RZTMSDifferenceMgSubDlg.h"
 
+#include "Tavo/controls/Palette.h"
+#include "Tavo/framework/dialog/PageRows.h"
 #include "Tavo/framework/lists/ListPageDef.h"
 
 namespace
@@ -63,4 +65,15 @@ void CRZTMSDifferenceMgSubDlg::OnNew(int /*code*/, int /*id*/)
 void CRZTMSDifferenceMgSubDlg::OnListActivate(int /*code*/, int /*id*/)
 {
     EditDifference(3);
+}
+
+void CRZTMSDifferenceMgSubDlg::Register()
+{
+    // The page's tab in the tab area and its tile in the menu.
+    static constexpr PageEntry kRow = {.id = 218,
+                                       .keys = "rz_difference_mg",
+                                       .title = "差异记录",
+                                       .className = "CRZTMSDifferenceMgSubDlg",
+                                       .tile = {.icon = 343, .iconColor = kPaletteDodgerBlue3Tile}};
+    RegisterPage<CRZTMSDifferenceMgSubDlg>(kRow);
 }

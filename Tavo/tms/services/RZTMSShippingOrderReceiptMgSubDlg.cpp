@@ -1,5 +1,8 @@
 #include "Tavo/tms/services/RZTMSShippingOrderReceiptMgSubDlg.h"
+
+#include "Tavo/controls/Palette.h"
 #include "Tavo/framework/dialog/Commands.h"
+#include "Tavo/framework/dialog/PageRows.h"
 
 #include "Tavo/framework/lists/ListPageDef.h"
 #include "Tavo/schema/registry/ControlItem.h"
@@ -246,4 +249,15 @@ void CRZTMSShippingOrderReceiptMgSubDlg::AddToolbar(CControlItem* list, int capt
         EnsureReceiptWindow(*this, item);
         x += w + gap;
     }
+}
+
+void CRZTMSShippingOrderReceiptMgSubDlg::Register()
+{
+    // The page's tab in the tab area and its tile in the menu.
+    static constexpr PageEntry kRow = {.id = 208,
+                                       .keys = "rz_s_order_receipt_mg",
+                                       .title = "回单管理",
+                                       .className = "CRZTMSShippingOrderReceiptMgSubDlg",
+                                       .tile = {.icon = 347, .iconColor = kPaletteLightSeaGreenTile}};
+    RegisterPageWithOpenArgs<CRZTMSShippingOrderReceiptMgSubDlg>(kRow);
 }

@@ -2,6 +2,7 @@
 
 #include "Tavo/tms/threepl/RZTMS3PLOrderMgSubDlg.h"
 #include "Tavo/framework/dialog/Commands.h"
+#include "Tavo/framework/dialog/PageRows.h"
 
 #include "Tavo/controls/Palette.h"
 #include "Tavo/controls/grid/GridRecords.h"
@@ -188,4 +189,15 @@ int CRZTMS3PLOrderMgSubDlg::OnCommandId(int code, int id)
     default:
         return CRZMainClientSubDlg::OnCommandId(code, id);
     }
+}
+
+void CRZTMS3PLOrderMgSubDlg::Register()
+{
+    // The page's tab in the tab area and its tile in the menu.
+    static constexpr PageEntry kRow = {.id = 127,
+                                       .keys = "3pl_order_mg",
+                                       .title = "订单管理",
+                                       .className = "CRZTMS3PLOrderMgSubDlg",
+                                       .tile = {.icon = 336, .iconColor = kPaletteDodgerBlue3Tile}};
+    RegisterPage<CRZTMS3PLOrderMgSubDlg>(kRow);
 }

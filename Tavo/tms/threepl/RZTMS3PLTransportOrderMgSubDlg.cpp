@@ -1,6 +1,8 @@
 #include "Tavo/tms/threepl/RZTMS3PLTransportOrderMgSubDlg.h"
 
+#include "Tavo/controls/Palette.h"
 #include "Tavo/framework/dialog/Commands.h"
+#include "Tavo/framework/dialog/PageRows.h"
 #include "Tavo/schema/registry/ItemFlags.h"
 #include "Tavo/schema/registry/RZTable.h"
 #include "Tavo/tms/TmsCaptionRowForm.h"
@@ -152,4 +154,15 @@ int CRZTMS3PLTransportOrderMgSubDlg::OnCommandId(int code, int id)
     if (id == kCmdConfirmArrival || id == kCmdCancelArrival)
         return 1;
     return CRZMainClientSubDlg::OnCommandId(code, id);
+}
+
+void CRZTMS3PLTransportOrderMgSubDlg::Register()
+{
+    // The page's tab in the tab area and its tile in the menu.
+    static constexpr PageEntry kRow = {.id = 128,
+                                       .keys = "3pl_transport_mg",
+                                       .title = "运输管理",
+                                       .className = "CRZTMS3PLTransportOrderMgSubDlg",
+                                       .tile = {.icon = 339, .iconColor = kPaletteDodgerBlue3Tile}};
+    RegisterPage<CRZTMS3PLTransportOrderMgSubDlg>(kRow);
 }

@@ -14,9 +14,9 @@
 void RegisterThreePLCreators()
 {
     RegisterDialogClassWithOpenArgs<CRZTMS3PLSelectSerialDlg>("CRZTMS3PLSelectSerialDlg");
-    RegisterDialogClass<CRZTMS3PLOrderMgSubDlg>("CRZTMS3PLOrderMgSubDlg");
+    CRZTMS3PLOrderMgSubDlg::Register();
     RegisterDialogClass<CRZTMSSettlementItemMgSubDlg>("CRZTMSSettlementItemMgSubDlg");
-    RegisterDialogClass<CRZTMS3PLTransportOrderMgSubDlg>("CRZTMS3PLTransportOrderMgSubDlg");
+    CRZTMS3PLTransportOrderMgSubDlg::Register();
     RegisterDialogClassWithOpenArgs<CRZTMS3PLOrderInputDlg>("CRZTMS3PLOrderInputDlg");
     RegisterDialogCreator("CRZTMS3PLTransportDlg", &CRZTMS3PLTransportDlg::MakeForOpener);
     RegisterDialogClass<CRZTMS3PLOrderDaySummaryMgSubDlg>("CRZTMS3PLOrderDaySummaryMgSubDlg");

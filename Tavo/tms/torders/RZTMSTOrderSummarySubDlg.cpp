@@ -3,8 +3,10 @@
 
 #include "Tavo/tms/torders/RZTMSTOrderSummarySubDlg.h"
 
+#include "Tavo/controls/Palette.h"
 #include "Tavo/framework/dialog/Commands.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
+#include "Tavo/framework/dialog/PageRows.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/TableContainer.h"
 #include "Tavo/tms/TmsCaptionRowForm.h"
@@ -164,4 +166,15 @@ int CRZTMSTOrderSummarySubDlg::OnCommandId(int code, int id)
         return 1;
     }
     return CRZTMSMainClientSubDlg::OnCommandId(code, id);
+}
+
+void CRZTMSTOrderSummarySubDlg::Register()
+{
+    // The page's tab in the tab area and its tile in the menu.
+    static constexpr PageEntry kRow = {.id = 294,
+                                       .keys = "t_order_summary",
+                                       .title = "订单汇总",
+                                       .className = "CRZTMSTOrderSummarySubDlg",
+                                       .tile = {.icon = 460, .iconColor = kPaletteDarkOrangeTile}};
+    RegisterPageWithOpenArgs<CRZTMSTOrderSummarySubDlg>(kRow);
 }

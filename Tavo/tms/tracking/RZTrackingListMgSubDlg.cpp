@@ -1,6 +1,8 @@
 #include "Tavo/tms/tracking/RZTrackingListMgSubDlg.h"
 
+#include "Tavo/controls/Palette.h"
 #include "Tavo/framework/dialog/ApiSlots.h"
+#include "Tavo/framework/dialog/PageRows.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/TableContainer.h"
 #include "Tavo/tms/tracking/TrackingListPageLayout.h"
@@ -45,4 +47,15 @@ constexpr ListPageDef kTrackingListPage = TrackingListForm(
 CRZTrackingListMgSubDlg::CRZTrackingListMgSubDlg(CWnd* pParentWnd)
     : CRZMainClientSubDlg(pParentWnd, kTrackingListPage)
 {
+}
+
+void CRZTrackingListMgSubDlg::Register()
+{
+    // The page's tab in the tab area and its tile in the menu.
+    static constexpr PageEntry kRow = {.id = 358,
+                                       .keys = "rz_s_order_track_mg",
+                                       .title = "跟踪记录",
+                                       .className = "CRZTrackingListMgSubDlg",
+                                       .tile = {.icon = 227, .iconColor = kPaletteIndianRedTile}};
+    RegisterPageWithOpenArgs<CRZTrackingListMgSubDlg>(kRow);
 }

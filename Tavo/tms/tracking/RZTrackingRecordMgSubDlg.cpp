@@ -1,8 +1,10 @@
 #include "Tavo/tms/tracking/RZTrackingRecordMgSubDlg.h"
 
+#include "Tavo/controls/Palette.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/framework/dialog/ApiSlots.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
+#include "Tavo/framework/dialog/PageRows.h"
 #include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
@@ -71,4 +73,15 @@ void CRZTrackingRecordMgSubDlg::OnListActivate(int /*code*/, int /*id*/)
         BuildTrackPageUrl(DialogEnvironment().GetHostUrl("web"), record->GetValue("transport_order_id"));
     if (!url.IsEmpty())
         (void)ShellExecute(m_hWnd, "open", url, nullptr, nullptr, SW_SHOWNORMAL);
+}
+
+void CRZTrackingRecordMgSubDlg::Register()
+{
+    // The page's tab in the tab area and its tile in the menu.
+    static constexpr PageEntry kRow = {.id = 360,
+                                       .keys = "tracking_rd_mg",
+                                       .title = "轨迹记录",
+                                       .className = "CRZTrackingRecordMgSubDlg",
+                                       .tile = {.icon = 227, .iconColor = kPaletteIndianRedTile}};
+    RegisterPageWithOpenArgs<CRZTrackingRecordMgSubDlg>(kRow);
 }

@@ -2,7 +2,10 @@
 // and collection amounts, taking waybills back to the warehouse and the transport state commands.
 
 #include "Tavo/tms/transportlists/RZTMSTransportOrderGoodsMgSubDlg.h"
+
+#include "Tavo/controls/Palette.h"
 #include "Tavo/framework/dialog/Commands.h"
+#include "Tavo/framework/dialog/PageRows.h"
 
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/core/Session.h"
@@ -292,4 +295,15 @@ void CRZTMSTransportOrderGoodsMgSubDlg::RejectRows()
     // The prompt holds GBK; the request carries UTF-8.
     const CString remark(platform::GbkToUtf8String(prompt.m_value).c_str());
     PostRowsInStates("/api/v1/transport/reject", "working", m_stateField, "reject_remark", remark);
+}
+
+void CRZTMSTransportOrderGoodsMgSubDlg::Register()
+{
+    // The page's tab in the tab area and its tile in the menu.
+    static constexpr PageEntry kRow = {.id = 361,
+                                       .keys = "transport_order_goods_list",
+                                       .title = "运输明细",
+                                       .className = "CRZTMSTransportOrderGoodsMgSubDlg",
+                                       .tile = {.icon = 476, .iconColor = kPaletteDodgerBlue2Tile}};
+    RegisterPageWithOpenArgs<CRZTMSTransportOrderGoodsMgSubDlg>(kRow);
 }

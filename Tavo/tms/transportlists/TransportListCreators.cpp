@@ -9,5 +9,5 @@ void RegisterTransportListCreators()
     // 派车记录 (page 206).
     RegisterDialogClassWithOpenArgs<CRZTMSTransportOrderMgSubDlg>("CRZTMSTransportOrderMgSubDlg");
     // 运输明细 (page 361).
-    RegisterDialogClassWithOpenArgs<CRZTMSTransportOrderGoodsMgSubDlg>("CRZTMSTransportOrderGoodsMgSubDlg");
+    CRZTMSTransportOrderGoodsMgSubDlg::Register();
 }

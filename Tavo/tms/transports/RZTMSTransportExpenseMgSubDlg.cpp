@@ -3,8 +3,10 @@
 
 #include "Tavo/tms/transports/RZTMSTransportExpenseMgSubDlg.h"
 
+#include "Tavo/controls/Palette.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
+#include "Tavo/framework/dialog/PageRows.h"
 #include "Tavo/framework/forms/ChildPageTemplate.h"
 #include "Tavo/framework/lists/ListLayoutPlan.h"
 #include "Tavo/framework/lists/ListPageDef.h"
@@ -174,4 +176,15 @@ void CRZTMSTransportExpenseMgSubDlg::AdjustPlacedLayout(const ListLayoutPlan& pl
 {
     (void)AddShowSelectedOnlyCheck(plan.toolsEnd + 16, plan.captionTop + 2);
     MakeItemWindow(FindItem("show_select_only"));
+}
+
+void CRZTMSTransportExpenseMgSubDlg::Register()
+{
+    // The page's tab in the tab area and its tile in the menu.
+    static constexpr PageEntry kRow = {.id = 158,
+                                       .keys = "transport_expense_mg",
+                                       .title = "费用报销",
+                                       .className = "CRZTMSTransportExpenseMgSubDlg",
+                                       .tile = {.icon = 397, .iconColor = kPaletteSalmonTile}};
+    RegisterPage(kRow, &CRZTMSTransportExpenseMgSubDlg::MakeForOpener);
 }

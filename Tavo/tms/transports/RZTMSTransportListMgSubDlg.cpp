@@ -2,6 +2,8 @@
 
 #include "Tavo/tms/transports/RZTMSTransportListMgSubDlg.h"
 
+#include "Tavo/controls/Palette.h"
+#include "Tavo/framework/dialog/PageRows.h"
 #include "Tavo/framework/lists/ListPageDef.h"
 #include "Tavo/tms/DispatchLinesForm.h"
 
@@ -100,4 +102,15 @@ constexpr DispatchLinesVariant kLineVariant{.page = &kTransportLinePage,
 CRZTMSTransportListMgSubDlg::CRZTMSTransportListMgSubDlg(CWnd* pParentWnd)
     : CDispatchLinesPage(pParentWnd, kLineVariant)
 {
+}
+
+void CRZTMSTransportListMgSubDlg::Register()
+{
+    // The page's tab in the tab area and its tile in the menu.
+    static constexpr PageEntry kRow = {.id = 156,
+                                       .keys = "transport_list",
+                                       .title = "运输明细",
+                                       .className = "CRZTMSTransportListMgSubDlg",
+                                       .tile = {.icon = 476, .iconColor = kPaletteSalmonTile}};
+    RegisterPageWithOpenArgs<CRZTMSTransportListMgSubDlg>(kRow);
 }

@@ -2,6 +2,8 @@
 
 #include "Tavo/tms/transports/RZTMSTransportMgSubDlg.h"
 
+#include "Tavo/controls/Palette.h"
+#include "Tavo/framework/dialog/PageRows.h"
 #include "Tavo/framework/lists/ListPageDef.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
@@ -125,4 +127,15 @@ void CRZTMSTransportMgSubDlg::OnLayout()
         (void)PlaceFittedListToolbar(*this, *list, list->value_rc.left + 100, ListToolbarRight(*this, *list),
                                      tools.data(), tools.size());
     }
+}
+
+void CRZTMSTransportMgSubDlg::Register()
+{
+    // The page's tab in the tab area and its tile in the menu.
+    static constexpr PageEntry kRow = {.id = 148,
+                                       .keys = "transport_mg",
+                                       .title = "运输管理",
+                                       .className = "CRZTMSTransportMgSubDlg",
+                                       .tile = {.icon = 339, .iconColor = kPaletteDodgerBlue3Tile}};
+    RegisterPageWithOpenArgs<CRZTMSTransportMgSubDlg>(kRow);
 }

@@ -9,11 +9,11 @@
 void RegisterTransportCreators()
 {
     // 运输管理 of the tab area.
-    RegisterDialogClassWithOpenArgs<CRZTMSTransportMgSubDlg>("CRZTMSTransportMgSubDlg");
+    CRZTMSTransportMgSubDlg::Register();
     // The expense claims of a transport, from 运输管理's row menu.
     RegisterRecordEditorClass<CRZTMSTransportExpenseInputDlg>("CRZTMSTransportExpenseInputDlg");
     // 运输明细 and 费用报销 of the tab area; 费用报销 also lists one transport's claims from
     // 运输管理's row menu.
-    RegisterDialogClassWithOpenArgs<CRZTMSTransportListMgSubDlg>("CRZTMSTransportListMgSubDlg");
-    RegisterDialogCreator("CRZTMSTransportExpenseMgSubDlg", &CRZTMSTransportExpenseMgSubDlg::MakeForOpener);
+    CRZTMSTransportListMgSubDlg::Register();
+    CRZTMSTransportExpenseMgSubDlg::Register();
 }

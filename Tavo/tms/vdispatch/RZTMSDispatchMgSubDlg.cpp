@@ -2,7 +2,10 @@
 // actions.
 
 #include "Tavo/tms/vdispatch/RZTMSDispatchMgSubDlg.h"
+
+#include "Tavo/controls/Palette.h"
 #include "Tavo/framework/dialog/Commands.h"
+#include "Tavo/framework/dialog/PageRows.h"
 #include "Tavo/tms/RowRemovalPrompts.h"
 
 #include "Tavo/framework/dialog/DialogEnvironment.h"
@@ -309,4 +312,15 @@ int CRZTMSDispatchMgSubDlg::OnCommandId(int code, int id)
     default:
         return CRZTMSMainClientSubDlg::OnCommandId(code, id);
     }
+}
+
+void CRZTMSDispatchMgSubDlg::Register()
+{
+    // The page's tab in the tab area and its tile in the menu.
+    static constexpr PageEntry kRow = {.id = 247,
+                                       .keys = "tms_dispatch_mg",
+                                       .title = "派车记录",
+                                       .className = "CRZTMSDispatchMgSubDlg",
+                                       .tile = {.icon = 339, .iconColor = kPaletteDodgerBlue2Tile}};
+    RegisterPage(kRow, &CRZTMSDispatchMgSubDlg::MakeForOpener);
 }

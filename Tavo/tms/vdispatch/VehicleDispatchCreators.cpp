@@ -6,7 +6,7 @@
 
 void RegisterVehicleDispatchCreators()
 {
-    RegisterDialogCreator("CRZTMSDispatchMgSubDlg", &CRZTMSDispatchMgSubDlg::MakeForOpener);
+    CRZTMSDispatchMgSubDlg::Register();
     // The list pages open the bill editor under this name.
     RegisterDialogClassWithOpenArgs<CRZTMSDispatchBillDlg>("CRZTMSDispatchDlg");
 }

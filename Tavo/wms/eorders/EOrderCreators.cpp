@@ -6,6 +6,6 @@
 
 void RegisterEOrderCreators()
 {
-    RegisterDialogClass<CRZWMSEOrderMgSubDlg>("CRZWMSEOrderMgSubDlg");
+    CRZWMSEOrderMgSubDlg::Register();
     RegisterDialogCreator("CRZWMSEOrderDlg", &CRZWMSEOrderDlg::MakeForOpener);
 }

@@ -2,7 +2,10 @@
 // numbers, the enabling by the acting rows' states and the form it opens.
 
 #include "Tavo/wms/eorders/RZWMSEOrderMgSubDlg.h"
+
+#include "Tavo/controls/Palette.h"
 #include "Tavo/framework/dialog/Commands.h"
+#include "Tavo/framework/dialog/PageRows.h"
 
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/framework/dialog/ActingRows.h"
@@ -219,4 +222,15 @@ void CRZWMSEOrderMgSubDlg::RequestExpressNumbers()
     }
     if (!items->children.empty())
         (void)PostSave(kExpressPath, kList, &request, 0);
+}
+
+void CRZWMSEOrderMgSubDlg::Register()
+{
+    // The page's tab in the tab area and its tile in the menu.
+    static constexpr PageEntry kRow = {.id = 145,
+                                       .keys = "wms_e_order_mg",
+                                       .title = "订单管理",
+                                       .className = "CRZWMSEOrderMgSubDlg",
+                                       .tile = {.icon = 336, .iconColor = kPaletteCoralTile}};
+    RegisterPage<CRZWMSEOrderMgSubDlg>(kRow);
 }

@@ -7,7 +7,7 @@
 
 void RegisterFrontCreators()
 {
-    RegisterDialogClass<CRZWMSFrontMgSubDlg>("CRZWMSFrontMgSubDlg");
+    CRZWMSFrontMgSubDlg::Register();
     RegisterDialogCreator("CRZWMSFrontDlg", &CRZWMSFrontDlg::MakeForOpener);
-    RegisterDialogClass<CRZWMSInventoryFrontSubDlg>("CRZWMSInventoryFrontSubDlg");
+    CRZWMSInventoryFrontSubDlg::Register();
 }

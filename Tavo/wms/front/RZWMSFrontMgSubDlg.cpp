@@ -1,8 +1,10 @@
 #include "Tavo/wms/front/RZWMSFrontMgSubDlg.h"
 
+#include "Tavo/controls/Palette.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
+#include "Tavo/framework/dialog/PageRows.h"
 #include "Tavo/framework/dialog/Permissions.h"
 #include "Tavo/framework/lists/ListPageDef.h"
 #include "Tavo/schema/registry/ControlItem.h"
@@ -109,4 +111,16 @@ void CRZWMSFrontMgSubDlg::OpenEditor(int mode)
     }
     // The page does not query again: the editor's save publishes "wms_front", which it hears.
     (void)OpenDialogModal("CRZWMSFrontDlg", args);
+}
+
+void CRZWMSFrontMgSubDlg::Register()
+{
+    // The page's tab in the tab area and its tile in the menu.
+    static constexpr PageEntry kRow = {.id = 143,
+                                       .keys = "wms_front_mg",
+                                       .title = "前置仓管理",
+                                       .width = 120,
+                                       .className = "CRZWMSFrontMgSubDlg",
+                                       .tile = {.icon = 468, .iconColor = kPaletteOrangeTile}};
+    RegisterPage<CRZWMSFrontMgSubDlg>(kRow);
 }

@@ -1,7 +1,9 @@
 #include "Tavo/wms/front/RZWMSInventoryFrontSubDlg.h"
 
+#include "Tavo/controls/Palette.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/framework/dialog/Commands.h"
+#include "Tavo/framework/dialog/PageRows.h"
 #include "Tavo/framework/lists/ListPageDef.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
@@ -79,4 +81,15 @@ void CRZWMSInventoryFrontSubDlg::FormatRecord(CAPPParamItem* row)
     record.LoadFromItem(row);
     row->SetChildValue("descr",
                        FormatGoodsQuantity(ParseFixedPoint(stock, kFrontStockDecimals), &record).str());
+}
+
+void CRZWMSInventoryFrontSubDlg::Register()
+{
+    // The page's tab in the tab area and its tile in the menu.
+    static constexpr PageEntry kRow = {.id = 144,
+                                       .keys = "wms_front_inventory_view",
+                                       .title = "前置仓",
+                                       .className = "CRZWMSInventoryFrontSubDlg",
+                                       .tile = {.icon = 468, .iconColor = kPaletteOrangeTile}};
+    RegisterPage<CRZWMSInventoryFrontSubDlg>(kRow);
 }

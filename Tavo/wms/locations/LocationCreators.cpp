@@ -7,7 +7,7 @@
 
 void RegisterLocationCreators()
 {
-    RegisterDialogClass<CRZWMSLocationMgSubDlg>("CRZWMSLocationMgSubDlg");
+    CRZWMSLocationMgSubDlg::Register();
     RegisterDialogCreator("CWarehouseBatchCreateLocationDlg",
                           &CWarehouseBatchCreateLocationDlg::MakeForOpener);
     RegisterDialogCreator("CWarehouseLocationInfoDlg", &CWarehouseLocationInfoDlg::MakeForOpener);

@@ -6,6 +6,7 @@
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
+#include "Tavo/framework/dialog/PageRows.h"
 #include "Tavo/framework/dialog/Permissions.h"
 #include "Tavo/framework/forms/InputNameDlg.h"
 #include "Tavo/framework/items/ItemWindows.h"
@@ -430,4 +431,15 @@ void CRZWMSLocationMgSubDlg::PaintRowState(CMyListCtrl* grid, int rowId, CRZTabl
         grid->SetItemTextColor(rowId, column->m_index, kPaletteText);
         grid->SetItemBkColor(rowId, column->m_index, kPaletteLightPinkCell);
     }
+}
+
+void CRZWMSLocationMgSubDlg::Register()
+{
+    // The page's tab in the tab area and its tile in the menu.
+    static constexpr PageEntry kRow = {.id = 111,
+                                       .keys = "wms_location_mg",
+                                       .title = "库位管理",
+                                       .className = "CRZWMSLocationMgSubDlg",
+                                       .tile = {.icon = 398, .iconColor = kPaletteCornflowerBlueTile}};
+    RegisterPage<CRZWMSLocationMgSubDlg>(kRow);
 }

@@ -7,5 +7,5 @@
 void RegisterPalletCreators()
 {
     RegisterDialogCreator("CRZWMSPalletOpDlg", &CRZWMSPalletOpDlg::MakeForOpener);
-    RegisterDialogClass<CRZWMSPalletOpMgSubDlg>("CRZWMSPalletOpMgSubDlg");
+    CRZWMSPalletOpMgSubDlg::Register();
 }

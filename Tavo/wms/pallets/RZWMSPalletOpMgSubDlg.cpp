@@ -1,6 +1,8 @@
 #include "Tavo/wms/pallets/RZWMSPalletOpMgSubDlg.h"
 
+#include "Tavo/controls/Palette.h"
 #include "Tavo/framework/dialog/Commands.h"
+#include "Tavo/framework/dialog/PageRows.h"
 #include "Tavo/framework/lists/ListPageDef.h"
 #include "Tavo/schema/registry/RZTable.h"
 
@@ -94,4 +96,15 @@ bool CRZWMSPalletOpMgSubDlg::MayInvalidate(const CString& opType, const CString&
 
 void CRZWMSPalletOpMgSubDlg::OnListActivate(int /*code*/, int /*id*/)
 {
+}
+
+void CRZWMSPalletOpMgSubDlg::Register()
+{
+    // The page's tab in the tab area and its tile in the menu.
+    static constexpr PageEntry kRow = {.id = 117,
+                                       .keys = "wms_pallet_mg",
+                                       .title = "托盘记录",
+                                       .className = "CRZWMSPalletOpMgSubDlg",
+                                       .tile = {.icon = 408, .iconColor = kPaletteSandyBrownTile}};
+    RegisterPage<CRZWMSPalletOpMgSubDlg>(kRow);
 }

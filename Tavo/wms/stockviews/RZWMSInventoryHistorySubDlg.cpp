@@ -4,6 +4,7 @@
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/framework/dialog/DateOffsets.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
+#include "Tavo/framework/dialog/PageRows.h"
 #include "Tavo/framework/lists/ListPageDef.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
@@ -197,4 +198,16 @@ void CRZWMSInventoryHistorySubDlg::PaintRowState(CMyListCtrl* grid, int rowId, C
     if (grid == nullptr || record == nullptr || DialogEnvironment().IsRowColoringOff())
         return;
     PaintStockCells(*grid, rowId, kHistoryCellColours);
+}
+
+void CRZWMSInventoryHistorySubDlg::Register()
+{
+    // The page's tab in the tab area and its tile in the menu.
+    static constexpr PageEntry kRow = {.id = 366,
+                                       .keys = "wms_inventory_history",
+                                       .title = "历史库存",
+                                       .width = 110,
+                                       .className = "CRZWMSInventoryHistorySubDlg",
+                                       .tile = {.icon = 470, .iconColor = kPaletteCoralTile}};
+    RegisterPage<CRZWMSInventoryHistorySubDlg>(kRow);
 }

@@ -1,5 +1,6 @@
 #include "Tavo/wms/stockviews/RZWMSOrderGoodsItemMgSubDlg.h"
 
+#include "Tavo/framework/dialog/PageRows.h"
 #include "Tavo/framework/lists/ListPageDef.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/wms/stockviews/StockRecordBar.h"
@@ -71,4 +72,16 @@ void CRZWMSOrderGoodsItemMgSubDlg::OnLayout()
     AddExcelButtons(list, 1, listTop - kStockCaptionRow, 0, kCmdExportWorkbook, kCmdExportWorkbook, 0,
                     GetSafeHwnd() != nullptr);
     CRZWMSInventorySubDlg::OnLayout();
+}
+
+void CRZWMSOrderGoodsItemMgSubDlg::Register()
+{
+    // The page's tab in the tab area and its tile in the menu.
+    static constexpr PageEntry kRow = {.id = 177,
+                                       .keys = "wms_order_goods_item_mg",
+                                       .title = "进出库货品明细",
+                                       .width = 140,
+                                       .className = "CRZWMSOrderGoodsItemMgSubDlg",
+                                       .tile = {.icon = 187}};
+    RegisterPage<CRZWMSOrderGoodsItemMgSubDlg>(kRow);
 }

@@ -81,13 +81,13 @@ void RegisterStockViewCreators()
     RegisterLocationMapCreators();
     RegisterDialogClass<CRZWMSInventoryTotalSubDlg>("CRZWMSInventoryTotalSubDlg");
     RegisterDialogClass<CRZWMSInventoryLocationSubDlg>("CRZWMSInventoryLocationSubDlg");
-    RegisterDialogClass<CRZWMSInventoryHistorySubDlg>("CRZWMSInventoryHistorySubDlg");
+    CRZWMSInventoryHistorySubDlg::Register();
     RegisterDialogClass<CRZWMSInventoryTakeStockSubDlg>("CRZWMSInventoryTakeStockSubDlg");
     RegisterDialogCreator("CRZWMSInventoryInListSubDlg", &MakeStockLineList<CRZWMSInventoryInListSubDlg>);
     RegisterDialogCreator("CRZWMSInventoryOutListSubDlg", &MakeStockLineList<CRZWMSInventoryOutListSubDlg>);
     RegisterDialogClass<CRZWMSInventoryInOutListSubDlg>("CRZWMSInventoryInOutListSubDlg");
     // 进出库货品明细, the goods items of every finished order.
-    RegisterDialogClass<CRZWMSOrderGoodsItemMgSubDlg>("CRZWMSOrderGoodsItemMgSubDlg");
+    CRZWMSOrderGoodsItemMgSubDlg::Register();
     RegisterDialogClass<CRZWMSInventoryMovementListSubDlg>("CRZWMSInventoryMovementListSubDlg");
     RegisterDialogClass<CRZWMSInventoryModifyListSubDlg>("CRZWMSInventoryModifyListSubDlg");
     RegisterDialogClass<CRZWMSInventoryTakeStockListSubDlg>("CRZWMSInventoryTakeStockListSubDlg");

@@ -2,7 +2,10 @@
 // goods and orders, the state commands, the assignment menu and the row colours.
 
 #include "Tavo/wms/waves/RZWMSWaveMgSubDlg.h"
+
+#include "Tavo/controls/Palette.h"
 #include "Tavo/framework/dialog/Commands.h"
+#include "Tavo/framework/dialog/PageRows.h"
 
 #include "Tavo/controls/WarningDlg.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
@@ -345,4 +348,15 @@ void CRZWMSWaveMgSubDlg::OpenAssignTaskDlg(const char* mode)
     dialog.SetRecordId(current->GetValue("id").str().c_str());
     dialog.SetFieldValue("number", current->GetValue("number"));
     (void)dialog.DoModal();
+}
+
+void CRZWMSWaveMgSubDlg::Register()
+{
+    // The page's tab in the tab area and its tile in the menu.
+    static constexpr PageEntry kRow = {.id = 147,
+                                       .keys = "wms_wave_mg",
+                                       .title = "波次管理",
+                                       .className = "CRZWMSWaveMgSubDlg",
+                                       .tile = {.icon = 470, .iconColor = kPaletteCoralTile}};
+    RegisterPage<CRZWMSWaveMgSubDlg>(kRow);
 }

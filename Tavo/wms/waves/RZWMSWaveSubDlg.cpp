@@ -1,7 +1,10 @@
 // The wave builder: its query bar over the reviewed orders, 新建, and the modal order form.
 
 #include "Tavo/wms/waves/RZWMSWaveSubDlg.h"
+
+#include "Tavo/controls/Palette.h"
 #include "Tavo/framework/dialog/Commands.h"
+#include "Tavo/framework/dialog/PageRows.h"
 
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/framework/dialog/ActingRows.h"
@@ -163,4 +166,15 @@ void CRZWMSWaveSubDlg::OpenEOrderForm()
     if (current != nullptr && !current->GetValue("id").IsEmpty())
         form.SetRecordId(current->GetValue("id").str().c_str());
     (void)form.DoModal();
+}
+
+void CRZWMSWaveSubDlg::Register()
+{
+    // The page's tab in the tab area and its tile in the menu.
+    static constexpr PageEntry kRow = {.id = 146,
+                                       .keys = "wms_wave_new",
+                                       .title = "波次生成",
+                                       .className = "CRZWMSWaveSubDlg",
+                                       .tile = {.icon = 469, .iconColor = kPaletteCoralTile}};
+    RegisterPage<CRZWMSWaveSubDlg>(kRow);
 }

@@ -6,6 +6,6 @@
 
 void RegisterWaveCreators()
 {
-    RegisterDialogClass<CRZWMSWaveSubDlg>("CRZWMSWaveSubDlg");
-    RegisterDialogClass<CRZWMSWaveMgSubDlg>("CRZWMSWaveMgSubDlg");
+    CRZWMSWaveSubDlg::Register();
+    CRZWMSWaveMgSubDlg::Register();
 }

@@ -1,6 +1,8 @@
 #include "Tavo/admin/master/cities/RZCityMgSubDlg.h"
 
 #include "Tavo/admin/master/cities/RZCityDlg.h"
+#include "Tavo/controls/Palette.h"
+#include "Tavo/framework/dialog/PageRows.h"
 #include "Tavo/framework/lists/ListPageDef.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
@@ -98,4 +100,15 @@ void CRZCityMgSubDlg::OpenCityDlg(int mode)
     (void)editor.DoModal();
     if (editor.GetSafeHwnd())
         editor.DestroyWindow();
+}
+
+void CRZCityMgSubDlg::Register()
+{
+    // The page's tab in the tab area and its tile in the menu.
+    static constexpr PageEntry kRow = {.id = 274,
+                                       .keys = "city_mg",
+                                       .title = "到站维护",
+                                       .className = "CRZCityMgSubDlg",
+                                       .tile = {.icon = 352, .iconColor = kPaletteGoldenrodTile}};
+    RegisterPage<CRZCityMgSubDlg>(kRow);
 }

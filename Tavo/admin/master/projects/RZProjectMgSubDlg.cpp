@@ -1,6 +1,9 @@
 #include "Tavo/admin/master/projects/RZProjectMgSubDlg.h"
+
+#include "Tavo/controls/Palette.h"
 #include "Tavo/framework/dialog/Commands.h"
 #include "Tavo/framework/dialog/FittedOpenArgs.h"
+#include "Tavo/framework/dialog/PageRows.h"
 
 #include "Tavo/admin/master/projects/RZProjectSupplierMgDlg.h"
 #include "Tavo/admin/master/projects/RZProjectUserMgDlg.h"
@@ -126,4 +129,15 @@ void CRZProjectMgSubDlg::OpenProjectDlg(int mode)
         args.newRecord = true;
     }
     (void)OpenDialogModal("CRZProjectDlg", args);
+}
+
+void CRZProjectMgSubDlg::Register()
+{
+    // The page's tab in the tab area and its tile in the menu.
+    static constexpr PageEntry kRow = {.id = 142,
+                                       .keys = "project_mg",
+                                       .title = "项目管理",
+                                       .className = "CRZProjectMgSubDlg",
+                                       .tile = {.icon = 467, .iconColor = kPaletteDodgerBlueTile}};
+    RegisterPage<CRZProjectMgSubDlg>(kRow);
 }

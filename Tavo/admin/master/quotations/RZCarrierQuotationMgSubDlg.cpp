@@ -1,6 +1,8 @@
 #include "Tavo/admin/master/quotations/RZCarrierQuotationMgSubDlg.h"
 
 #include "Tavo/admin/master/quotations/QuotationListRules.h"
+#include "Tavo/controls/Palette.h"
+#include "Tavo/framework/dialog/PageRows.h"
 #include "Tavo/framework/lists/ListPageDef.h"
 
 namespace
@@ -58,4 +60,16 @@ void CRZCarrierQuotationMgSubDlg::OnListActivate(int /*code*/, int /*listId*/)
 void CRZCarrierQuotationMgSubDlg::OnNew(int /*code*/, int /*id*/)
 {
     OpenQuotationDlg(1);
+}
+
+void CRZCarrierQuotationMgSubDlg::Register()
+{
+    // The page's tab in the tab area and its tile in the menu.
+    static constexpr PageEntry kRow = {.id = 248,
+                                       .keys = "carrier_quotation_mg",
+                                       .title = "承运商报价",
+                                       .width = 110,
+                                       .className = "CRZCarrierQuotationMgSubDlg",
+                                       .tile = {.icon = 378, .iconColor = kPaletteCornflowerBlueTile}};
+    RegisterPage<CRZCarrierQuotationMgSubDlg>(kRow);
 }

@@ -1,6 +1,8 @@
 #include "Tavo/admin/master/quotations/RZQuotationMgSubDlg.h"
 
 #include "Tavo/admin/master/quotations/QuotationListRules.h"
+#include "Tavo/controls/Palette.h"
+#include "Tavo/framework/dialog/PageRows.h"
 #include "Tavo/framework/lists/ListPageDef.h"
 
 namespace
@@ -56,4 +58,15 @@ void CRZQuotationMgSubDlg::OnListActivate(int /*code*/, int /*listId*/)
 void CRZQuotationMgSubDlg::OnNew(int /*code*/, int /*id*/)
 {
     OpenQuotationDlg(1);
+}
+
+void CRZQuotationMgSubDlg::Register()
+{
+    // The page's tab in the tab area and its tile in the menu.
+    static constexpr PageEntry kRow = {.id = 245,
+                                       .keys = "quotation_mg",
+                                       .title = "客户报价",
+                                       .className = "CRZQuotationMgSubDlg",
+                                       .tile = {.icon = 378, .iconColor = kPaletteCornflowerBlueTile}};
+    RegisterPage<CRZQuotationMgSubDlg>(kRow);
 }

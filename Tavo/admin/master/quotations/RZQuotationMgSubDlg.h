@@ -7,6 +7,8 @@
 class CRZQuotationMgSubDlg : public CRZMainClientSubDlg
 {
   public:
+    // Registers the page's row (its tab and its menu tile) and its class with the factory.
+    static void Register();
     static constexpr const char* kList = "quotation_mg_table";
 
     explicit CRZQuotationMgSubDlg(CWnd* pParentWnd = nullptr);

@@ -1,5 +1,7 @@
 #include "Tavo/admin/master/rentals/RZRentRenewMgSubDlg.h"
 
+#include "Tavo/controls/Palette.h"
+#include "Tavo/framework/dialog/PageRows.h"
 #include "Tavo/framework/lists/ListPageDef.h"
 
 namespace
@@ -66,4 +68,16 @@ void CRZRentRenewMgSubDlg::OnListActivate(int /*code*/, int /*listId*/)
 void CRZRentRenewMgSubDlg::OnNew(int /*code*/, int /*id*/)
 {
     OpenRentRenewDlg(1);
+}
+
+void CRZRentRenewMgSubDlg::Register()
+{
+    // The page's tab in the tab area and its tile in the menu.
+    static constexpr PageEntry kRow = {.id = 161,
+                                       .keys = "rent_renew_mg",
+                                       .title = "续费管理",
+                                       .width = 110,
+                                       .className = "CRZRentRenewMgSubDlg",
+                                       .tile = {.icon = 402, .iconColor = kPaletteMediumSeaGreenTile}};
+    RegisterPage<CRZRentRenewMgSubDlg>(kRow);
 }

@@ -1,5 +1,8 @@
 #include "Tavo/admin/master/routes/RZLineMgSubDlg.h"
+
+#include "Tavo/controls/Palette.h"
 #include "Tavo/framework/dialog/Commands.h"
+#include "Tavo/framework/dialog/PageRows.h"
 
 #include "Tavo/admin/master/routes/LineToolbar.h"
 #include "Tavo/framework/lists/ListPageDef.h"
@@ -76,4 +79,15 @@ int CRZLineMgSubDlg::OnCommandId(int code, int id)
 void CRZLineMgSubDlg::DeleteRecord(int /*code*/, int /*id*/)
 {
     DeleteStoppedLines(*this);
+}
+
+void CRZLineMgSubDlg::Register()
+{
+    // The page's tab in the tab area and its tile in the menu.
+    static constexpr PageEntry kRow = {.id = 363,
+                                       .keys = "rz_line_mg",
+                                       .title = "线路管理",
+                                       .className = "CRZLineMgSubDlg",
+                                       .tile = {.icon = 407, .iconColor = kPaletteCoral2Tile}};
+    RegisterPage<CRZLineMgSubDlg>(kRow);
 }

@@ -1,6 +1,9 @@
 #include "Tavo/admin/master/routes/RZLineRegionMgSubDlg.h"
+
+#include "Tavo/controls/Palette.h"
 #include "Tavo/framework/dialog/Commands.h"
 #include "Tavo/framework/dialog/FittedOpenArgs.h"
+#include "Tavo/framework/dialog/PageRows.h"
 
 #include "Tavo/admin/master/routes/LineToolbar.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
@@ -80,4 +83,15 @@ int CRZLineRegionMgSubDlg::OnCommandId(int code, int id)
         return 1;
     }
     return CRZMainClientSubDlg::OnCommandId(code, id);
+}
+
+void CRZLineRegionMgSubDlg::Register()
+{
+    // The page's tab in the tab area and its tile in the menu.
+    static constexpr PageEntry kRow = {.id = 364,
+                                       .keys = "dest_region",
+                                       .title = "配送区域",
+                                       .className = "CRZLineRegionMgSubDlg",
+                                       .tile = {.icon = 407, .iconColor = kPaletteCoral2Tile}};
+    RegisterPage<CRZLineRegionMgSubDlg>(kRow);
 }

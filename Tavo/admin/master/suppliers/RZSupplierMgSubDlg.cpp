@@ -2,6 +2,8 @@
 
 #include "Tavo/admin/RowEditorOpening.h"
 #include "Tavo/admin/master/PartnerListRows.h"
+#include "Tavo/controls/Palette.h"
+#include "Tavo/framework/dialog/PageRows.h"
 #include "Tavo/framework/lists/ListPageDef.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
@@ -74,4 +76,16 @@ void CRZSupplierMgSubDlg::OnListActivate(int /*code*/, int /*listId*/)
 void CRZSupplierMgSubDlg::OpenSupplierDlg(int mode)
 {
     (void)OpenRowEditor(*this, "CRZSupplierInfoDlg", kList, 780, 600, mode, RowHanding::Id);
+}
+
+void CRZSupplierMgSubDlg::Register()
+{
+    // The page's tab in the tab area and its tile in the menu.
+    static constexpr PageEntry kRow = {.id = 238,
+                                       .keys = "supplier_mg",
+                                       .title = "供应商管理",
+                                       .width = 110,
+                                       .className = "CRZSupplierMgSubDlg",
+                                       .tile = {.icon = 388, .iconColor = kPaletteTomatoTile}};
+    RegisterPage<CRZSupplierMgSubDlg>(kRow);
 }
