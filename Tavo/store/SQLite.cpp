@@ -165,6 +165,14 @@ bool CSQLite::ExecEither(const char* first, const char* second)
     return Exec(first) || Exec(second);
 }
 
+bool CSQLite::LastFailureWasBusy() const
+{
+    if (m_pDB == nullptr)
+        return false;
+    const int primary = sqlite3_errcode(m_pDB) & 0xff;
+    return primary == SQLITE_BUSY || primary == SQLITE_LOCKED;
+}
+
 bool CSQLite::InTransaction() const
 {
     return m_pDB != nullptr && sqlite3_get_autocommit(m_pDB) == 0;

@@ -56,6 +56,8 @@ class CSQLite
     [[nodiscard]] bool InTransaction() const;
     // SQLite's message of the last failed open, begin, commit or rollback.
     const CString& GetLastErrorText() const { return m_lastError; }
+    // The last failure was another connection holding the file, not a fault of the store.
+    [[nodiscard]] bool LastFailureWasBusy() const;
     sqlite3* GetHandle() const { return m_pDB; }
 
     // A prepared statement for the text, reused when the same text ran before; null on failure.

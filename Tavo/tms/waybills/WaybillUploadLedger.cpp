@@ -10,6 +10,8 @@
 #include "src/system/Log.h"
 #include "src/text/StrUtil.h"
 
+#include <optional>
+
 namespace
 {
 
@@ -24,6 +26,8 @@ CSqlText ScopedWaybills(const char* head, const std::string& companyId, const st
 }
 
 constexpr const char* kNewestFirst = " order by s.accept_date desc,s.id desc";
+
+constexpr int kClaimAttempts = 10;
 
 // Runs the statements as one unit; false (rolled back, logged) when any fails.
 bool WriteAsOne(CLogisticsDB& db, std::initializer_list<const CSqlText*> statements, const char* what,
@@ -110,15 +114,22 @@ std::string CWaybillUploadLedger::ClaimNext(const std::string& companyId, const 
                                             bool* storeFailed)
 {
     *storeFailed = false;
-    CStoreTransaction claim(m_db);
-    if (!claim.IsOpen()) {
+    // Another connection's write is short (a claim, an answer): a busy store is waited for
+    // again, each time as long as any statement waits, before the upload gives up.
+    std::optional<CStoreTransaction> claim;
+    for (int attempt = 0; attempt < kClaimAttempts; ++attempt) {
+        claim.emplace(m_db);
+        if (claim->IsOpen() || !m_db.LastFailureWasBusy())
+            break;
+    }
+    if (!claim->IsOpen()) {
         *storeFailed = true;
         return {};
     }
     const std::string id = NextPending(companyId, departmentId);
     if (id.empty())
         return {};
-    if (!MarkSent({id}) || !claim.Commit()) {
+    if (!MarkSent({id}) || !claim->Commit()) {
         *storeFailed = true;
         return {};
     }
