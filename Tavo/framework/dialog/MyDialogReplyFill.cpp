@@ -282,9 +282,10 @@ void CMyDialog::FillListFromReply(CControlItem* list, CAPPParamItem* rows, int o
     CRZTableContainer* container = FindTableContainer(list->name);
     if (offset == 0 || m_pagingMode) {
         m_checkedCount = 0;
+        // Emptied in the batch that fills it again: the list is laid out and painted once, with
+        // the reply's rows, never empty in between.
         grid->BeginUpdate();
         grid->DeleteAllItems(offset == 0 ? 1 : 0);
-        grid->EndUpdate();
         if (container)
             RebuildKeptRecords(grid, container);
     }
