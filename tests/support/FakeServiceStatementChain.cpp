@@ -617,7 +617,10 @@ std::string ListStatements(FakeRecordStore& store, const CAPPParamItem& params)
     const int total = static_cast<int>(made.size());
     const int offset = std::min(total, std::max(0, NumberOf(params, "offset")));
     const int rows = NumberOf(params, "rows") > 0 ? NumberOf(params, "rows") : total;
-    const std::vector<Record> page(made.begin() + offset, made.begin() + std::min(total, offset + rows));
+    std::vector<Record> page(made.begin() + offset, made.begin() + std::min(total, offset + rows));
+    // Each row is numbered by its place in the list, from the page's offset on.
+    for (size_t n = 0; n < page.size(); ++n)
+        page[n]["seq"] = std::to_string(offset + static_cast<int>(n) + 1);
     return StatementsReply(store, page, offset, total);
 }
 

@@ -112,6 +112,10 @@ TEST(CustomerStatementListWalk, TheNewStatementStaysOnTopAndNamesWhoMadeAndAudit
         w.SavePng(w.Root(grid), "customer-statement-queried");
         w.ExpectInRow(grid, 0, kNewNumber);
         w.ExpectInRow(grid, 1, "DZ2026120001");
+        // Each row numbered once, by its place.
+        const DrawnRows listed = w.Rows(grid);
+        EXPECT_EQ(listed[0].cells.front().text, "1");
+        EXPECT_EQ(listed[1].cells.front().text, "2");
 
         ClickCellShowing(w, grid, kNewNumber);
         w.MarkCalls();
