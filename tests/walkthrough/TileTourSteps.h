@@ -3,6 +3,7 @@
 // wheeled into sight and clicked as a user clicks it, and the tab (or the box saying it has no
 // page) it opens; the groups cut into stretches of a few tiles, each a walkthrough of its own.
 
+#include "tests/walkthrough/EveryDialogCreator.h"
 #include "tests/walkthrough/WalkReading.h"
 #include "tests/walkthrough/Walkthrough.h"
 
@@ -196,6 +197,8 @@ inline void PrintTo(const TourStretch& stretch, std::ostream* out)
 // many or fewer, so a last stretch may find none).
 inline std::vector<TourStretch> Stretches()
 {
+    // Most tiles stand in their pages' rows, which the folders register with their classes.
+    RegisterEveryDialogCreator();
     std::vector<TourStretch> stretches;
     std::string heading;
     size_t tiles = 0;
