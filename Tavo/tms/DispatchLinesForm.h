@@ -10,13 +10,22 @@
 #include "Tavo/framework/dialog/Commands.h"
 #include "Tavo/framework/lists/ListPageDef.h"
 
+// Runs of the lists' columns: the carrier, the crew and the goods the line carries; the line's
+// money; the T order the line serves.
+inline constexpr const char* kDispatchLineCarriedColumns[] = {
+    "carrier_number", "vehicle_number", "vehicle_type", "driver_name", "driver_phone",
+    "goods_name",     "package_name",   "r_piece",      "r_weight",    "r_volume"};
+inline constexpr const char* kDispatchLineMoneyColumns[] = {"r_freight", "r_other_fee", "r_total_fee"};
+inline constexpr const char* kDispatchLineOrderColumns[] = {"tos", "is_submit", "project_name",
+                                                            "project_type", "customer_name"};
 // The lists' columns after a page's own head: the origin and destination stations (the
-// consignor's and consignee's province, city and county where the company's orders carry them),
-// then the parties, the remark and the batch.
-inline constexpr const char* kDispatchLineTail[] = {
-    "origin_station",    "dest_station",    "consignor_name",    "receipt_require",   "consignee_name",
-    "consignee_contact", "consignee_phone", "consignee_address", "consignor_contact", "consignor_phone",
-    "consignor_address", "remark",          "batch_number"};
+// consignor's and consignee's province, city and county where the company's orders carry them
+// between the two runs), then the parties, the remark and the batch.
+inline constexpr const char* kDispatchLineStations[] = {"origin_station", "dest_station"};
+inline constexpr const char* kDispatchLineParties[] = {
+    "consignor_name",    "receipt_require",   "consignee_name",  "consignee_contact", "consignee_phone",
+    "consignee_address", "consignor_contact", "consignor_phone", "consignor_address", "remark",
+    "batch_number"};
 
 // True where the company's T orders carry provinces, cities and counties.
 [[nodiscard]] bool TOrdersByPlaces();

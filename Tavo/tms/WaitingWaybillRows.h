@@ -5,6 +5,7 @@
 
 #include "Tavo/framework/dialog/ApiSlots.h"
 #include "Tavo/framework/lists/ListPageDef.h"
+#include "Tavo/tms/ListColumnRuns.h"
 #include "platform/base/CString.h"
 
 #include <unordered_map>
@@ -41,39 +42,10 @@ class WaitingWaybillRows
 void SetDaysInStock(CAPPParamItem& row);
 
 // What both lists show, where they look their waybills up, and the changes they hear.
-inline constexpr const char* kWaitingWaybillColumns[] = {"accept_date",
-                                                         "number",
-                                                         "uc",
-                                                         "urgent",
-                                                         "origin_station",
-                                                         "dest_station",
-                                                         "goods_name",
-                                                         "package_name",
-                                                         "piece",
-                                                         "weight",
-                                                         "volume",
-                                                         "split_type",
-                                                         "delivery_type",
-                                                         "total_fee",
-                                                         "receipt_require",
-                                                         "consignor_name",
-                                                         "consignee_name",
-                                                         "consignee_contact",
-                                                         "consignee_phone",
-                                                         "consignee_address",
-                                                         "consignor_contact",
-                                                         "consignor_phone",
-                                                         "consignor_address",
-                                                         "remark",
-                                                         "settlement_type",
-                                                         "prepay",
-                                                         "owed",
-                                                         "receipt_pay",
-                                                         "monthly",
-                                                         "card",
-                                                         "collect",
-                                                         "collection_fee",
-                                                         "rebate"};
+inline constexpr auto kWaitingWaybillColumns =
+    JoinColumns({"accept_date", "number", "uc", "urgent", "origin_station", "dest_station", "goods_name",
+                 "package_name", "piece", "weight", "volume", "split_type", "delivery_type", "total_fee"},
+                kWaybillPartyColumns, kWaybillPaymentColumns, {"rebate"});
 
 inline constexpr ApiPathDef kWaitingWaybillPaths[] = {{kPathMainQuery, "/api/queryRZSOrderInventory"}};
 inline constexpr const char* kWaitingWaybillEvents[] = {"rz_shipping_order", "rz_transport_order",

@@ -1,5 +1,6 @@
 #include "Tavo/tms/goodspicker/StowageModes.h"
 
+#include "Tavo/tms/ListColumnRuns.h"
 namespace
 {
 
@@ -15,38 +16,10 @@ constexpr const char* kStowageTOrderHead[] = {"order_time", "order_number"};
 constexpr const char* kStowageTOrderT1[] = {"project_name", "project_type", "supplier", "carrier_name"};
 constexpr const char* kStowageTOrderTail[] = {"origin_address", "dest_address", "goods_name", "piece",
                                               "package_name",   "weight",       "volume",     "remark"};
-constexpr const char* kStowageWaybillColumns[] = {"accept_date",
-                                                  "number",
-                                                  "origin_station",
-                                                  "dest_station",
-                                                  "days_in_wms",
-                                                  "goods_name",
-                                                  "piece",
-                                                  "package_name",
-                                                  "weight",
-                                                  "volume",
-                                                  "weight_or_volume",
-                                                  "split_type",
-                                                  "total_fee",
-                                                  "receipt_require",
-                                                  "consignor_name",
-                                                  "consignee_name",
-                                                  "consignee_contact",
-                                                  "consignee_phone",
-                                                  "consignee_address",
-                                                  "consignor_contact",
-                                                  "consignor_phone",
-                                                  "consignor_address",
-                                                  "remark",
-                                                  "settlement_type",
-                                                  "prepay",
-                                                  "owed",
-                                                  "receipt_pay",
-                                                  "monthly",
-                                                  "card",
-                                                  "collect",
-                                                  "collection_fee",
-                                                  "rebate"};
+constexpr auto kStowageWaybillColumns =
+    JoinColumns({"accept_date", "number", "origin_station", "dest_station", "days_in_wms", "goods_name",
+                 "piece", "package_name", "weight", "volume", "weight_or_volume", "split_type", "total_fee"},
+                kWaybillPartyColumns, kWaybillPaymentColumns, {"rebate"});
 
 bool IsStowageTOrderLeg(int mode)
 {

@@ -23,8 +23,7 @@ constexpr const char* kExpenseLeadColumns[] = {"incurred_date", "number",       
                                                "order_type",    "order_state",  "customer_name",
                                                "supplier",      "is_reconciled"};
 constexpr auto kExpenseTailColumns =
-    JoinColumnNames(std::to_array<const char*>({"business_type"}), kOrderGoodsColumns, kOrderCarriageColumns,
-                    kOrderPartyColumns, std::to_array<const char*>({"remark"}));
+    JoinColumns({"business_type"}, kOrderGoodsColumns, kOrderCarriageColumns, kPartyColumns, {"remark"});
 
 struct ExpenseRowColour {
     COLORREF text;

@@ -10,10 +10,8 @@ namespace
 {
 
 constexpr auto kIncomeColumns =
-    JoinColumnNames(std::to_array<const char*>(
-                        {"po_time", "number", "order_type", "order_state", "customer_name", "business_type"}),
-                    kOrderGoodsColumns, kOrderPartyColumns, kOrderFeeColumns,
-                    std::to_array<const char*>({"total_fee", "remark"}));
+    JoinColumns({"po_time", "number", "order_type", "order_state", "customer_name", "business_type"},
+                kOrderGoodsColumns, kPartyColumns, kOrderFeeColumns, {"total_fee", "remark"});
 
 const QueryFieldDef kIncomeBar[] = {kOrderNumberField, kOrderCustomerField};
 

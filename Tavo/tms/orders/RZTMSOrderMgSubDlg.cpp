@@ -19,12 +19,11 @@
 namespace
 {
 
-constexpr auto kOrderColumns = JoinColumnNames(
-    std::to_array<const char*>({"po_time", "number", "s_order_number", "order_type", "business_type",
-                                "pickup_date", "service_date", "update_count", "batch_count", "order_state",
-                                "warehouse_state", "transport_state", "pickup_type", "origin_warehouse",
-                                "origin_station", "dest_station", "customer_name"}),
-    kOrderGoodsColumns, kOrderCarriageColumns, kOrderPartyColumns, std::to_array<const char*>({"remark"}));
+constexpr auto kOrderColumns = JoinColumns(
+    {"po_time", "number", "s_order_number", "order_type", "business_type", "pickup_date", "service_date",
+     "update_count", "batch_count", "order_state", "warehouse_state", "transport_state", "pickup_type",
+     "origin_warehouse", "origin_station", "dest_station", "customer_name"},
+    kOrderGoodsColumns, kOrderCarriageColumns, kPartyColumns, {"remark"});
 
 constexpr const char* kOrderTimeKinds[] = {"po_time", "下单时间从:", "pickup_date", "提货时间从:", nullptr};
 

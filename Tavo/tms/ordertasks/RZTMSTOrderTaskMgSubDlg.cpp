@@ -23,38 +23,11 @@ END_MESSAGE_MAP()
 namespace
 {
 
-constexpr const char* kOrderTaskHead[] = {"order_time",
-                                          "order_number",
-                                          "b_t",
-                                          "making_time",
-                                          "disp_time",
-                                          "arrived_time",
-                                          "t_number",
-                                          "t_s",
-                                          "t_t",
-                                          "origin_address",
-                                          "dest_address",
-                                          "supplier",
-                                          "carrier_number",
-                                          "vehicle_number",
-                                          "vehicle_type",
-                                          "driver_name",
-                                          "driver_phone",
-                                          "goods_name",
-                                          "package_name",
-                                          "r_piece",
-                                          "r_weight",
-                                          "r_volume",
-                                          "r_freight",
-                                          "r_other_fee",
-                                          "r_total_fee",
-                                          "tos",
-                                          "is_submit",
-                                          "project_name",
-                                          "project_type",
-                                          "customer_name"};
-
-constexpr auto kOrderTaskColumns = JoinColumns(kOrderTaskHead, kDispatchLineTail);
+constexpr auto kOrderTaskColumns =
+    JoinColumns({"order_time", "order_number", "b_t", "making_time", "disp_time", "arrived_time", "t_number",
+                 "t_s", "t_t", "origin_address", "dest_address", "supplier"},
+                kDispatchLineCarriedColumns, kDispatchLineMoneyColumns, kDispatchLineOrderColumns,
+                kDispatchLineStations, kDispatchLineParties);
 
 constexpr QueryFieldDef kOrderTaskBar[] = {
     {.name = "t_s", .kind = "combo"},

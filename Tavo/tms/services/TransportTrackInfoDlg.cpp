@@ -9,6 +9,7 @@
 #include "Tavo/schema/registry/RZTableContainer.h"
 #include "Tavo/schema/registry/TableContainer.h"
 #include "Tavo/schema/registry/UITableDef.h"
+#include "Tavo/tms/DispatchLinesForm.h"
 #include "src/params/ParamItem.h"
 
 #include <algorithm>
@@ -86,40 +87,12 @@ const OrderTrackKind* FindOrderTrackKind(const CString& orderType)
 }
 
 // The related orders' columns, in this order, where the layout has them.
-constexpr const char* kOrderTrackRelatedHead[] = {"order_time",
-                                                  "order_number",
-                                                  "b_t",
-                                                  "disp_time",
-                                                  "t_number",
-                                                  "t_t",
-                                                  "origin_address",
-                                                  "dest_address",
-                                                  "supplier",
-                                                  "carrier_number",
-                                                  "vehicle_number",
-                                                  "vehicle_type",
-                                                  "driver_name",
-                                                  "driver_phone",
-                                                  "goods_name",
-                                                  "package_name",
-                                                  "r_piece",
-                                                  "r_weight",
-                                                  "r_volume",
-                                                  "r_freight",
-                                                  "r_other_fee",
-                                                  "r_total_fee",
-                                                  "tos",
-                                                  "is_submit",
-                                                  "project_name",
-                                                  "project_type",
-                                                  "customer_name"};
+constexpr auto kOrderTrackRelatedHead =
+    JoinColumns({"order_time", "order_number", "b_t", "disp_time", "t_number", "t_t", "origin_address",
+                 "dest_address", "supplier"},
+                kDispatchLineCarriedColumns, kDispatchLineMoneyColumns, kDispatchLineOrderColumns);
 constexpr const char* kOrderTrackRegions[] = {"consignor_province", "consignor_city", "consignor_county",
                                               "consignee_province", "consignee_city", "consignee_county"};
-constexpr const char* kOrderTrackStations[] = {"origin_station", "dest_station"};
-constexpr const char* kOrderTrackRelatedTail[] = {
-    "consignor_name",    "receipt_require",   "consignee_name",  "consignee_contact", "consignee_phone",
-    "consignee_address", "consignor_contact", "consignor_phone", "consignor_address", "remark",
-    "batch_number"};
 
 // The header's values carried unshown: the kind's, or the id and arrival of an unknown kind.
 void AddHiddenHeaderItems(CControlItem& header, const OrderTrackKind* kind)
@@ -270,8 +243,8 @@ void CTransportTrackInfoDlg::BuildListColumns(CControlItem* list)
     if (DialogEnvironment().GetWmsGridOptions().tOrderPlaces)
         names.insert(names.end(), std::begin(kOrderTrackRegions), std::end(kOrderTrackRegions));
     else
-        names.insert(names.end(), std::begin(kOrderTrackStations), std::end(kOrderTrackStations));
-    names.insert(names.end(), std::begin(kOrderTrackRelatedTail), std::end(kOrderTrackRelatedTail));
+        names.insert(names.end(), std::begin(kDispatchLineStations), std::end(kDispatchLineStations));
+    names.insert(names.end(), std::begin(kDispatchLineParties), std::end(kDispatchLineParties));
     for (const char* name : names)
         (void)AddTableItem(list, table, name);
 }

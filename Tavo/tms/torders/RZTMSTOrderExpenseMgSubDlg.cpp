@@ -30,9 +30,9 @@ constexpr const char* kExpenseTable = "RZ_T_ORDER_EXPENSE";
 constexpr const char* kTaskExpenseLeadColumns[] = {
     "incurred_date", "order_number", "t_number",      "b_t",          "update_count", "tos",
     "customer_name", "supplier",     "is_reconciled", "r_price_type", "r_price"};
-constexpr auto kTaskExpenseTailColumns = JoinColumnNames(
-    std::to_array<const char*>({"collect", "v_collect", "collection_fee", "v_collection_fee", "r_back"}),
-    kTOrderGoodsColumns, kOrderCarriageColumns, kOrderPartyColumns, std::to_array<const char*>({"remark"}));
+constexpr auto kTaskExpenseTailColumns =
+    JoinColumns({"collect", "v_collect", "collection_fee", "v_collection_fee", "r_back"}, kTOrderGoodsColumns,
+                kOrderCarriageColumns, kPartyColumns, {"remark"});
 
 // The first button the user may use is a fifth wider (the form's option).
 const ToolButtonDef kTaskExpenseTools[] = {

@@ -12,9 +12,9 @@ END_MESSAGE_MAP()
 namespace
 {
 
-constexpr auto kTOrderIncomeColumns = JoinColumnNames(
-    std::to_array<const char*>({"order_time", "order_number", "tos", "customer_name"}), kTOrderGoodsColumns,
-    kOrderPartyColumns, kOrderFeeColumns, std::to_array<const char*>({"total_fee", "remark"}));
+constexpr auto kTOrderIncomeColumns =
+    JoinColumns({"order_time", "order_number", "tos", "customer_name"}, kTOrderGoodsColumns, kPartyColumns,
+                kOrderFeeColumns, {"total_fee", "remark"});
 
 const ApiPathDef kTOrderIncomePaths[] = {
     {kPathMainQuery, "/api/queryRZTOrder"},   {kPathInvalidate, "/api/invalidRZTOrder"},

@@ -34,31 +34,11 @@ END_MESSAGE_MAP()
 namespace
 {
 
-constexpr const char* kLoadedGoodsHead[] = {"accept_date",
-                                            "number",
-                                            "dispatch_time",
-                                            "t_number",
-                                            "transport_order_state",
-                                            "transport_type",
-                                            "dispatch_station_name",
-                                            "dest_station_name",
-                                            "carrier_name",
-                                            "carrier_number",
-                                            "vehicle_number",
-                                            "vehicle_type",
-                                            "driver_name",
-                                            "driver_phone",
-                                            "goods_name",
-                                            "package_name",
-                                            "r_piece",
-                                            "r_weight",
-                                            "r_volume",
-                                            "collect",
-                                            "v_collect",
-                                            "collection_fee",
-                                            "v_collection_fee"};
-
-constexpr auto kLoadedGoodsColumns = JoinColumns(kLoadedGoodsHead, kDispatchLineTail);
+constexpr auto kLoadedGoodsColumns =
+    JoinColumns({"accept_date", "number", "dispatch_time", "t_number", "transport_order_state",
+                 "transport_type", "dispatch_station_name", "dest_station_name", "carrier_name"},
+                kDispatchLineCarriedColumns, {"collect", "v_collect", "collection_fee", "v_collection_fee"},
+                kDispatchLineStations, kDispatchLineParties);
 
 constexpr unsigned kPickedByCode = kFmtReadOnly | kFmtCoded | kFmtComboSelectFirst;
 

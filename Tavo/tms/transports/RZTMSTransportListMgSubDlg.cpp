@@ -13,40 +13,12 @@ END_MESSAGE_MAP()
 namespace
 {
 
-constexpr const char* kLineHead[] = {"order_time",
-                                     "order_number",
-                                     "b_t",
-                                     "disp_time",
-                                     "t_number",
-                                     "t_s",
-                                     "t_t",
-                                     "origin_address",
-                                     "dest_address",
-                                     "supplier",
-                                     "carrier_number",
-                                     "vehicle_number",
-                                     "vehicle_type",
-                                     "driver_name",
-                                     "driver_phone",
-                                     "goods_name",
-                                     "package_name",
-                                     "r_piece",
-                                     "r_weight",
-                                     "r_volume",
-                                     "r_freight",
-                                     "r_other_fee",
-                                     "r_total_fee",
-                                     "collect",
-                                     "v_collect",
-                                     "collection_fee",
-                                     "v_collection_fee",
-                                     "r_back",
-                                     "tos",
-                                     "is_submit",
-                                     "project_name",
-                                     "project_type",
-                                     "customer_name"};
-constexpr auto kLineColumns = JoinColumns(kLineHead, kDispatchLineTail);
+constexpr auto kLineColumns =
+    JoinColumns({"order_time", "order_number", "b_t", "disp_time", "t_number", "t_s", "t_t", "origin_address",
+                 "dest_address", "supplier"},
+                kDispatchLineCarriedColumns, kDispatchLineMoneyColumns,
+                {"collect", "v_collect", "collection_fee", "v_collection_fee", "r_back"},
+                kDispatchLineOrderColumns, kDispatchLineStations, kDispatchLineParties);
 
 // The vehicle is sent by its id.
 constexpr QueryFieldDef kTransportLineBar[] = {
