@@ -116,7 +116,7 @@ CControlItem* CRZFinanceVerificationTransferOrderSubDlg::BuildPrintLayout(const 
     if (!root)
         return nullptr;
     for (CControlItem* child : root->GetChildren()) {
-        if (child->type == "list") {
+        if (child->type == ControlKind::List) {
             child->name = m_mainListName;
             break;
         }
