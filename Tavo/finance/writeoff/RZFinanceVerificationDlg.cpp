@@ -226,8 +226,8 @@ void CRZFinanceVerificationDlg::SaveForm(int code, int id)
         QueryDocument();
         return;
     }
-    if (CControlItem* amount = FindItemIn(m_tableName, "amount")) {
-        // The amount goes as we write it, or not at all.
+    if (const CControlItem* amount = FindItemIn(m_tableName, "amount")) {
+        // The amount goes as we write it, at the fee decimals of the form, or not at all.
         INT64 value = 0;
         CString written;
         if (!CWriteOffChecks::NormaliseAmount(amount->GetValue(), CWriteOffChecks::FeeDecimals(), value,
@@ -235,9 +235,10 @@ void CRZFinanceVerificationDlg::SaveForm(int code, int id)
             ShowWarning("【核销金额】的内容不正确，请输入正确内容后再保存!");
             return;
         }
-        amount->SetValue(written);
+        m_sentAmount = PadFeeDecimals(written);
     }
     CWriteOffFormDlg::SaveForm(code, id);
+    m_sentAmount.Empty();
     if (m_saveInFlight && !m_accountSetKey.IsEmpty() && FindItemIn(m_tableName, "account_set_id") != nullptr)
         CWriteOffChecks::RememberAccountSet(m_accountSetKey, GetItemValue(m_tableName, "account_set_id"));
 }
@@ -251,6 +252,10 @@ void CRZFinanceVerificationDlg::OnSaveItems(CAPPParamItem* request)
     item->name = "item";
     item->SetChildValue("fee_type", m_feeKind.str());
     item->SetChildValue("bill_id", m_documentId.str());
+    if (!m_sentAmount.IsEmpty()) {
+        if (CAPPParamItem* amount = item->FindChild("amount"))
+            amount->SetValue(m_sentAmount.str());
+    }
     if (IsPositiveIntString(m_departmentId.str()))
         item->SetChildValue("department_id", m_departmentId.str());
 }
