@@ -9,6 +9,7 @@
 #include "Tavo/framework/dialog/ReplyStatus.h"
 #include "Tavo/framework/items/ItemEntries.h"
 #include "Tavo/schema/registry/ControlItem.h"
+#include "Tavo/schema/registry/ControlItemContext.h"
 #include "Tavo/schema/registry/RZTable.h"
 #include "platform/base/CodePage.h"
 #include "src/numbers/FixedPoint.h"
@@ -227,7 +228,7 @@ void CRZFinanceVerificationDlg::SaveForm(int code, int id)
         return;
     }
     if (const CControlItem* amount = FindItemIn(m_tableName, "amount")) {
-        // The amount goes as we write it, at the fee decimals of the form, or not at all.
+        // The amount goes as we write it, or not at all.
         INT64 value = 0;
         CString written;
         if (!CWriteOffChecks::NormaliseAmount(amount->GetValue(), CWriteOffChecks::FeeDecimals(), value,
@@ -235,7 +236,8 @@ void CRZFinanceVerificationDlg::SaveForm(int code, int id)
             ShowWarning("【核销金额】的内容不正确，请输入正确内容后再保存!");
             return;
         }
-        m_sentAmount = PadFeeDecimals(written);
+        // At the precision the form shows and reads its amounts.
+        m_sentAmount = ControlItemContext().PadFeeDecimals(*this, amount->FormatEditText(written)).Trim();
     }
     CWriteOffFormDlg::SaveForm(code, id);
     m_sentAmount.Empty();
