@@ -90,7 +90,7 @@ bool AcceptsDecimalKey(char ch, const CControlItem& item, int ownIndex, const CS
     // Only a live edit has a caret; elsewhere both ends count as 0, which lifts the limit.
     int start = 0;
     int end = 0;
-    if (item.type == "edit" && item.window && item.window->GetSafeHwnd()) {
+    if (item.type == ControlKind::Edit && item.window && item.window->GetSafeHwnd()) {
         const auto range = static_cast<DWORD>(item.window->SendMessage(EM_GETSEL, 0, 0));
         start = LOWORD(range);
         end = HIWORD(range);

@@ -52,7 +52,7 @@ void ClearComboWindow(CMyComboBox& box, UINT fmt)
 // The grid empties its cell editors this way, so clearing lives with the widgets.
 void item_windows::ClearAll(CControlItem& item)
 {
-    if (item.name == "title" || item.type == "text" || item.type == "static")
+    if (item.name == "title" || item.type == ControlKind::Text || item.type == ControlKind::Static)
         return;
     // A record shown again while replies are handed out leaves what the user entered.
     if (item.entered && late_fill::Now()) {
@@ -63,15 +63,16 @@ void item_windows::ClearAll(CControlItem& item)
     item.value.Empty();
     item.attributes.clear();
     if (HasLiveWindow(item)) {
-        if (item.type == "edit")
+        if (item.type == ControlKind::Edit)
             item.window->SetWindowText("");
-        else if (item.type == "combo")
+        else if (item.type == ControlKind::Combo)
             ClearComboWindow(*static_cast<CMyComboBox*>(item.window), item.fmt);
-        else if (item.type == "list")
+        else if (item.type == ControlKind::List)
             static_cast<CMyListCtrl*>(item.window)->DeleteAllItems();
-        else if (item.type == "date" || item.type == "datemin" || item.type == "datetime")
+        else if (item.type == ControlKind::Date || item.type == ControlKind::DateMin ||
+                 item.type == ControlKind::DateTime)
             static_cast<CMyDateTimeCtrl*>(item.window)->Clear();
-        else if (item.type == "checkbox")
+        else if (item.type == ControlKind::Checkbox)
             static_cast<CMyCheckBox*>(item.window)->SetCheck(FALSE, TRUE);
         RepaintItemWindow(item);
     }

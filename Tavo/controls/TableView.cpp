@@ -260,7 +260,7 @@ void CTableView::DrawItem(CDC* dc, CControlItem& item)
             shown = item.GetDisplayText(item.value);
         } else {
             shown = CString(platform::Utf8ToGbkString(item.value.str()).c_str());
-            if (item.db_type == "float") {
+            if (item.db_type == ValueKind::Float) {
                 char buffer[25] = {};
                 std::strncpy(buffer, shown.GetString(), 24);
                 TrimNumberZeros(buffer);

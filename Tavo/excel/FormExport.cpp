@@ -86,7 +86,7 @@ bool ExportFormToXls(CControlItem* form, CMyListCtrl* grid, const char* path, co
     bool first = true;
     int previousTop = 0;
     for (const CControlItem* child : form->GetChildren()) {
-        if (child->type == "list")
+        if (child->type == ControlKind::List)
             break;
         if (!first && child->name_rc.top != previousTop) {
             ++line;
@@ -99,7 +99,8 @@ bool ExportFormToXls(CControlItem* form, CMyListCtrl* grid, const char* path, co
             lastFieldLine = line;
             ++line;
             cursor = 0;
-        } else if (!child->displayname.IsEmpty() && (child->type == "edit" || !child->db_type.IsEmpty())) {
+        } else if (!child->displayname.IsEmpty() &&
+                   (child->type == ControlKind::Edit || !child->db_type.IsEmpty())) {
             SetField(sheet, line, cursor, child);
             cursor += 2;
             lastFieldLine = line;
@@ -132,7 +133,7 @@ bool ExportFormToXls(CControlItem* form, CMyListCtrl* grid, const char* path, co
     if (const CControlItem* footer = FindChildNamed(form, "bottom_bar")) {
         int written = 0;
         for (const CControlItem* field : footer->GetChildren()) {
-            if (field->type != "edit")
+            if (field->type != ControlKind::Edit)
                 continue;
             SetField(sheet, next + written / kFooterPairsPerRow, 2 * (written % kFooterPairsPerRow), field);
             ++written;

@@ -79,7 +79,7 @@ bool ExportTreeToXls(const CAPPParamItem* tree, const CControlItem* columns, con
                     text = std::to_string(row);
                 else
                     text = field.GetDisplayText(CString(value.c_str())).str();
-                if (field.db_type == "float" || field.db_type == "int")
+                if (field.db_type == ValueKind::Float || field.db_type == ValueKind::Int)
                     text = NumberText(text);
                 book.SetGbkText(row, static_cast<int>(c), text);
             }

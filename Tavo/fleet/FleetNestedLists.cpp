@@ -21,6 +21,7 @@ NestedListRows TakeNestedLists(CAPPParamItem& row, std::initializer_list<const c
 void FillNestedLists(CMyDialog& dialog, const char* formName, NestedListRows& lists)
 {
     for (auto& [name, rows] : lists)
-        if (CControlItem* list = dialog.FindItemIn(formName, name); list != nullptr && list->type == "list")
+        if (CControlItem* list = dialog.FindItemIn(formName, name);
+            list != nullptr && list->type == ControlKind::List)
             dialog.FillListFromReply(list, rows.get(), 0);
 }

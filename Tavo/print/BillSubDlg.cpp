@@ -25,7 +25,8 @@ constexpr int kMaxPagePixels = 10000;
 
 bool CanHoldChildrenHits(const CControlItem* item)
 {
-    return item->type == "selector" || item->type == "table" || item->type == "note";
+    return item->type == ControlKind::Selector || item->type == ControlKind::Table ||
+           item->type == ControlKind::Note;
 }
 
 void SetItemColors(CControlItem* item, COLORREF color)
@@ -443,7 +444,7 @@ void CBillSubDlg::AddSubItems()
     int available = 0;
     if (m_root != nullptr)
         available = m_root->name_rc.Height() > 0 ? m_root->name_rc.Height() : m_root->value_rc.Height();
-    const bool intoList = m_selected->type == "list";
+    const bool intoList = m_selected->type == ControlKind::List;
     int x = 0;
     int y = 0;
     for (std::unique_ptr<CControlItem>& item : chosen) {

@@ -56,7 +56,7 @@ void RegisterTreeMenu()
 
 bool IsPictureKind(const CControlItem* item)
 {
-    return item != nullptr && (item->type == "jpg" || item->type == "png");
+    return item != nullptr && (item->type == ControlKind::Jpg || item->type == ControlKind::Png);
 }
 
 // The whole file, or false when it cannot be read or is larger than the limit.
@@ -222,7 +222,7 @@ void CFormDesignSubDlg::OnChoosePicture()
 {
     if (!IsPictureKind(m_currentItem))
         return;
-    const bool jpg = m_currentItem->type == "jpg";
+    const bool jpg = m_currentItem->type == ControlKind::Jpg;
     CFileDialog dialog(TRUE, jpg ? "jpg" : "png", nullptr, OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT,
                        jpg ? "pic(*.jpg;*.jpeg)|*.jpg;*jpeg|All Files (*.*)|*.*||"
                            : "pic(*.png)|*.png|All Files (*.*)|*.*||",

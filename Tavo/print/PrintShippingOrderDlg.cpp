@@ -340,7 +340,7 @@ void CPrintShippingOrderDlg::PrintContinuous()
 {
     for (const char* name : {"s_order", "envelope", "label"}) {
         for (CControlItem* item : GetItems()) {
-            if (item->name == name && item->type == "button") {
+            if (item->name == name && item->type == ControlKind::Button) {
                 PrintByButton(item);
                 break;
             }
@@ -385,7 +385,7 @@ void CPrintShippingOrderDlg::OnPaintDialog(CDC* dc)
 {
     CRZBaseDlg::OnPaintDialog(dc);
     for (CControlItem* item : GetItems()) {
-        if (item->type != "button" || item->id == kCmdOk || m_marks.count(item->id) == 0)
+        if (item->type != ControlKind::Button || item->id == kCmdOk || m_marks.count(item->id) == 0)
             continue;
         CRect rect = item->name_rc;
         // The continuous print's plate stands 10 px above its button, clear of the bar's caption.

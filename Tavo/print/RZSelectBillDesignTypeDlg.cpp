@@ -143,7 +143,7 @@ void CRZSelectBillDesignTypeDlg::BuildButtons()
 int CRZSelectBillDesignTypeDlg::OnCommandId(int code, int id)
 {
     const CControlItem* button = FindItemById(id);
-    const bool isKind = button != nullptr && button->type == "button" &&
+    const bool isKind = button != nullptr && button->type == ControlKind::Button &&
                         std::any_of(std::begin(kDesignKinds), std::end(kDesignKinds),
                                     [button](const DesignKind& kind) { return button->name == kind.key; });
     if (isKind) {

@@ -205,7 +205,7 @@ CControlItem* CRZSetupPrinterSubDlg::AddPrintTypeGroup(const char* type, const c
     const int width = m_requestedWidth > 0 ? m_requestedWidth : 900;
     CControlItem* group = nullptr;
     for (CControlItem* child : form->GetChildren()) {
-        if (child->name == type && child->type == "group")
+        if (child->name == type && child->type == ControlKind::Group)
             group = child;
     }
     if (group == nullptr) {
@@ -337,8 +337,10 @@ void CRZSetupPrinterSubDlg::LoadInitialBinding(CControlItem* group)
 void CRZSetupPrinterSubDlg::OnItemChanged(int code, int id)
 {
     CControlItem* item = FindItemById(id);
-    auto* box = item != nullptr && item->type == "combo" ? dynamic_cast<CMyComboBox*>(item->window) : nullptr;
-    if (box == nullptr || box->GetCurSel() < 0 || item->parent == nullptr || item->parent->type != "group") {
+    auto* box = item != nullptr && item->type == ControlKind::Combo ? dynamic_cast<CMyComboBox*>(item->window)
+                                                                    : nullptr;
+    if (box == nullptr || box->GetCurSel() < 0 || item->parent == nullptr ||
+        item->parent->type != ControlKind::Group) {
         CMyOrderDlg::OnItemChanged(code, id);
         return;
     }

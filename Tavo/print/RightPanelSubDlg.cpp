@@ -239,7 +239,7 @@ BOOL CRightPanelSubDlg::OnInitDialog()
 
 bool CRightPanelSubDlg::IsList(const CControlItem* element) const
 {
-    return element != nullptr && element->type == "list";
+    return element != nullptr && element->type == ControlKind::List;
 }
 
 void CRightPanelSubDlg::EnableControl(UINT id, BOOL enable)
@@ -462,7 +462,7 @@ void CRightPanelSubDlg::ChangeKind(const CString& kind)
                         CString(constant.GetChildValue(element->table_descr_item_name.GetString()).c_str()));
                 append(MakeChild(code.c_str(), caption));
             }
-        } else if (element->table_name.IsEmpty() && element->db_type == "bool") {
+        } else if (element->table_name.IsEmpty() && element->db_type == ValueKind::Bool) {
             append(MakeChild("1", "是"));
             append(MakeChild("0", "否"));
         }
@@ -476,7 +476,7 @@ void CRightPanelSubDlg::ApplyPlace(CControlItem& element, bool list) const
     element.name_rc = caption;
     if (list)
         element.value_rc = CRect(caption.left, caption.bottom, caption.right, caption.bottom + m_length);
-    else if (element.type == "note" || element.parent == nullptr)
+    else if (element.type == ControlKind::Note || element.parent == nullptr)
         element.value_rc = CRect(caption.left, caption.top, caption.right, caption.top + m_length);
     else if (m_below)
         element.value_rc = CRect(caption.left, caption.bottom, caption.right, caption.bottom + m_length);
@@ -550,7 +550,7 @@ bool CRightPanelSubDlg::Apply()
     }
     if (element->parent != nullptr && element->name != "logo") {
         const CString kind = SelectedText(1075, m_kind);
-        const CString current = element->type.IsEmpty() ? CString("null") : element->type;
+        const CString current = element->type.IsEmpty() ? CString("null") : element->type.Text();
         if (!kind.IsEmpty() && kind != current)
             ChangeKind(kind);
     }
@@ -563,7 +563,7 @@ bool CRightPanelSubDlg::Apply()
     if (m_dependsOnValue)
         element->raw_value = text;
     element->default_value = text;
-    if (element->type != "jpg" && element->type != "png")
+    if (element->type != ControlKind::Jpg && element->type != ControlKind::Png)
         element->value = text;
 
     ApplyFonts(*element);
@@ -573,7 +573,7 @@ bool CRightPanelSubDlg::Apply()
                               : 0;
         element->SetAttribute("page_type", kPageNumberTypes[index]);
     }
-    if (element->type == "jpg" || element->type == "png")
+    if (element->type == ControlKind::Jpg || element->type == ControlKind::Png)
         element->ShowValue(CString());
     if (m_canvas != nullptr)
         m_canvas->Redraw();

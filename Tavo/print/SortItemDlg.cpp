@@ -32,7 +32,7 @@ void RegisterSortTemplate()
 
 bool IsList(const CControlItem* element)
 {
-    return element->type == "list" || element->db_type == "list";
+    return element->type == ControlKind::List || element->db_type == ValueKind::List;
 }
 
 } // namespace
@@ -64,7 +64,7 @@ std::vector<CControlItem*> CSortItemDlg::ListedItems(const CControlItem* element
     };
     for (CControlItem* child : element->GetChildren()) {
         // A plain table container lends its fields to the order in its place.
-        if (child->db_type == "table" && child->type != "list") {
+        if (child->db_type == ValueKind::Table && child->type != ControlKind::List) {
             for (CControlItem* field : child->GetChildren())
                 take(field);
         } else {

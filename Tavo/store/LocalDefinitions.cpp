@@ -39,7 +39,7 @@ std::vector<const CControlItem*> LocalColumns(const CControlItem* definition)
 
 size_t StoredTextCap(const CControlItem* column)
 {
-    if (column->db_type == "string" && column->length > 0)
+    if (column->db_type == ValueKind::String && column->length > 0)
         return static_cast<size_t>(column->length) * 4;
     return kMaxStoredTextBytes;
 }

@@ -145,7 +145,7 @@ int CLogisticsDB::QueryLocalShippingOrders(CAPPParamItem* request, CAPPParamItem
         if (definition == nullptr)
             continue;
         for (const CControlItem* column : LocalColumns(definition)) {
-            if (!part.withIds && column->db_type == "id")
+            if (!part.withIds && column->db_type == ValueKind::Id)
                 continue;
             columns.Add(part.table, part.alias, column->name.str(), StoredTextCap(column));
             names.push_back(column->name.str());

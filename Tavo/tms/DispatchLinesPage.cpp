@@ -156,7 +156,7 @@ void CDispatchLinesPage::FillSupplierColumn(CAPPParamItem* reply)
     const ColumnInfo* column = grid != nullptr ? grid->FindColumnByName("supplier") : nullptr;
     CControlItem* editor = column != nullptr ? column->m_item : nullptr;
     CMyComboBox* box =
-        editor != nullptr && editor->type == "combo" ? item_windows::LiveComboOf(editor) : nullptr;
+        editor != nullptr && editor->type == ControlKind::Combo ? item_windows::LiveComboOf(editor) : nullptr;
     if (items == nullptr || box == nullptr)
         return;
     box->ResetContent();

@@ -85,7 +85,7 @@ std::unique_ptr<CMyDialog> CAdjustUIDlg::MakeForOpener(const DialogOpenArgs& arg
     if (auto* opener = dynamic_cast<CMyDialog*>(args.owner)) {
         dialog->SetOpener(opener);
         CControlItem* list = opener->FindItem(args.GetField("code"));
-        if (list != nullptr && list->type == "list")
+        if (list != nullptr && list->type == ControlKind::List)
             dialog->SetTargetList(list);
     }
     dialog->m_resultTree = args.resultTree;
@@ -299,7 +299,7 @@ void CAdjustUIDlg::AddColumnTree(const CControlItem& parent, const char* listNam
             container->FindTable("code", column->name) != nullptr)
             continue;
         CRZTable* record = AddColumnRow(*column, listName);
-        if (record != nullptr && parent.type != "table")
+        if (record != nullptr && parent.type != ControlKind::Table)
             record->SetValue("parent_code", parent.name);
         if (column->GetChildCount() > 0)
             AddColumnTree(*column, listName);
@@ -386,7 +386,8 @@ int CAdjustUIDlg::OnCommandId(int code, int id)
         EndDialog(IDOK);
         return 1;
     }
-    if (const CControlItem* button = FindItemById(id); button != nullptr && button->type == "button") {
+    if (const CControlItem* button = FindItemById(id);
+        button != nullptr && button->type == ControlKind::Button) {
         if (button->name == "select") {
             AddSelected();
             return 1;

@@ -193,7 +193,8 @@ void CRZUITableMgSubDlg::OnQueryData(CAPPParamItem* reply)
     const std::string tag = GetParamValue(reply, "tag");
     const CControlItem* target = tag.empty() ? nullptr : FindItem(tag.c_str());
     CAPPParamItem* items = reply->FindChild("items");
-    if (target == nullptr || target->db_type != "table" || target->type == "list" || items == nullptr)
+    if (target == nullptr || target->db_type != ValueKind::Table || target->type == ControlKind::List ||
+        items == nullptr)
         return;
     while (CAPPParamItem* child = items->PopFirstChild()) {
         const std::unique_ptr<CAPPParamItem> row(child);

@@ -32,7 +32,7 @@ void MakePartnerWindow(CMyDialog& dialog, CControlItem* item)
 {
     if (item == nullptr || item->window != nullptr || !dialog.GetSafeHwnd())
         return;
-    if (item->type == "list")
+    if (item->type == ControlKind::List)
         dialog.CreateItem(item);
     else
         ControlItemContext().CreateControls(*item, dialog, 0);

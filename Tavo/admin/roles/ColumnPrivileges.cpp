@@ -48,7 +48,8 @@ CRZTableContainer* CColumnPrivileges::GetColumnRecords(const CString& tableName)
     auto container = std::make_unique<CRZTableContainer>();
     container->m_name = tableName;
     for (const CControlItem* column : table->GetChildren()) {
-        if (column->db_type == "id" || column->displayname.IsEmpty() || (column->fmt2 & kFmt2UnsettledColumn))
+        if (column->db_type == ValueKind::Id || column->displayname.IsEmpty() ||
+            (column->fmt2 & kFmt2UnsettledColumn))
             continue;
         auto* record = new CRZTable;
         CString title = column->displayname;

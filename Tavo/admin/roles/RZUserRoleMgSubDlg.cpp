@@ -307,7 +307,7 @@ void CRZUserRoleMgSubDlg::RefreshChecks()
 void CRZUserRoleMgSubDlg::OnItemChanged(int code, int id)
 {
     CControlItem* item = FindItemById(id);
-    if (item == nullptr || item->type != "list") {
+    if (item == nullptr || item->type != ControlKind::List) {
         CRZMainClientSubDlg::OnItemChanged(code, id);
         return;
     }

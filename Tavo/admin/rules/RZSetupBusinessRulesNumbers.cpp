@@ -362,7 +362,7 @@ bool CRZSetupBusinessRulesSubDlg::CheckRuleNumbers()
     for (CControlItem* row : section->GetChildren()) {
         for (CControlItem* field : row->GetChildren()) {
             // Only a changed field is sent; an unchanged one shows 0 as an empty box.
-            if (field->db_type != "int" || field->modified != 1 || !RuleFieldHasWindow(*field))
+            if (field->db_type != ValueKind::Int || field->modified != 1 || !RuleFieldHasWindow(*field))
                 continue;
             const CString live = field->GetValue();
             long long number = 0;
@@ -398,7 +398,7 @@ void CRZSetupBusinessRulesSubDlg::CollectNumberRules(CAPPParamItem* target)
                 continue;
             CString live = field->GetValue();
             long long number = 0;
-            if (field->db_type == "int" && ReadRuleNumber(live, number))
+            if (field->db_type == ValueKind::Int && ReadRuleNumber(live, number))
                 live = CString(std::to_string(number).c_str());
             node->AddChild(field->name.str(), live.str(), field->db_type.str());
         }

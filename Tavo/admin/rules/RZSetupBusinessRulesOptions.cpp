@@ -208,7 +208,7 @@ void CRZSetupBusinessRulesSubDlg::MarkOption(CControlItem* item)
         item->SetModified(std::atoi(live.GetString()) != std::atoi(item->value.GetString()) ? TRUE : FALSE);
         return;
     }
-    if (item->db_type == "int") {
+    if (item->db_type == ValueKind::Int) {
         item->SetModified(std::atoll(live.GetString()) != std::atoll(item->value.GetString()) ? TRUE : FALSE);
         return;
     }

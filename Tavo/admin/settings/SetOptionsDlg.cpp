@@ -136,7 +136,7 @@ std::vector<CSetOptionsDlg::OptionType> CSetOptionsDlg::CollectOptionTypes(const
         if (field->table_name == "RZ_CONSTANT") {
             if (OffersConstantType(*field))
                 types.emplace_back(OptionCaption(*field), field->table_type_item_value);
-        } else if (field->type != "list") {
+        } else if (field->type != ControlKind::List) {
             if (field->name == kVehicleType)
                 types.emplace_back("车辆类型", kVehicleType);
         } else {

@@ -460,12 +460,12 @@ const CString& ColumnInfo::Name() const
 
 const CString& ColumnInfo::ValueKind() const
 {
-    return m_item != nullptr ? m_item->db_type : kEmpty;
+    return m_item != nullptr ? m_item->db_type.Text() : kEmpty;
 }
 
 const CString& ColumnInfo::EditorKind() const
 {
-    return m_item != nullptr ? m_item->type : kEmpty;
+    return m_item != nullptr ? m_item->type.Text() : kEmpty;
 }
 
 TotalKind ColumnInfo::GetTotalKind() const

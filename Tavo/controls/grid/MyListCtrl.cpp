@@ -274,7 +274,7 @@ RowInfo* CMyListCtrl::CreateRow(int pos)
             continue;
         RowItem& cell = row->m_cells[i];
         // Item defaults are UTF-8 like every item value; cells hold GBK.
-        if (item->type == "combo" && (item->fmt & kFmtCoded) != 0) {
+        if (item->type == ControlKind::Combo && (item->fmt & kFmtCoded) != 0) {
             const CString shown = item->GetDisplayText(item->default_value);
             if (!shown.IsEmpty()) {
                 cell.SetValue(item->default_value);
@@ -282,7 +282,7 @@ RowInfo* CMyListCtrl::CreateRow(int pos)
             }
         } else {
             cell.SetText(CString(ItemTextToGbk(item->default_value.str())));
-            if (item->type == "combo")
+            if (item->type == ControlKind::Combo)
                 cell.SetValue(item->default_value);
         }
     }

@@ -46,11 +46,11 @@ void ShowTextInEditor(const CControlItem& item, const CString& text)
     CWnd* editor = item.window;
     if (editor == nullptr || editor->m_hWnd == nullptr)
         return;
-    if (item.type == "combo")
+    if (item.type == ControlKind::Combo)
         static_cast<CMyComboBox*>(editor)->SetWindowText(text);
-    else if (item.type == "edit_button")
+    else if (item.type == ControlKind::EditButton)
         static_cast<CEditButton*>(editor)->SetText(text);
-    else if (item.type == "date" || item.type == "datetime")
+    else if (item.type == ControlKind::Date || item.type == ControlKind::DateTime)
         (void)static_cast<CMyDateTimeCtrl*>(editor)->SetText(text);
     else
         editor->SetWindowText(text);

@@ -66,18 +66,18 @@ CaretFacts CaretOf(CEdit* edit)
 // edit-button or of a combo that can be typed in; null for dates and pure drop lists.
 CEdit* CaretEditOf(const CControlItem& item, CWnd* editor)
 {
-    if (item.type == "edit")
+    if (item.type == ControlKind::Edit)
         return dynamic_cast<CEdit*>(editor);
-    if (item.type == "edit_button")
+    if (item.type == ControlKind::EditButton)
         return &static_cast<CEditButton*>(editor)->GetEdit();
-    if (item.type == "combo" && (item.fmt & kFmtReadOnly) == 0)
+    if (item.type == ControlKind::Combo && (item.fmt & kFmtReadOnly) == 0)
         return &static_cast<CMyComboBox*>(editor)->GetEdit();
     return nullptr;
 }
 
 bool IsListOnlyCombo(const CControlItem& item)
 {
-    return item.type == "combo" && (item.fmt & kFmtCoded) != 0;
+    return item.type == ControlKind::Combo && (item.fmt & kFmtCoded) != 0;
 }
 
 // The code of the selected entry of a combo editor, empty when none is selected.
@@ -91,7 +91,7 @@ CString SelectedCode(const CMyComboBox& box)
 // What a date editor holds in the form its column keeps.
 CString DateEditorText(const CControlItem& item, const CMyDateTimeCtrl& field)
 {
-    return item.type == "date" ? field.GetDateText() : field.GetText();
+    return item.type == ControlKind::Date ? field.GetDateText() : field.GetText();
 }
 
 // The user's typing or choice reached the cell; what a reply writes meanwhile is no entry.
@@ -166,26 +166,26 @@ void CMyListCtrl::FillEditor(RowItem* cell)
     const CControlItem& item = *cell->Column()->m_item;
     const int suppressed = m_suppressEditNotify;
     m_suppressEditNotify = 1;
-    if (item.type == "edit") {
+    if (item.type == ControlKind::Edit) {
         editor->SetWindowText(cell->Text());
         if (auto* edit = dynamic_cast<CEdit*>(editor)) {
             edit->SetSel(0, -1);
             edit->SendMessage(EM_SCROLLCARET);
         }
         editor->Invalidate();
-    } else if (item.type == "edit_button") {
+    } else if (item.type == ControlKind::EditButton) {
         auto* box = static_cast<CEditButton*>(editor);
         box->SetText(cell->Text());
         box->GetEdit().SetSel(0, -1);
         box->Invalidate();
-    } else if (item.type == "date" || item.type == "datetime") {
+    } else if (item.type == ControlKind::Date || item.type == ControlKind::DateTime) {
         (void)static_cast<CMyDateTimeCtrl*>(editor)->SetText(cell->Text());
     } else if (IsListOnlyCombo(item)) {
         auto* box = static_cast<CMyComboBox*>(editor);
         // A code the list no longer offers shows no entry; the cell keeps it until edited.
         if (box->SelectCode(cell->Value(), FALSE) < 0)
             box->SetCurSel(-1, FALSE);
-    } else if (item.type == "combo") {
+    } else if (item.type == ControlKind::Combo) {
         static_cast<CMyComboBox*>(editor)->SetWindowText(cell->Text());
     } else {
         editor->SetWindowText(cell->Text());
@@ -253,9 +253,9 @@ bool CMyListCtrl::ReadOpenEditor(const RowItem* cell, CString& text) const
     if (editor == nullptr || (editor->GetStyle() & WS_VISIBLE) == 0)
         return false;
     const CControlItem& item = *cell->Column()->m_item;
-    if (item.type == "combo")
+    if (item.type == ControlKind::Combo)
         text = static_cast<CMyComboBox*>(editor)->GetText();
-    else if (item.type == "date" || item.type == "datetime")
+    else if (item.type == ControlKind::Date || item.type == ControlKind::DateTime)
         text = DateEditorText(item, *static_cast<CMyDateTimeCtrl*>(editor));
     else
         editor->GetWindowText(text);
@@ -278,7 +278,7 @@ void CMyListCtrl::EndEdit(RowItem* cell)
     m_suppressEditNotify = 1;
     CString shown;
     if (ReadOpenEditor(cell, shown)) {
-        if (item->type == "combo") {
+        if (item->type == ControlKind::Combo) {
             auto* box = static_cast<CMyComboBox*>(editor);
             const int index = box->GetCurSel();
             if (IsListOnlyCombo(*item)) {
@@ -288,7 +288,7 @@ void CMyListCtrl::EndEdit(RowItem* cell)
             if (index >= 0 || !IsListOnlyCombo(*item))
                 cell->SetValue(SelectedCode(*box));
             box->SetWindowText("");
-        } else if (item->type == "edit_button") {
+        } else if (item->type == ControlKind::EditButton) {
             static_cast<CEditButton*>(editor)->SetText("");
         }
         if (IsEditorKind(item->type))
@@ -387,7 +387,7 @@ void CMyListCtrl::CommitEditor(UINT code, UINT editorId)
     const CControlItem& item = *cell->Column()->m_item;
     const LPARAM where = MakeGridCellParam(cell->Column()->m_index, cell->Row()->m_id);
     CString text;
-    if (item.type == "combo") {
+    if (item.type == ControlKind::Combo) {
         auto* box = static_cast<CMyComboBox*>(editor);
         cell->SetValue(SelectedCode(*box));
         text = box->GetText();
@@ -400,14 +400,14 @@ void CMyListCtrl::CommitEditor(UINT code, UINT editorId)
             PostMessage(WM_GRID_INTERNAL, 18, where);
             return;
         }
-    } else if (item.type == "date" || item.type == "datetime") {
+    } else if (item.type == ControlKind::Date || item.type == ControlKind::DateTime) {
         text = DateEditorText(item, *static_cast<CMyDateTimeCtrl*>(editor));
     } else {
         editor->GetWindowText(text);
     }
     if (text == cell->Text())
         return;
-    if (item.type == "edit" || item.type == "combo")
+    if (item.type == ControlKind::Edit || item.type == ControlKind::Combo)
         AdjustColumnTotal(*cell->Column(), text, cell->Text(), TRUE);
     NoteEntry(*cell);
     cell->SetText(text);
@@ -432,7 +432,7 @@ BOOL CMyListCtrl::HandleEditorKey(MSG* pMsg)
     const bool ctrl = (GetKeyState(VK_CONTROL) & 0x8000) != 0;
     // Leaving a combo whose list is open first takes what the list shows.
     const auto settle = [&] {
-        if (item.type == "combo" && static_cast<CMyComboBox*>(editor)->IsDropOpen())
+        if (item.type == ControlKind::Combo && static_cast<CMyComboBox*>(editor)->IsDropOpen())
             static_cast<CMyComboBox*>(editor)->CommitTypedText();
     };
     switch (pMsg->wParam) {

@@ -122,7 +122,7 @@ void CRZWMSParamsSettingLocationPage::PaintRowState(CMyListCtrl* grid, int rowId
 void CRZWMSParamsSettingLocationPage::OnListActivate(int /*code*/, int id)
 {
     const CControlItem* item = FindItemById(id);
-    if (item && item->type == "list" && item->window && !GetCurrentRowKey().IsEmpty())
+    if (item && item->type == ControlKind::List && item->window && !GetCurrentRowKey().IsEmpty())
         OpenLocationEditor(3);
 }
 

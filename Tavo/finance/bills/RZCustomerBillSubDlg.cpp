@@ -99,7 +99,7 @@ void CRZCustomerBillSubDlg::LoadBill(const CRZTable& bill)
         return;
     if (!m_tableName.IsEmpty()) {
         CControlItem* form = FindItem(m_tableName);
-        if (form != nullptr && form->type != "list" && GetSafeHwnd() != nullptr)
+        if (form != nullptr && form->type != ControlKind::List && GetSafeHwnd() != nullptr)
             item_windows::SetValuesFromRecord(*form, &bill);
     }
     CAPPParamItem params;

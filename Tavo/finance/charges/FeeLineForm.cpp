@@ -93,7 +93,8 @@ void BuildFeeLineForm(CRZBaseDlg& dialog, const FeeLineFormSetup& setup)
     ColourFormFields(*form, setup.fields);
     dialog.AddItem(form);
     for (const char* name : {setup.partyField, "fee_code"})
-        if (CControlItem* lookup = form->FindItemSz(name); lookup != nullptr && lookup->type == "combo")
+        if (CControlItem* lookup = form->FindItemSz(name);
+            lookup != nullptr && lookup->type == ControlKind::Combo)
             dialog.GetOrAddTableContainer(*lookup);
     dialog.StyleFormItems(form);
     (void)dialog.AddButtonItem("small_button", "选项设置", kCmdOptions, margin, top + 13 * kFeeLineRow, 70,

@@ -217,7 +217,7 @@ CControlItem* CRZFinanceDistributionStatementDlg::BuildPrintLayout(const CString
         return nullptr;
     for (CControlItem* child : root->GetChildren()) {
         // The two-row header of the 收 and 支 groups.
-        if (child->type == "list" && child->GetChildCount() > 0)
+        if (child->type == ControlKind::List && child->GetChildCount() > 0)
             child->GetChild(0)->name_rc.bottom = 58;
     }
     return root;

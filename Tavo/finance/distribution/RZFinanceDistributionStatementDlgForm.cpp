@@ -62,7 +62,7 @@ void CRZFinanceDistributionStatementDlg::BuildForm()
         for (const DistributionAmount& amount : row) {
             if (CControlItem* item = c.Field(amount.name, amount.caption, "edit", c.captionWidth + 20,
                                              c.valueWidth - 30, kFmtReadOnly))
-                if (item->db_type.IsEmpty() || item->db_type == "string")
+                if (item->db_type.IsEmpty() || item->db_type == ValueKind::String)
                     item->db_type = "money";
         }
     };

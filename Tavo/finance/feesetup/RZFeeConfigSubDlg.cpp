@@ -169,7 +169,7 @@ void CRZFeeConfigSubDlg::NewFee()
 void CRZFeeConfigSubDlg::OnListActivate(int /*code*/, int listId)
 {
     const CControlItem* list = FindItemById(listId);
-    if (list != nullptr && list->type == "list")
+    if (list != nullptr && list->type == ControlKind::List)
         OpenFeeEditor(3);
 }
 

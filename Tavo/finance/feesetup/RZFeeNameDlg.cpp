@@ -61,7 +61,7 @@ void CRZFeeNameDlg::BuildForm()
         item->displayname = field.caption;
         item->namealign = kAlignRight;
         item->fmt |= kFmtFramed;
-        if (item->type == "combo")
+        if (item->type == ControlKind::Combo)
             item->fmt |= kFmtReadOnly;
         if (!form->AddChild(item))
             delete item;

@@ -18,7 +18,8 @@ namespace
 
 CMyComboBox* OrderFeeCombo(CControlItem* item)
 {
-    return item != nullptr && item->type == "combo" ? dynamic_cast<CMyComboBox*>(item->window) : nullptr;
+    return item != nullptr && item->type == ControlKind::Combo ? dynamic_cast<CMyComboBox*>(item->window)
+                                                               : nullptr;
 }
 
 // The code of the entry chosen in the combo; empty when none is.

@@ -204,7 +204,8 @@ void CRZInvoiceDlg::OnItemChanged(int code, int id)
 {
     // A stored title chosen brings its taxpayer number; a typed one leaves it alone.
     CControlItem* item = FindItemById(id);
-    if (item != nullptr && item->name == "inv_title" && item->type == "combo" && item->window != nullptr) {
+    if (item != nullptr && item->name == "inv_title" && item->type == ControlKind::Combo &&
+        item->window != nullptr) {
         if (const CRZTable* entry = item_windows::GetSelectedRecord(*item))
             SetItemValue(kTable, "tax_code", entry->GetValue("tax_code"));
     }

@@ -386,7 +386,7 @@ void CRZFinanceJournalMgSubDlg::OnListActivate(int code, int listId)
         return;
     }
     const CControlItem* list = FindItemById(listId);
-    if (list != nullptr && list->type == "list" && list->window != nullptr)
+    if (list != nullptr && list->type == ControlKind::List && list->window != nullptr)
         OpenVoucher(false);
 }
 

@@ -120,7 +120,7 @@ void CRZOtherFeeMgSubDlg::FormatRow(CMyListCtrl* grid, int rowId, CRZTable* reco
 void CRZOtherFeeMgSubDlg::OnListActivate(int /*code*/, int listId)
 {
     const CControlItem* list = FindItemById(listId);
-    if (list != nullptr && list->type == "list" && list->window != nullptr)
+    if (list != nullptr && list->type == ControlKind::List && list->window != nullptr)
         OpenOtherFeeDialog(3);
 }
 

@@ -124,7 +124,7 @@ CControlItem* CRZFinancePartnerStatementDlg::BuildPrintLayout(const CString& pri
     if (root == nullptr)
         return nullptr;
     for (CControlItem* child : root->GetChildren()) {
-        if (child->type == "list") {
+        if (child->type == ControlKind::List) {
             child->name = PrintListName();
             child->displayname = PrintListCaption();
         }

@@ -164,7 +164,7 @@ void AddProfitMoneyColumns(CMyDialog& page, CControlItem* group, const char* tab
     if (group == nullptr || table == nullptr)
         return;
     for (const CControlItem* column : table->GetChildren()) {
-        if (column->db_type != "money")
+        if (column->db_type != ValueKind::Money)
             continue;
         if (CControlItem* copy = page.AddItemFromColumn(group, column, column->name_rc.Width()))
             copy->fmt &= ~kFmtListFilterRow;

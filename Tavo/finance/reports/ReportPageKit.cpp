@@ -176,7 +176,7 @@ void ReportPageKit::Layout(CRZMainClientSubDlg& page) const
     int barBottom = 0;
     if (const CControlItem* bar = page.FindItem(page.m_queryContainerName))
         for (const CControlItem* field : bar->GetChildren())
-            if (field->visible != 0 && field->type != "id")
+            if (field->visible != 0 && field->type != ControlKind::Id)
                 barBottom = std::max(
                     barBottom, static_cast<int>(std::max(field->name_rc.bottom, field->value_rc.bottom)));
     for (const int id : {kCmdQuery, kCmdClearQuery})

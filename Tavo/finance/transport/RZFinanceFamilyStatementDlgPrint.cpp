@@ -86,7 +86,7 @@ CControlItem* CRZFinanceFamilyStatementDlg::BuildPrintLayout(const CString& /*pr
     AddPrintList(*root, width, height);
     AddTransportPrintBottomBar(*root, m_type, width, height);
     for (CControlItem* child : root->GetChildren()) {
-        if (child->type != "list")
+        if (child->type != ControlKind::List)
             continue;
         StretchPrintColumns(*child);
         // The printed header row is 26 units high.

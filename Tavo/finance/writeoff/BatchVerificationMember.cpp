@@ -417,7 +417,7 @@ void CBatchVerificationMember::PruneFeeKindColumns(CControlItem* list)
         removed = false;
         for (const CControlItem* column : list->GetChildren()) {
             const CString name = column->name;
-            if (column->db_type != "money" || name.Find("total") >= 0 || name.Find(fragment) >= 0)
+            if (column->db_type != ValueKind::Money || name.Find("total") >= 0 || name.Find(fragment) >= 0)
                 continue;
             RemoveFeeColumns(list, name);
             removed = true;

@@ -98,7 +98,7 @@ void CRZFinanceDrayageV1BatchVerificationDlg::PruneFeeKindColumns(CControlItem* 
         removed = false;
         for (const CControlItem* column : list->GetChildren()) {
             const CString name = column->name;
-            if (column->db_type != "money" || name.Find("total") >= 0 || name.Find(kept) >= 0)
+            if (column->db_type != ValueKind::Money || name.Find("total") >= 0 || name.Find(kept) >= 0)
                 continue;
             RemoveFeeColumns(list, name);
             removed = true;

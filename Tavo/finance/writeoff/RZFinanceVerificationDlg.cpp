@@ -9,6 +9,7 @@
 #include "Tavo/framework/dialog/ReplyStatus.h"
 #include "Tavo/framework/items/ItemEntries.h"
 #include "Tavo/schema/registry/ControlItem.h"
+#include "Tavo/schema/registry/ControlItemContext.h"
 #include "Tavo/schema/registry/RZTable.h"
 #include "platform/base/CodePage.h"
 #include "src/numbers/FixedPoint.h"
@@ -226,7 +227,7 @@ void CRZFinanceVerificationDlg::SaveForm(int code, int id)
         QueryDocument();
         return;
     }
-    if (CControlItem* amount = FindItemIn(m_tableName, "amount")) {
+    if (const CControlItem* amount = FindItemIn(m_tableName, "amount")) {
         // The amount goes as we write it, or not at all.
         INT64 value = 0;
         CString written;
@@ -235,9 +236,11 @@ void CRZFinanceVerificationDlg::SaveForm(int code, int id)
             ShowWarning("【核销金额】的内容不正确，请输入正确内容后再保存!");
             return;
         }
-        amount->SetValue(written);
+        // At the precision the form shows and reads its amounts.
+        m_sentAmount = ControlItemContext().PadFeeDecimals(*this, amount->FormatEditText(written)).Trim();
     }
     CWriteOffFormDlg::SaveForm(code, id);
+    m_sentAmount.Empty();
     if (m_saveInFlight && !m_accountSetKey.IsEmpty() && FindItemIn(m_tableName, "account_set_id") != nullptr)
         CWriteOffChecks::RememberAccountSet(m_accountSetKey, GetItemValue(m_tableName, "account_set_id"));
 }
@@ -251,6 +254,10 @@ void CRZFinanceVerificationDlg::OnSaveItems(CAPPParamItem* request)
     item->name = "item";
     item->SetChildValue("fee_type", m_feeKind.str());
     item->SetChildValue("bill_id", m_documentId.str());
+    if (!m_sentAmount.IsEmpty()) {
+        if (CAPPParamItem* amount = item->FindChild("amount"))
+            amount->SetValue(m_sentAmount.str());
+    }
     if (IsPositiveIntString(m_departmentId.str()))
         item->SetChildValue("department_id", m_departmentId.str());
 }

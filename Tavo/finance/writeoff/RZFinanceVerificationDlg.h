@@ -78,4 +78,7 @@ class CRZFinanceVerificationDlg : public CWriteOffFormDlg
     // The service's own answer with its reason refused the save: nothing was booked.
     bool m_serviceRefused = false;
     bool m_documentLoaded = false;
+    // The amount as this page writes it, for the request of the save under way; the box keeps
+    // what the user typed.
+    CString m_sentAmount;
 };

@@ -48,7 +48,7 @@ void CRZFinanceVerificationTOrderExpenseMgSubDlg::BuildListColumns(CControlItem*
     // Every money column of the expense table, as the table defines it.
     if (const CControlItem* table = theTableContainer.FindTable("RZ_T_ORDER_EXPENSE")) {
         for (const CControlItem* column : table->GetChildren()) {
-            if (column->db_type == "money" && list->FindItem(column->name) == nullptr)
+            if (column->db_type == ValueKind::Money && list->FindItem(column->name) == nullptr)
                 (void)AddItemFromColumn(list, column, 80);
         }
     }

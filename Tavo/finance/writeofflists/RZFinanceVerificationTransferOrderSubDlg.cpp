@@ -119,7 +119,7 @@ CControlItem* CRZFinanceVerificationTransferOrderSubDlg::BuildPrintLayout(const 
     const CControlItem* shown = FindItem(m_mainListName);
     auto* grid = shown != nullptr ? dynamic_cast<CMyListCtrl*>(shown->window) : nullptr;
     for (CControlItem* child : root->GetChildren()) {
-        if (child->type == "list") {
+        if (child->type == ControlKind::List) {
             child->name = m_mainListName;
             // The form's columns as wide as the rows they print, never a cut caption or cell.
             if (grid != nullptr)

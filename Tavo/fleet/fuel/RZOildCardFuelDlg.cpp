@@ -122,7 +122,7 @@ void CRZOildCardFuelDlg::BuildForm()
             delete item;
             continue;
         }
-        if (item->type == "combo")
+        if (item->type == ControlKind::Combo)
             GetOrAddTableContainer(*item);
     }
     FinishFleetRecordForm(*this, form, newForm);
@@ -146,7 +146,7 @@ void CRZOildCardFuelDlg::OnItemModified(int code, int id)
     // A stored record keeps its amount; only a new one follows litres and price.
     if (m_editNew && (name == "price" || name == "quantity"))
         UpdateAmount();
-    if (name == "card_number" && item->type == "combo") {
+    if (name == "card_number" && item->type == ControlKind::Combo) {
         m_cardLookupDue = true;
         ArmLookupTimer();
     }
@@ -166,7 +166,7 @@ void CRZOildCardFuelDlg::OnTimer(UINT_PTR nIDEvent)
 void CRZOildCardFuelDlg::SendCardLookup()
 {
     const CControlItem* card = FindItemIn(kTable, "card_number");
-    if (card == nullptr || card->type != "combo")
+    if (card == nullptr || card->type != ControlKind::Combo)
         return;
     CString text = card->GetValue();
     text.Trim();

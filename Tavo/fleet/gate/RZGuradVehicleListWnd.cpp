@@ -63,13 +63,12 @@ int CRZGuradVehicleListWnd::SetupTemplateItem(CControlItem* item, const UITableD
             (void)item->AddItem(entry->name.GetString(), entry->displayname.GetString(),
                                 entry->value.GetString(), nullptr, nullptr, 0);
     }
-    const std::string_view type = kind;
+    item->type = kind;
     if (item->db_type.IsEmpty())
-        item->db_type = type == "checkbox" ? "bool" : "string";
+        item->db_type = item->type == ControlKind::Checkbox ? "bool" : "string";
     item->name_rc.SetRect(x, y, x + captionWidth, y + height);
     item->value_rc.SetRect(x + captionWidth, y, x + captionWidth + valueWidth, y + height);
-    item->type = kind;
-    if (type == "checkbox")
+    if (item->type == ControlKind::Checkbox)
         item->fmt |= kFmtTransparent;
     return x + captionWidth + valueWidth;
 }

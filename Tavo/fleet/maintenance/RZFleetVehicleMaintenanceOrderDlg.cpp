@@ -66,7 +66,7 @@ BOOL CRZFleetVehicleMaintenanceOrderDlg::OnInitDialog()
 CMyListCtrl* CRZFleetVehicleMaintenanceOrderDlg::ListGrid(const char* listName) const
 {
     const CControlItem* list = FindItemIn(m_tableName, listName);
-    if (list == nullptr || list->type != "list" || list->window == nullptr ||
+    if (list == nullptr || list->type != ControlKind::List || list->window == nullptr ||
         list->window->GetSafeHwnd() == nullptr)
         return nullptr;
     return static_cast<CMyListCtrl*>(list->window);
@@ -164,7 +164,8 @@ void CRZFleetVehicleMaintenanceOrderDlg::OnListRowChanged(WPARAM listId, LPARAM 
     if (m_changeLock || (!m_editNew && !m_editModify))
         return;
     CControlItem* list = FindItemById(static_cast<int>(listId));
-    if (list != nullptr && list->type == "list" && (list->name == kItemList || list->name == kPartsList))
+    if (list != nullptr && list->type == ControlKind::List &&
+        (list->name == kItemList || list->name == kPartsList))
         RecalcListRow(ListGrid(list->name), GridParamRowId(lParam), GridParamColumn(lParam));
     // The goods arithmetic of the order base has no columns here; only the framework's part runs.
     CMyDialog::OnListRowChanged(listId, lParam);

@@ -148,7 +148,8 @@ void CRZFleetDispatchDlg::FitHeaderRow(CControlItem* root, int captionWidth)
     // The time's box keeps only what its date and time need.
     CSize digits;
     MeasureText("2014", digits);
-    const int kind = time->type == "date" ? CMyDateTimeCtrl::KIND_DATE : CMyDateTimeCtrl::KIND_DATETIME;
+    const int kind =
+        time->type == ControlKind::Date ? CMyDateTimeCtrl::KIND_DATE : CMyDateTimeCtrl::KIND_DATETIME;
     // The measure pads by four pixels; the layout insets a date box by one on each side.
     const int timeNeeds = CMyDateTimeCtrl::FittingWidth(static_cast<int>(digits.cx) - 4, kind) + 2;
     const int timeSpare = take(time->value_rc.Width() - timeNeeds);
@@ -376,7 +377,7 @@ void CRZFleetDispatchDlg::AdjustForm(CControlItem* root)
     if (CControlItem* volume = root->FindItemSz("unit_of_volume"))
         volume->namealign |= kAlignComboOptions;
     if (CControlItem* vehicle = root->FindItemSz("vehicle_number");
-        vehicle != nullptr && vehicle->type == "combo")
+        vehicle != nullptr && vehicle->type == ControlKind::Combo)
         GetOrAddTableContainer(*vehicle);
     (void)FieldOrAdded(*root, "cargo_deposit", "money");
     if (CControlItem* remark = root->FindItemSz("remark")) {

@@ -73,7 +73,8 @@ void CRZFleetDispatchDlg::OnCopyNew(int /*code*/, int /*id*/)
     CRZTable kept;
     if (const CControlItem* form = FindItem(kTable)) {
         for (const CControlItem* item : form->GetChildren()) {
-            if (item->db_type.IsEmpty() || item->db_type == "table" || item->db_type == "money")
+            if (item->db_type.IsEmpty() || item->db_type == ValueKind::Table ||
+                item->db_type == ValueKind::Money)
                 continue;
             if (m_record.Has(item->name))
                 kept.SetValue(item->name, m_record.GetValue(item->name));

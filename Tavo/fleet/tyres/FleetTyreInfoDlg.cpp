@@ -124,12 +124,13 @@ void CFleetTyreInfoDlg::BuildForm()
                              kTyreInfoRow - 4, true);
         y += kTyreInfoRow;
         UseFleetFormFaces(*item);
-        if (row.readOnly || (name == "is_off_shelf" && item->type == "combo") || name == "need_invoice")
+        if (row.readOnly || (name == "is_off_shelf" && item->type == ControlKind::Combo) ||
+            name == "need_invoice")
             item->fmt |= kFmtReadOnly;
         if (name == "number") {
             item->valuealign |= kAlignRequired;
             item->value_color = kPaletteRequiredCaption;
-        } else if (name == "is_off_shelf" && item->type == "combo") {
+        } else if (name == "is_off_shelf" && item->type == ControlKind::Combo) {
             item->RemoveAllChildren();
             item->AddItem("0", "上架", "0", nullptr, nullptr, 0);
             item->AddItem("1", "下架", "1", nullptr, nullptr, 0);

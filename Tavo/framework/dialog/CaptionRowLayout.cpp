@@ -52,7 +52,7 @@ CControlItem* ListUnderLine(CMyDialog& page, const CRect& line)
 {
     CControlItem* list = nullptr;
     for (CControlItem* item : page.GetItems())
-        if (item->type == "list" && item->visible != 0 && item->value_rc.top >= line.bottom - 2 &&
+        if (item->type == ControlKind::List && item->visible != 0 && item->value_rc.top >= line.bottom - 2 &&
             item->value_rc.top <= line.bottom + line.Height() &&
             (list == nullptr || item->value_rc.top < list->value_rc.top))
             list = item;
@@ -134,7 +134,7 @@ void FlowCaptionRow(CMyDialog& page, const CRect& line, int stop, bool withExcel
     // A list's caption at the row's start stays readable (a band under the whole row is no caption box).
     const int firstRight = row.front()->name_rc.right;
     for (const CControlItem* item : page.GetItems())
-        if (item->type == "list" && item->visible != 0 && item->name_rc.Width() > 0 &&
+        if (item->type == ControlKind::List && item->visible != 0 && item->name_rc.Width() > 0 &&
             OnOneLevel(item->name_rc, line) && item->name_rc.left <= start &&
             item->name_rc.right < firstRight) {
             over = over || item->name_rc.right > row.front()->name_rc.left;
@@ -193,7 +193,7 @@ void KeepCaptionRowOffTheLayoutTools(CMyDialog& page)
     // A list without tools at its row's right end (the page hid them for want of room, or they
     // stand first on the row): its row, Excel buttons and all, ends at the list's right end.
     for (const CControlItem* list : page.GetItems()) {
-        if (list->type != "list" || list->visible == 0 || list->name_rc.Width() <= 0 ||
+        if (list->type != ControlKind::List || list->visible == 0 || list->name_rc.Width() <= 0 ||
             list->name_rc.Height() <= 0 || list->value_rc.Width() <= 0)
             continue;
         if (std::any_of(lines.begin(), lines.end(),
@@ -210,7 +210,7 @@ void KeepListCaptionsClearOfTheirRow(CMyDialog& page)
     if (page.GetSafeHwnd() == nullptr)
         return;
     for (CControlItem* list : page.GetItems()) {
-        if (list->type != "list" || list->visible == 0 || list->displayname.IsEmpty() ||
+        if (list->type != ControlKind::List || list->visible == 0 || list->displayname.IsEmpty() ||
             list->name_rc.Width() <= 0 || list->name_rc.Height() <= 0)
             continue;
         CSize text;
@@ -228,7 +228,8 @@ void KeepListCaptionsClearOfTheirRow(CMyDialog& page)
         // The row may move right only as far as the tools at its right end (or the list's end).
         int limit = list->value_rc.right;
         for (CControlItem* item : page.GetItems()) {
-            if (item == list || item->type == "list" || item->type == "id" || !ShownOnThePage(*item))
+            if (item == list || item->type == ControlKind::List || item->type == ControlKind::Id ||
+                !ShownOnThePage(*item))
                 continue;
             const CRect& at = item->name_rc;
             if (at.top >= list->name_rc.bottom || list->name_rc.top >= at.bottom ||

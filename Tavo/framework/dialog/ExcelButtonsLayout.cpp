@@ -33,7 +33,7 @@ bool IsLayoutTool(const CControlItem& item)
 // and its value.
 void AddBoxes(const CControlItem& item, std::vector<CRect>& boxes)
 {
-    if (item.visible == 0 || item.type == "id")
+    if (item.visible == 0 || item.type == ControlKind::Id)
         return;
     boxes.push_back(item.name_rc);
     if (!IsOneOf(item.type, {"button", "push_button"}))
@@ -124,7 +124,7 @@ void KeepExcelButtonsOffTheQueryRow(CMyDialog& page)
         const CControlItem* firstTool = nullptr;
         for (const CControlItem* item : page.GetItems()) {
             if (std::find(group.items.begin(), group.items.end(), item) != group.items.end() || item == bar ||
-                item->type == "list")
+                item->type == ControlKind::List)
                 continue;
             AddBoxes(*item, taken);
             if (IsLayoutTool(*item) && item->visible != 0 && item->table_name == group.list &&

@@ -111,13 +111,13 @@ void CopyLookupAndKind(CControlItem& column, const CControlItem& registry)
 UINT AlignedValue(const CControlItem& column, bool feeRightAlign)
 {
     const UINT kept = column.valuealign & kAlignSuperscripts;
-    if (column.table_name == "RZ_CONSTANT" || column.db_type == "bool" ||
+    if (column.table_name == "RZ_CONSTANT" || column.db_type == ValueKind::Bool ||
         IsOneOf(column.name, {"days_in_warehouse", "unit", "price", "piece", "weight", "volume",
                               "package_name", "number"}) ||
-        column.db_type == "int" || (column.fmt & kFmtDueDate) ||
+        column.db_type == ValueKind::Int || (column.fmt & kFmtDueDate) ||
         column.name.str().find("state") != std::string::npos)
         return kept | kAlignCenter;
-    if (column.db_type == "money")
+    if (column.db_type == ValueKind::Money)
         return feeRightAlign ? kAlignRight : kAlignCenter;
     if (IsOneOf(column.db_type, {"float", "weight", "volume", "piece"}))
         return kAlignRight;
@@ -135,7 +135,7 @@ CString SessionValue(CString (CDialogEnvironment::*read)() const)
 
 int CMyDialog::InitItemWindow(CControlItem* item)
 {
-    if (!item || item->type != "list")
+    if (!item || item->type != ControlKind::List)
         return 0;
     if (!LoadUserColumnsFromCache(item) && !item->ui_table.IsEmpty()) {
         if (!(item->fmt & (kFmtNoSequence | kFmtSequenceName)))

@@ -27,11 +27,11 @@ CMyListCtrl* ShownGridOf(const CControlItem* item)
 
 bool KeepsQueryValue(const CControlItem* child)
 {
-    if (child->type.IsEmpty() || child->type == "null")
+    if (child->type.IsEmpty() || child->type == ControlKind::Null)
         return true;
     if (child->name == "site_type" || child->name == "time_type")
         return true;
-    return child->type == "edit" && (child->fmt & kFmtReadOnly) != 0;
+    return child->type == ControlKind::Edit && (child->fmt & kFmtReadOnly) != 0;
 }
 
 } // namespace
@@ -44,7 +44,7 @@ int CMyDialog::OnBaseCommand(int code, int id)
         if (focus && focus->GetDlgCtrlID() == 0)
             focus = focus->GetParent();
         CControlItem* item = focus ? FindItemByWindow(focus) : nullptr;
-        if (item && item->type == "combo")
+        if (item && item->type == ControlKind::Combo)
             ForgetHistoryValue(item);
         return 1;
     }
@@ -183,10 +183,10 @@ void CMyDialog::ClearQueryBar()
 
 bool CMyDialog::OnItemButtonCommand(CControlItem* item)
 {
-    if (item->type != "button")
+    if (item->type != ControlKind::Button)
         return false;
     CControlItem* list = item->table_name.IsEmpty() ? nullptr : FindItem(item->table_name);
-    const bool namesList = list && list->type == "list" && ShownGridOf(list);
+    const bool namesList = list && list->type == ControlKind::List && ShownGridOf(list);
     if (item->alias == "export_excel" && namesList) {
         ExportToCsvOrXls(list, 0);
         return true;
@@ -197,7 +197,7 @@ bool CMyDialog::OnItemButtonCommand(CControlItem* item)
     }
     if (item->name == "clean") {
         for (CControlItem* top : GetItems()) {
-            if (top->type != "list")
+            if (top->type != ControlKind::List)
                 item_windows::ClearAll(*top);
         }
         return true;

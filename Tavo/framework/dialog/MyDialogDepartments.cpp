@@ -15,7 +15,7 @@ namespace
 
 CMyComboBox* ComboWindow(CControlItem* item)
 {
-    if (item == nullptr || item->type != "combo")
+    if (item == nullptr || item->type != ControlKind::Combo)
         return nullptr;
     return dynamic_cast<CMyComboBox*>(item->window);
 }

@@ -48,8 +48,8 @@ BOOL CMyDialog::OnCommand(WPARAM wParam, LPARAM lParam)
 {
     const int id = LOWORD(wParam);
     const CControlItem* item = id != 0 ? FindItemById(id) : nullptr;
-    if (item && HIWORD(wParam) == BN_CLICKED && lParam != 0 && item->type == "button" && item->parent &&
-        item->parent->type == "radio") {
+    if (item && HIWORD(wParam) == BN_CLICKED && lParam != 0 && item->type == ControlKind::Button &&
+        item->parent && item->parent->type == ControlKind::Radio) {
         // The clicked choice alone shows chosen, before any command reads the group; the
         // commands of a dialog take the choices' ids first, so this cannot wait for them.
         item->parent->ShowValue(item->name);
@@ -144,14 +144,15 @@ int CMyDialog::OnCommandId(int code, int id)
     CControlItem* item = FindItemById(id);
     if (!item)
         return 0;
-    if (item->type == "checkbox") {
+    if (item->type == ControlKind::Checkbox) {
         NoteUserChange(id);
         const auto* box = dynamic_cast<const CMyCheckBox*>(item->window);
         const bool checked = box ? box->GetCheck() != FALSE : item->GetValue() == "1";
         (void)SetConfigValue(item->name, checked ? "true" : "false");
     } else if (OnItemButtonCommand(item)) {
         // exported or cleared by the button's alias or name
-    } else if (item->type == "button" && item->parent && item->parent->type == "radio") {
+    } else if (item->type == ControlKind::Button && item->parent &&
+               item->parent->type == ControlKind::Radio) {
         CControlItem* radio = item->parent;
         radio->SetModified(radio->GetValue() != radio->value);
     } else if (item->name == "adjust_ui") {
@@ -174,7 +175,7 @@ void CMyDialog::NoteUserChange(int id)
         return;
     // A check box is clicked, wherever the focus is; other boxes are typed or chosen in.
     if (CControlItem* item = FindItemById(id))
-        item_entries::NoteChange(*item, item->type != "checkbox");
+        item_entries::NoteChange(*item, item->type != ControlKind::Checkbox);
 }
 
 LRESULT CMyDialog::OnNotifyMessage(WPARAM wParam, LPARAM lParam)

@@ -23,7 +23,7 @@ namespace
 
 bool IsContainerKind(const CControlItem* item)
 {
-    return IsOneOf(item->type, {"table", "containor", "container"}) || item->db_type == "table";
+    return IsOneOf(item->type, {"table", "containor", "container"}) || item->db_type == ValueKind::Table;
 }
 
 // DrawText flags of a caption by its caption-format word.
@@ -110,17 +110,17 @@ void CMyDialog::DrawItems(const std::vector<CControlItem*>& items, CDC* dc, int 
     CPen* oldPen = dc->SelectObject(&framePen);
     // Print layouts lie under everything else of the form.
     for (CControlItem* item : items) {
-        if (item && item->type == "note")
+        if (item && item->type == ControlKind::Note)
             RenderNote(dc, item);
     }
     for (CControlItem* item : items) {
-        if (!item || item->type == "note")
+        if (!item || item->type == ControlKind::Note)
             continue;
-        if (item->type == "list")
+        if (item->type == ControlKind::List)
             PaintItem(dc, item);
-        else if (item->type == "container" || IsContainerKind(item))
+        else if (item->type == ControlKind::Container || IsContainerKind(item))
             PaintContainer(dc, item);
-        else if (item->type == "spliter") {
+        else if (item->type == ControlKind::Spliter) {
             const CRect& r = item->value_rect;
             dc->MoveTo(r.left, r.top);
             dc->LineTo(r.right + 20, r.top);
@@ -167,8 +167,8 @@ bool IsFieldCaption(const CString& caption)
 HFONT CaptionFontThatFits(CDC* dc, const CControlItem* item, HFONT font, int width, CFont& fitted)
 {
     constexpr int kSmallestHeight = 9;
-    if ((item->type != "list" && !IsFieldCaption(item->displayname)) || (item->namealign & kAlignMultiLine) ||
-        width <= 0 || font == nullptr)
+    if ((item->type != ControlKind::List && !IsFieldCaption(item->displayname)) ||
+        (item->namealign & kAlignMultiLine) || width <= 0 || font == nullptr)
         return font;
     CSize extent;
     {
@@ -225,7 +225,7 @@ CString InfoBarText(const CControlItem* item)
         TrimNumberZeros(cut.data());
         return CString(cut.c_str());
     }
-    if (item->db_type == "bool")
+    if (item->db_type == ValueKind::Bool)
         return FormatFlagLabel(item->name, text);
     Utf8ToGbk(text);
     return text;
@@ -298,10 +298,10 @@ void PaintCode(CDC* dc, const CControlItem* item, const CRect& value)
     Utf8ToGbk(text);
     if (text.IsEmpty())
         return;
-    if (item->type == "qr_code")
+    if (item->type == ControlKind::QrCode)
         CMyDialog::DrawQRCode(value.left, value.top, value.Width(), text.GetString(), text.GetLength(), dc,
                               0);
-    else if (item->type == "code_39")
+    else if (item->type == ControlKind::Code39)
         CMyDialog::DrawCode39(text, dc, value.left, value.top, value.Width(), value.Height());
     else
         CMyDialog::DrawCode128(text, dc, value.left, value.top, value.Width(), value.Height());

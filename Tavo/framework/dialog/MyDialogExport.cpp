@@ -195,7 +195,7 @@ void CMyDialog::ExportFormWithList(CControlItem* form)
         return;
     CControlItem* list = nullptr;
     for (CControlItem* child : form->GetChildren()) {
-        if (child->type == "list") {
+        if (child->type == ControlKind::List) {
             list = child;
             break;
         }

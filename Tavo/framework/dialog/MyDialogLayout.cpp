@@ -97,11 +97,11 @@ void CMyDialog::RecalcLayout()
     }
 
     for (CControlItem* item : m_items) {
-        if (item->type == "id")
+        if (item->type == ControlKind::Id)
             continue;
         const bool fixed = (item->fmt & kFmtUnscaled) != 0;
         PlaceItemScaled(fixed ? 1.0 : sx, fixed ? 1.0 : sy, item);
-        if (item->type == "note") {
+        if (item->type == ControlKind::Note) {
             for (CControlItem* child : item->GetChildren())
                 PlaceItemScaled(fixed ? 1.0 : sx, fixed ? 1.0 : sy, child);
         }
@@ -111,14 +111,14 @@ void CMyDialog::RecalcLayout()
 
 void CMyDialog::PlaceItemScaled(double sx, double sy, CControlItem* item)
 {
-    if (!item || item->type == "id")
+    if (!item || item->type == ControlKind::Id)
         return;
     item->name_rect = ScaleRect(item->name_rc, sx, sy);
     item->value_rect = ScaleRect(item->value_rc, sx, sy);
     CRect rect = (item->fmt & kFmtAltValueRect) ? ScaleRect(item->alt_value_rc, sx, sy) : item->value_rect;
     if (!HasWindow(item)) {
         for (CControlItem* child : item->GetChildren()) {
-            if (child->type == "null")
+            if (child->type == ControlKind::Null)
                 continue;
             const bool fixed = (child->fmt & kFmtUnscaled) != 0;
             PlaceItemScaled(fixed ? 1.0 : sx, fixed ? 1.0 : sy, child);
@@ -138,7 +138,7 @@ void CMyDialog::PlaceItemScaled(double sx, double sy, CControlItem* item)
             CentreToHeight(rect, m_minItemHeight);
             rect.left += 1;
         }
-        if (kind == "edit" && item->GetChildCount() > 0 && item->GetChild(0)->type == "button") {
+        if (kind == "edit" && item->GetChildCount() > 0 && item->GetChild(0)->type == ControlKind::Button) {
             CControlItem* button = item->GetChild(0);
             const int bw = button->value_rc.Width();
             rect.right -= bw + 4;
@@ -261,7 +261,7 @@ void CMyDialog::ApplyItemColors(CControlItem* item)
 {
     if (!item)
         return;
-    if (item->type == "list")
+    if (item->type == ControlKind::List)
         ItemHeaderColor(*item) = m_listHeaderColor;
     struct Default {
         ItemColor& (*field)(CControlItem&);
@@ -295,7 +295,7 @@ void CMyDialog::StyleFormItems(CControlItem* form)
             continue;
         if (child->type != "title")
             child->namealign = (child->namealign & kAlignStyleBits) | kAlignRight;
-        if (child->db_type == "float" || child->db_type == "int")
+        if (child->db_type == ValueKind::Float || child->db_type == ValueKind::Int)
             child->length = 12;
         child->fmt |= kFmtFramed;
         child->valuealign = (child->valuealign & (kAlignMultiLine | kAlignStyleBits)) | kAlignLeft;

@@ -32,7 +32,7 @@ void ShowTipAt(const CRect& screenRect, const CString& text, COLORREF fill)
 void ShowWaitingPopup(CMyDialog& dialog, const char* text)
 {
     dialog.ShowBusyText(text, 1);
-    if (CControlItem* box = dialog.FindItem("select_all"); box && box->type == "checkbox")
+    if (CControlItem* box = dialog.FindItem("select_all"); box && box->type == ControlKind::Checkbox)
         box->SetValue("0");
 }
 
@@ -85,7 +85,7 @@ int CMyDialog::ShowWarning(const char* text)
 
 void CMyDialog::ShowOverflowTip(CControlItem* item)
 {
-    if (!item || (item->type != "edit" && item->type != "combo") || !item->window ||
+    if (!item || (item->type != ControlKind::Edit && item->type != ControlKind::Combo) || !item->window ||
         !item->window->GetSafeHwnd())
         return;
     CString text;
@@ -103,7 +103,7 @@ void CMyDialog::ShowOverflowTip(CControlItem* item)
     }
     CRect rect;
     item->window->GetWindowRect(&rect);
-    if (item->type == "combo")
+    if (item->type == ControlKind::Combo)
         rect.right -= kComboArrowWidth;
     if (extent.cx > rect.Width() || extent.cy > rect.Height())
         ShowTipAt(rect, text, kPaletteOverflowTipBack);

@@ -80,7 +80,7 @@ void RemoveAll(CString& text, const char* part)
 
 CMyListCtrl* ListGridOf(const CControlItem* item)
 {
-    if (!item || item->type != "list" || !item->window || !item->window->GetSafeHwnd())
+    if (!item || item->type != ControlKind::List || !item->window || !item->window->GetSafeHwnd())
         return nullptr;
     return dynamic_cast<CMyListCtrl*>(item->window);
 }
@@ -134,7 +134,7 @@ int CMyDialog::CollectQueryParams(CAPPParamItem* params)
         if (!value.IsEmpty()) {
             if (!m_stateField.IsEmpty() && item->name == m_stateField && value == "invalid")
                 params->AddChild("is_invalid", "1");
-            else if (!(item->db_type == "bool" && value == "2"))
+            else if (!(item->db_type == ValueKind::Bool && value == "2"))
                 params->AddChild(item->name.str(), value.str());
         } else if (item->name == "warehouse_name" || item->name == "warehouse_id") {
             params->AddChild("warehouse_id", "");
@@ -158,7 +158,7 @@ int CMyDialog::AddDateConditions(CAPPParamItem* params, const char* containerNam
     const CMyDateTimeCtrl* stopDate = DateControlOf(stop);
     if (!params || !startDate || !stopDate || startDate->GetYear() <= 0 || stopDate->GetYear() <= 0)
         return 0;
-    const bool withTime = stop->type == "datemin" || stop->type == "datetime";
+    const bool withTime = stop->type == ControlKind::DateMin || stop->type == ControlKind::DateTime;
     params->AddChild("rz_start_date", (withTime ? startDate->GetText() : startDate->GetDateText()).str());
     params->AddChild("rz_stop_date", (withTime ? stopDate->GetText() : stopDate->GetDateText()).str());
     return 1;
@@ -421,9 +421,9 @@ void CMyDialog::OnQueryData(CAPPParamItem* reply)
 
     CControlItem* target = nullptr;
     for (CControlItem* item : m_items) {
-        const bool isList = item->type == "list";
+        const bool isList = item->type == ControlKind::List;
         if (item->name == tag || (isList && !item->alias.IsEmpty() && item->alias == tag) ||
-            (!isList && item->type != "combo" && item->FindItem(tag))) {
+            (!isList && item->type != ControlKind::Combo && item->FindItem(tag))) {
             target = item->name == tag || isList ? item : item->FindItem(tag);
             break;
         }

@@ -289,7 +289,7 @@ int CMyDialog::FindRowByValue(CMyListCtrl* grid, const CString& id)
 CMyListCtrl* CMyDialog::GetMainListControl() const
 {
     const CControlItem* list = FindItem(m_mainListName);
-    return list && list->type == "list" ? RecordGridOf(list) : nullptr;
+    return list && list->type == ControlKind::List ? RecordGridOf(list) : nullptr;
 }
 
 int CMyDialog::GetMainListCheckedCount() const

@@ -35,7 +35,7 @@ bool IsOrderForm(const CString& tableName)
 
 CMyComboBox* FilledComboOf(const CControlItem* item)
 {
-    return item && item->type == "combo" && item->window && item->window->GetSafeHwnd()
+    return item && item->type == ControlKind::Combo && item->window && item->window->GetSafeHwnd()
                ? static_cast<CMyComboBox*>(item->window)
                : nullptr;
 }
@@ -48,16 +48,16 @@ void CMyDialog::FillItemFromReply(CAPPParamItem* rows, CControlItem* item, int f
         return;
     if (item->name == "track_info") {
         ShowTrackInfo(rows);
-    } else if (item->type == "list") {
+    } else if (item->type == ControlKind::List) {
         FillListFromReply(item, rows, offset);
-    } else if (item->type == "combo") {
+    } else if (item->type == ControlKind::Combo) {
         FillComboFromRows(item, rows, flags);
-    } else if (item->type == "edit") {
+    } else if (item->type == ControlKind::Edit) {
         if (!rows->children.empty())
             item->SetValue(CString(GetParamValue(rows->children.front().get(), item->name)));
-    } else if (item->type == "holder") {
+    } else if (item->type == ControlKind::Holder) {
         FillHolderFromReply(item, rows, offset);
-    } else if (item->db_type == "table") {
+    } else if (item->db_type == ValueKind::Table) {
         for (const auto& row : rows->children) {
             if (row->name == "item")
                 ShowRowInForm(item, row.get());
@@ -69,12 +69,12 @@ void CMyDialog::FillItemFromLookup(CAPPParamItem* rows, CControlItem* item, int 
 {
     if (!rows || !item)
         return;
-    if (item->type == "combo") {
+    if (item->type == ControlKind::Combo) {
         FillComboFromRows(item, rows, flags);
         if (item->name == "consignee_name" && FilledComboOf(item) && item->GetValue().IsEmpty() &&
             IsConsigneeBlank())
             FilledComboOf(item)->SelectString("", TRUE);
-    } else if (item->db_type == "table") {
+    } else if (item->db_type == ValueKind::Table) {
         while (!rows->children.empty()) {
             std::unique_ptr<CAPPParamItem> row(rows->PopFirstChild());
             if (row->name == "item")

@@ -59,7 +59,8 @@ int CMyDialog::CheckRequiredFields()
         return TRUE;
     for (const CControlItem* child : form->GetChildren()) {
         // A combo is checked by what the save sends of it, which is what it shows.
-        const CString entered = child->type == "combo" ? SentComboValue(*child) : child->GetValue();
+        const CString entered =
+            child->type == ControlKind::Combo ? SentComboValue(*child) : child->GetValue();
         if (IsRequired(*child) && entered.IsEmpty()) {
             const CString text = "【" + child->displayname + "】的内容不能为空，请输入正确内容后再保存!";
             ShowWarning(text);
@@ -188,9 +189,9 @@ CControlItem* CMyDialog::FindReplyTarget(const std::string& tag) const
     for (CControlItem* item : m_items) {
         if (item->name.str() == tag)
             return item;
-        if (item->type == "list" && !item->alias.IsEmpty() && item->alias.str() == tag)
+        if (item->type == ControlKind::List && !item->alias.IsEmpty() && item->alias.str() == tag)
             return item;
-        if (item->type != "list" && item->type != "combo") {
+        if (item->type != ControlKind::List && item->type != ControlKind::Combo) {
             if (CControlItem* inner = item->FindItem(CString(tag.c_str())))
                 return inner;
         }
@@ -237,7 +238,7 @@ void CMyDialog::OnSaveItemsReply(CAPPParamItem* reply)
         item_windows::Enable(*target, FALSE);
         EnableItemById(kCmdSave, FALSE);
         EnableItemById(kCmdSaveAndPrint, FALSE);
-    } else if (target->name == m_mainListName || target->type == "list") {
+    } else if (target->name == m_mainListName || target->type == ControlKind::List) {
         if (!target->table_name.IsEmpty())
             AfterRequest(target->table_name, api.c_str(), items);
         ApplyRowsToList(target, items);
@@ -277,7 +278,7 @@ void CMyDialog::CancelForm(int /*code*/, int /*id*/)
         const std::unique_ptr<CAPPParamItem> shown(m_record.ToItem(true));
         form->SetValuesFromParams(shown.get());
         CControlItem* list = m_mainListName.IsEmpty() ? nullptr : FindItem(m_mainListName);
-        if (list && list->type == "list") {
+        if (list && list->type == ControlKind::List) {
             if (auto* grid = dynamic_cast<CMyListCtrl*>(list->window))
                 grid->DeleteAllItems();
             if (CRZTableContainer* container = FindTableContainer(list->name)) {

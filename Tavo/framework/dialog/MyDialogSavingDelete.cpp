@@ -163,7 +163,7 @@ void CMyDialog::OnDeleteItemsReply(CAPPParamItem* reply)
                 EnableItemById(id, FALSE);
         }
         target->ClearModified();
-    } else if (target->type == "list") {
+    } else if (target->type == ControlKind::List) {
         auto* grid = dynamic_cast<CMyListCtrl*>(target->window);
         if (grid)
             grid->BeginUpdate();

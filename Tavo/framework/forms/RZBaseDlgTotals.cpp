@@ -51,7 +51,7 @@ void CRZBaseDlg::AddTotalsBar(int top, int height, BOOL totalsMode, BOOL withGro
     if (form == nullptr)
         return;
     // Shown, never typed in; outside a note also framed as a display.
-    const UINT marks = form->type == "note" ? kFmtReadOnly : (kFmtReadOnly | kFmtFramed);
+    const UINT marks = form->type == ControlKind::Note ? kFmtReadOnly : (kFmtReadOnly | kFmtFramed);
     for (const FormField& field : bar) {
         // An item the form holds keeps its place.
         if (!shown(field) || form->FindItemSz(field.name) != nullptr)

@@ -21,18 +21,18 @@ inline bool NoAmount(const CString& text)
 // their own modified count.
 inline bool ShowsOtherThanGiven(const CControlItem& item)
 {
-    if (item.window != nullptr && (item.type == "edit" || item.type == "combo")) {
+    if (item.window != nullptr && (item.type == ControlKind::Edit || item.type == ControlKind::Combo)) {
         CString shown = item.GetValue();
         CString given = item.value;
         shown.Trim();
         given.Trim();
         // A drop-down whose entries lack the code it was given shows nothing: nothing was typed.
-        const bool unlisted = item.type == "combo" && shown.IsEmpty();
+        const bool unlisted = item.type == ControlKind::Combo && shown.IsEmpty();
         if (shown != given && !unlisted && !(NoAmount(shown) && NoAmount(given)))
             return true;
     }
     for (const CControlItem* child : item.GetChildren())
-        if (child != nullptr && child->type != "list" && ShowsOtherThanGiven(*child))
+        if (child != nullptr && child->type != ControlKind::List && ShowsOtherThanGiven(*child))
             return true;
     return false;
 }

@@ -12,7 +12,7 @@ void NoteChange(CControlItem& item, bool byFocus)
 {
     // The user types into the box that has the focus and nowhere while a reply is handled; a
     // change reported otherwise is the program's own, however it wrote the window.
-    if (item.window == nullptr || item.type == "list" || FillingFromReply())
+    if (item.window == nullptr || item.type == ControlKind::List || FillingFromReply())
         return;
     if (byFocus) {
         const CWnd* focus = CWnd::GetFocus();
@@ -37,7 +37,7 @@ void NoteShown(CControlItem& item)
 void Forget(CControlItem& item)
 {
     item.entered = false;
-    if (item.type == "list" && item_windows::HasLiveWindow(item))
+    if (item.type == ControlKind::List && item_windows::HasLiveWindow(item))
         static_cast<CMyListCtrl*>(item.window)->ForgetEntries();
     for (CControlItem* child : item.GetChildren())
         Forget(*child);

@@ -19,6 +19,7 @@
 #include "Tavo/framework/items/WindowText.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/ControlItemContext.h"
+#include "Tavo/schema/registry/ControlItemOperations.h"
 
 #include "platform/base/CodePage.h"
 #include "platform/controls/Button.h"
@@ -121,7 +122,7 @@ void ReleaseOwnControls(CControlItem& item)
     if (item.window != nullptr) {
         if (CMyComboBox* box = ComboOf(item))
             box->ResetContent();
-        if (item.type == "list" && HasLiveWindow(item))
+        if (item.type == ControlKind::List && HasLiveWindow(item))
             static_cast<CMyListCtrl*>(item.window)->DeleteAllItems();
         if (::IsWindow(item.window->GetSafeHwnd()))
             item.window->DestroyWindow();
@@ -153,7 +154,7 @@ void CItemWindowsContext::ShowInWindow(CControlItem& item, const CString& text)
 
 void CItemWindowsContext::WriteWindow(CControlItem& item, const CString& text)
 {
-    if (item.type == "edit") {
+    if (item.type == ControlKind::Edit) {
         if (!HasLiveWindow(item))
             return;
         // Writing only a changed text keeps the box's own change reports from looping.
@@ -166,17 +167,17 @@ void CItemWindowsContext::WriteWindow(CControlItem& item, const CString& text)
         }
         return;
     }
-    if (item.type == "edit_button") {
+    if (item.type == ControlKind::EditButton) {
         if (HasLiveWindow(item))
             static_cast<CEditButton*>(item.window)->SetText(item.FormatEditText(text));
         return;
     }
-    if (item.type == "pic_url") {
+    if (item.type == ControlKind::PicUrl) {
         if (!text.IsEmpty() && HasLiveWindow(item))
             static_cast<CMyPicWnd*>(item.window)->LoadUrl(text.str());
         return;
     }
-    if (item.type == "checkbox") {
+    if (item.type == ControlKind::Checkbox) {
         // The box tells the dialog when the shown value changes its state.
         if (HasLiveWindow(item))
             static_cast<CMyCheckBox*>(item.window)->SetCheck(AtoiClamp(text) != 0, TRUE);
@@ -188,11 +189,11 @@ void CItemWindowsContext::WriteWindow(CControlItem& item, const CString& text)
     }
     if (CMyDateTimeCtrl* field = DateOf(item)) {
         // A text that is no date leaves the field as it is; "time" shows no value.
-        if (item.type != "time")
+        if (item.type != ControlKind::Time)
             (void)field->SetText(platform::Utf8ToGbkString(text.str()));
         return;
     }
-    if (item.type != "radio")
+    if (item.type != ControlKind::Radio)
         return;
     // The chosen button is checked before the others are cleared, so a button that keeps
     // its group exclusive never refuses to let go of the old choice.
@@ -211,7 +212,7 @@ void CItemWindowsContext::ShowInCombo(const CControlItem& item, CMyComboBox& box
     const CString shown(platform::Utf8ToGbkString(text.str()));
     // The box keeps its old entry for a code it lacks, which would then be sent as if
     // chosen: such a code leaves no entry selected.
-    if (item.type != "combo" || (!text.IsEmpty() && (item.fmt & kFmtCoded) != 0)) {
+    if (item.type != ControlKind::Combo || (!text.IsEmpty() && (item.fmt & kFmtCoded) != 0)) {
         if (box.SelectCode(text, FALSE) < 0)
             box.SetCurSel(-1, FALSE);
     } else if (!text.IsEmpty() && (item.fmt & kFmtReadOnly) != 0)
@@ -273,33 +274,36 @@ const CControlItem* CItemWindowsContext::FindCheckedChoice(const CControlItem& r
 
 CString CItemWindowsContext::ReadValue(const CControlItem& item)
 {
-    if (!HasLiveWindow(item) || item.type.IsEmpty())
-        return CString();
-    if (item.type == "edit") {
-        if ((item.fmt & kFmtCoded) != 0)
-            return item.value;
-        CString text;
+    return HasLiveWindow(item) ? OperationsOf(item.type.Get()).readWindow(item) : CString();
+}
+
+CString CItemWindowsContext::ReadWindowTextGbk(const CControlItem& item)
+{
+    CString text;
+    if (HasLiveWindow(item))
         ReadWindowText(item.window->GetSafeHwnd(), text);
-        if ((item.fmt & kFmtUpperCase) != 0)
-            text.MakeUpper();
-        if (item.db_type == "money" && item.owner != nullptr)
-            text = ControlItemContext().PadFeeDecimals(*item.owner, text);
-        return CString(platform::GbkToUtf8String(text.str()));
-    }
-    if (item.type == "checkbox")
-        return static_cast<const CMyCheckBox*>(item.window)->GetCheck() ? "1" : "0";
-    if (item.type == "unit")
-        return ReadComboCode(item);
-    if (item.type == "combo")
-        return ReadComboValue(item);
-    if (const CMyDateTimeCtrl* field = DateOf(item); field != nullptr && item.type != "time")
-        return CString(platform::GbkToUtf8String(field->GetText().str()));
-    return CString();
+    return text;
+}
+
+BOOL CItemWindowsContext::ReadCheckState(const CControlItem& item)
+{
+    return item.type == ControlKind::Checkbox && HasLiveWindow(item) &&
+                   static_cast<const CMyCheckBox*>(item.window)->GetCheck()
+               ? TRUE
+               : FALSE;
+}
+
+CString CItemWindowsContext::ReadDateText(const CControlItem& item)
+{
+    const CMyDateTimeCtrl* field = DateOf(item);
+    return field != nullptr ? field->GetText() : CString();
 }
 
 CString CItemWindowsContext::ReadComboValue(const CControlItem& item)
 {
     const CMyComboBox* box = ComboOf(item);
+    if (box == nullptr)
+        return CString();
     CString text = box->GetText();
     if ((item.fmt & kFmtUpperCase) != 0)
         text.MakeUpper();
@@ -328,17 +332,18 @@ CString CItemWindowsContext::ReadShownText(const CControlItem& item)
     CString text;
     if (!HasLiveWindow(item))
         return text;
-    if (item.type == "edit" || item.type == "edit_button")
+    if (item.type == ControlKind::Edit || item.type == ControlKind::EditButton)
         ReadWindowText(item.window->GetSafeHwnd(), text);
-    else if (item.type == "checkbox")
+    else if (item.type == ControlKind::Checkbox)
         text = static_cast<const CMyCheckBox*>(item.window)->GetCheck() ? "是" : "否";
-    else if (item.type == "combo")
+    else if (item.type == ControlKind::Combo)
         text = static_cast<const CMyComboBox*>(item.window)->GetText();
-    else if (item.type == "unit") {
+    else if (item.type == ControlKind::Unit) {
         const auto* box = static_cast<const CMyComboBox*>(item.window);
         const char* shown = box->GetCurSel() >= 0 ? box->GetItemText(box->GetCurSel()) : nullptr;
         text = shown != nullptr ? shown : "";
-    } else if (item.type == "date" || item.type == "datemin" || item.type == "datetime")
+    } else if (item.type == ControlKind::Date || item.type == ControlKind::DateMin ||
+               item.type == ControlKind::DateTime)
         text = static_cast<const CMyDateTimeCtrl*>(item.window)->GetText();
     return text;
 }
@@ -394,41 +399,41 @@ int item_windows::CreateControls(CControlItem& item, CWnd* parentWnd, int mode)
     }
     if (item.window != nullptr)
         return item.id;
-    if (item.type == "radio") {
+    if (item.type == ControlKind::Radio) {
         CreateRadioButtons(item, parentWnd);
         item.ShowValue(CString(item.value));
-    } else if (item.type == "title_bar") {
+    } else if (item.type == ControlKind::TitleBar) {
         CreateItemFont(item, OwnerWindow(item), TRUE);
-    } else if (item.type == "text") {
+    } else if (item.type == ControlKind::Text) {
         CreateItemFont(item, parentWnd, TRUE);
         if (!item.value.IsEmpty())
             item.ShowValue(CString(item.value));
-    } else if (item.type == "info_bar") {
+    } else if (item.type == ControlKind::InfoBar) {
         CreateItemFont(item, parentWnd, TRUE);
         CreateItemFont(item, parentWnd, FALSE);
-    } else if (item.type == "pic") {
+    } else if (item.type == ControlKind::Pic) {
         item.ShowValue(CString(item.value));
-    } else if (item.type == "checkbox") {
+    } else if (item.type == ControlKind::Checkbox) {
         CreateCheckBox(item, parentWnd);
-    } else if (item.type == "edit" || item.type == "edit_r") {
+    } else if (item.type == ControlKind::Edit || item.type == ControlKind::EditRight) {
         CreateEdit(item, parentWnd);
-    } else if (item.type == "region") {
+    } else if (item.type == ControlKind::Region) {
         CreateRegion(item, parentWnd);
-    } else if (item.type == "static") {
+    } else if (item.type == ControlKind::Static) {
         CreateStatic(item, parentWnd);
     } else if (IsComboKind(item.type)) {
         CreateCombo(item, parentWnd);
     } else if (IsDateKind(item.type)) {
         CreateDateTime(item, parentWnd);
-    } else if (item.type == "push_button") {
+    } else if (item.type == ControlKind::PushButton) {
         CreatePushButton(item, parentWnd);
-    } else if (item.type == "list") {
+    } else if (item.type == ControlKind::List) {
         CreateListWindow(item, parentWnd);
-    } else if (item.type == "button") {
+    } else if (item.type == ControlKind::Button) {
         CreateButton(item, parentWnd);
-    } else if (item.type == "edit_button") {
+    } else if (item.type == ControlKind::EditButton) {
         CreateEditButton(item, parentWnd);
-    } else if (item.type == "pic_url") {
+    } else if (item.type == ControlKind::PicUrl) {
         CWnd* ownerWnd = OwnerWindow(item);
         CreatePicUrlWindow(item, ownerWnd != nullptr ? ownerWnd : parentWnd);
     } else {
@@ -703,12 +708,12 @@ void item_windows::CreatePushButton(CControlItem& item, CWnd* parentWnd)
 
 CString item_windows::GetComboCode(const CControlItem& item)
 {
-    return item.type == "combo" ? ControlItemContext().ReadComboCode(item) : CString();
+    return item.type == ControlKind::Combo ? ControlItemContext().ReadComboCode(item) : CString();
 }
 
 void item_windows::ClearCombo(CControlItem& item)
 {
-    if (CMyComboBox* box = item.type == "combo" ? ComboOf(item) : nullptr)
+    if (CMyComboBox* box = item.type == ControlKind::Combo ? ComboOf(item) : nullptr)
         box->ResetContent();
 }
 
@@ -723,13 +728,13 @@ BOOL item_windows::TakesInput(const CControlItem& item)
 {
     if (!HasLiveWindow(item))
         return FALSE;
-    if (item.type == "edit")
+    if (item.type == ControlKind::Edit)
         return (item.window->GetStyle() & ES_READONLY) == 0;
-    if (item.type == "list") {
+    if (item.type == ControlKind::List) {
         const auto* grid = dynamic_cast<const CMyListCtrl*>(item.window);
         return grid != nullptr && grid->IsEditable();
     }
-    if (item.type == "combo")
+    if (item.type == ControlKind::Combo)
         return static_cast<const CMyComboBox*>(item.window)->IsEnabled();
     if (IsDateKind(item.type))
         return item.window->IsWindowEnabled();
@@ -747,16 +752,16 @@ void item_windows::EnableOwn(CControlItem& item, BOOL enable)
     else
         item.state &= ~kStateEnabled;
     if (HasLiveWindow(item)) {
-        if (item.type == "edit") {
+        if (item.type == ControlKind::Edit) {
             // A read-only edit stays read-only.
             if ((item.fmt & kFmtReadOnly) == 0)
                 item.window->SendMessage(EM_SETREADONLY, enable ? FALSE : TRUE);
-        } else if (item.type == "list") {
+        } else if (item.type == ControlKind::List) {
             // A grid that may not be edited still lists, ticks, selects and opens its rows:
             // only its cell editors close.
             if (auto* grid = dynamic_cast<CMyListCtrl*>(item.window))
                 grid->SetEditable(enable != FALSE);
-        } else if (item.type == "combo") {
+        } else if (item.type == ControlKind::Combo) {
             static_cast<CMyComboBox*>(item.window)->SetEnabled(enable);
         } else if (IsDateKind(item.type)) {
             static_cast<CMyDateTimeCtrl*>(item.window)->SetEnabled(enable != FALSE);

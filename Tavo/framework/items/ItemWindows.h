@@ -34,6 +34,10 @@ class CItemWindowsContext : public CControlItemContext
     CString ReadShownText(const CControlItem& item) override;
     CString ReadWindowTextUtf8(const CControlItem& item) override;
     CString ReadComboCode(const CControlItem& item) override;
+    CString ReadWindowTextGbk(const CControlItem& item) override;
+    BOOL ReadCheckState(const CControlItem& item) override;
+    CString ReadComboValue(const CControlItem& item) override;
+    CString ReadDateText(const CControlItem& item) override;
     BOOL ReadDateFields(const CControlItem& item, int fields[6]) override;
     BOOL CollectListRows(const CControlItem& list, CAPPParamItem* node, BOOL filled) override;
 
@@ -41,7 +45,6 @@ class CItemWindowsContext : public CControlItemContext
     // A write into the window of an item the user entered is left out while a reply is
     // handled (ItemEntries.h).
     void WriteWindow(CControlItem& item, const CString& text);
-    CString ReadComboValue(const CControlItem& item);
     static void ShowInCombo(const CControlItem& item, CMyComboBox& box, const CString& text);
 };
 

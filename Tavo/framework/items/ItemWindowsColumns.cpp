@@ -31,7 +31,8 @@ namespace
 
 CMyListCtrl* GridOf(const CControlItem& list)
 {
-    return list.type == "list" && HasLiveWindow(list) ? static_cast<CMyListCtrl*>(list.window) : nullptr;
+    return list.type == ControlKind::List && HasLiveWindow(list) ? static_cast<CMyListCtrl*>(list.window)
+                                                                 : nullptr;
 }
 
 // The grid options that the list's flag words switch.
@@ -153,7 +154,7 @@ void MakeFilterItem(CMyListCtrl& grid, ColumnInfo& column, const CControlItem& i
     filter->table_type_item_name = item.table_type_item_name;
     filter->table_type_item_value = item.table_type_item_value;
     filter->db_type = item.db_type;
-    if (item.db_type == "bool") {
+    if (item.db_type == ValueKind::Bool) {
         filter->db_type = "string";
         filter->table_name = "bool";
     }
@@ -318,7 +319,8 @@ void AddChildColumns(CControlItem& list, CMyListCtrl* grid, CControlItem& child,
     child.namealign = (child.namealign & ~(kAlignRight | kAlignLeft)) | kAlignCenter;
     ApplyColumnRules(list, child);
     const bool leaf = child.GetChildren().empty();
-    if ((leaf && (child.displayname.IsEmpty() || child.type == "null")) || child.name == "row_height") {
+    if ((leaf && (child.displayname.IsEmpty() || child.type == ControlKind::Null)) ||
+        child.name == "row_height") {
         child.name_rc.SetRectEmpty();
         return;
     }
@@ -361,7 +363,7 @@ int item_windows::AddListColumn(CControlItem& list, CMyListCtrl* grid, CControlI
     UINT options = item.fmt;
     if (item.name == "seq" || item.name == "sequence")
         options |= 0x4000;
-    if (item.type == "percent") {
+    if (item.type == ControlKind::Percent) {
         item.bk_color = kPalettePercentBarFill;
         item.text_color = kPalettePercentBarText;
         item.alt_bk_color = kPalettePercentBarEmpty;
@@ -456,7 +458,7 @@ void item_windows::FillListCell(const CControlItem& list, CMyListCtrl* grid, int
             showCode(item.GetDisplayText(text));
         return;
     }
-    if (item.db_type == "bool") {
+    if (item.db_type == ValueKind::Bool) {
         if ((item.fmt & kFmtColumnCheckBox) != 0) {
             grid->SetCheck(rowId, column, text == "1" ? 1 : 0, 1);
             cell->SetValue(text);
@@ -474,7 +476,7 @@ void item_windows::FillListCell(const CControlItem& list, CMyListCtrl* grid, int
         return;
     }
     CString shown;
-    if (item.db_type == "date" || item.db_type == "datetime") {
+    if (item.db_type == ValueKind::Date || item.db_type == ValueKind::DateTime) {
         if (text.Find("0000-00-00") < 0)
             shown = ToGbk(text);
         if ((item.fmt & kFmtDueDate) != 0 && record != nullptr) {
@@ -490,10 +492,11 @@ void item_windows::FillListCell(const CControlItem& list, CMyListCtrl* grid, int
             shown.Format("%0.2f", x);
         else if (n != 0)
             shown.Format("%d", n);
-    } else if (item.db_type == "price" ||
-               (item.name == "price" && (item.db_type == "float" || item.db_type == "money"))) {
+    } else if (item.db_type == ValueKind::Price ||
+               (item.name == "price" &&
+                (item.db_type == ValueKind::Float || item.db_type == ValueKind::Money))) {
         shown = ControlItemContext().FormatPrice(ToGbk(text));
-    } else if (item.db_type == "money") {
+    } else if (item.db_type == ValueKind::Money) {
         shown = list.owner != nullptr ? ControlItemContext().PadFeeDecimals(*list.owner, ToGbk(text))
                                       : ToGbk(text);
     } else if (IsOneOf(item.db_type, {"int", "float", "piece", "volume", "weight"})) {

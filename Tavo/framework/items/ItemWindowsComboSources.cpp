@@ -19,7 +19,7 @@ namespace
 
 CMyComboBox* item_windows::LiveComboOf(CControlItem* item)
 {
-    return item != nullptr && item->type == "combo" && HasLiveWindow(*item)
+    return item != nullptr && item->type == ControlKind::Combo && HasLiveWindow(*item)
                ? static_cast<CMyComboBox*>(item->window)
                : nullptr;
 }
@@ -103,7 +103,7 @@ void item_windows::FillCityCombo(CControlItem& item)
 
 void item_windows::HideDeleteMark(CControlItem& item)
 {
-    if (item.type != "combo")
+    if (item.type != ControlKind::Combo)
         return;
     item.fmt &= ~kFmtDeleteMark;
     if (CMyComboBox* box = LiveComboOf(&item)) {

@@ -37,7 +37,7 @@ void item_windows::CellToParam(CMyListCtrl& grid, int rowId, int column, CAPPPar
     CString text;
     if ((columnItem.fmt & kFmtColumnCheckBox) != 0)
         text = grid.GetCheck(rowId, column) != 0 ? "1" : "0";
-    else if (columnItem.db_type == "bool")
+    else if (columnItem.db_type == ValueKind::Bool)
         text = BoolCellValue(grid, rowId, column, columnItem);
     else if ((columnItem.fmt & kFmtCoded) != 0)
         text = grid.GetItemValue(rowId, column);
@@ -60,7 +60,7 @@ void item_windows::CellToParam(CMyListCtrl& grid, int rowId, int column, CAPPPar
 
 void item_windows::CollectListRow(const CControlItem& list, int rowId, CAPPParamItem* target)
 {
-    if (list.type != "list" || list.window == nullptr || !::IsWindow(list.window->GetSafeHwnd()))
+    if (list.type != ControlKind::List || list.window == nullptr || !::IsWindow(list.window->GetSafeHwnd()))
         return;
     auto& grid = *static_cast<CMyListCtrl*>(list.window);
     for (int column = 0; column < grid.GetColumnCount(); ++column) {
@@ -72,7 +72,7 @@ void item_windows::CollectListRow(const CControlItem& list, int rowId, CAPPParam
 void item_windows::CollectCheckedRecords(const CControlItem& list, CRZTableContainer& records)
 {
     // The grid keeps owning its records; a container that owned them would free them twice.
-    if (list.type != "list" || !records.m_borrowsRecords || list.window == nullptr ||
+    if (list.type != ControlKind::List || !records.m_borrowsRecords || list.window == nullptr ||
         !::IsWindow(list.window->GetSafeHwnd()))
         return;
     auto& grid = *static_cast<CMyListCtrl*>(list.window);
@@ -107,10 +107,10 @@ BOOL CollectGridRows(const CControlItem& list, CAPPParamItem* node, BOOL filled)
         for (int column = 0; column < grid.GetColumnCount(); ++column) {
             const ColumnInfo* info = grid.GetColumn(column);
             const CControlItem* item = info != nullptr ? info->m_item : nullptr;
-            if (item == nullptr || item->name == "row_height" || item->type == "null" ||
+            if (item == nullptr || item->name == "row_height" || item->type == ControlKind::Null ||
                 item->displayname.IsEmpty())
                 continue;
-            if (item->db_type == "table")
+            if (item->db_type == ValueKind::Table)
                 row->AddChild(item->name.str(), "", "");
             else
                 item_windows::CellToParam(grid, rowId, column, row, *item);

@@ -63,12 +63,12 @@ CRZTable* item_windows::GetSelectedRecord(const CControlItem& item)
 {
     if (!HasLiveWindow(item))
         return nullptr;
-    if (item.type == "combo") {
+    if (item.type == ControlKind::Combo) {
         const auto* box = static_cast<const CMyComboBox*>(item.window);
         const int index = box->GetCurSel();
         return index >= 0 ? static_cast<CRZTable*>(box->GetItemData(index)) : nullptr;
     }
-    if (item.type == "list") {
+    if (item.type == ControlKind::List) {
         const auto* grid = static_cast<const CMyListCtrl*>(item.window);
         const int rowId = grid->GetSelectedItem();
         return rowId != 0 ? grid->GetItemData(rowId) : nullptr;
@@ -93,7 +93,7 @@ void item_windows::SetValuesFromRecord(CControlItem& item, const CRZTable* recor
 
 void item_windows::FillComboFromLookup(CControlItem& item)
 {
-    if (item.type != "combo" || !HasLiveWindow(item))
+    if (item.type != ControlKind::Combo || !HasLiveWindow(item))
         return;
     auto& box = *static_cast<CMyComboBox*>(item.window);
     CString rememberedCode;
@@ -158,7 +158,7 @@ void item_windows::FillComboFromLookup(CControlItem& item)
         }
     } else if (!item.table_name.IsEmpty()) {
         selection = -1;
-    } else if (item.db_type == "bool") {
+    } else if (item.db_type == ValueKind::Bool) {
         for (const char* code : {"0", "1"}) {
             const CString label = FormatFlagLabel(item.name, code);
             const int index = box.AddItem(label, code, nullptr, FALSE);

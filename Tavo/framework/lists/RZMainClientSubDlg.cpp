@@ -87,7 +87,7 @@ BOOL CRZMainClientSubDlg::OnInitDialog()
     }
     CControlItem* department = FindItemIn(m_queryContainerName, "department_id");
     if (department && department->window && department->window->GetSafeHwnd() &&
-        department->type == "combo") {
+        department->type == ControlKind::Combo) {
         FillDepartmentCombo(department);
         department->ShowValue(DialogEnvironment().GetCurrentDepartmentId());
     }

@@ -239,7 +239,7 @@ void CRZReceiptMgSubDlg::AddQueryType(CAPPParamItem* params)
         if (definition == nullptr)
             return false;
         for (const CControlItem* column : definition->GetChildren()) {
-            if (column->db_type != "id" && list->FindItemSz(column->name.GetString()) != nullptr)
+            if (column->db_type != ValueKind::Id && list->FindItemSz(column->name.GetString()) != nullptr)
                 return true;
         }
         return false;

@@ -189,7 +189,7 @@ void CMyOrderDlg::AddUnitCombos(int left, int top, int height)
         item->namealign |= kAlignRight | unit.extraCaptionFlag;
         item->type = options.unitFixed ? "edit" : "combo";
         item->fmt |= kFmtCoded | kFmtTransparent | kFmtReadOnly | kFmtUnscaled;
-        if (form->type != "note")
+        if (form->type != ControlKind::Note)
             item->fmt |= kFmtFramed;
         item->value = unit.value;
         item->value_color = kPaletteBlueValueText;

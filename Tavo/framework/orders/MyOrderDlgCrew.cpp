@@ -70,7 +70,8 @@ namespace
 bool FollowsLead(const CMyOrderDlg& dialog, const char* leadItem)
 {
     const CControlItem* lead = dialog.FindLiveItem(dialog.m_tableName, leadItem);
-    return lead != nullptr && (lead->GetValue().IsEmpty() || lead->type != "combo" || dialog.m_editNew);
+    return lead != nullptr &&
+           (lead->GetValue().IsEmpty() || lead->type != ControlKind::Combo || dialog.m_editNew);
 }
 
 // Steps 1 and 2 of a pick: the combo's modified mark, then the record of the chosen entry.
@@ -85,7 +86,7 @@ CRZTable* TakePick(CControlItem* combo)
 
 void CMyOrderDlg::OnDriverSelected(CControlItem* combo, BOOL keepFilled)
 {
-    if (combo == nullptr || combo->type != "combo")
+    if (combo == nullptr || combo->type != ControlKind::Combo)
         return;
     const CRZTable* record = TakePick(combo);
     FillDriver(record, FALSE, keepFilled);
@@ -111,14 +112,14 @@ void CMyOrderDlg::OnDriverSelected(CControlItem* combo, BOOL keepFilled)
 
 void CMyOrderDlg::OnCoPilotSelected(CControlItem* combo)
 {
-    if (combo == nullptr || combo->type != "combo")
+    if (combo == nullptr || combo->type != ControlKind::Combo)
         return;
     FillCoPilot(TakePick(combo), FALSE);
 }
 
 void CMyOrderDlg::OnVehicleSelected(CControlItem* combo)
 {
-    if (combo == nullptr || combo->type != "combo")
+    if (combo == nullptr || combo->type != ControlKind::Combo)
         return;
     const CRZTable* record = TakePick(combo);
     FillVehicle(record, FALSE);
@@ -137,8 +138,9 @@ void CMyOrderDlg::OnVehicleSelected(CControlItem* combo)
 
 void CMyOrderDlg::OnVehicleTypeSelected(CControlItem* combo)
 {
-    auto* box =
-        combo != nullptr && combo->type == "combo" ? dynamic_cast<CMyComboBox*>(combo->window) : nullptr;
+    auto* box = combo != nullptr && combo->type == ControlKind::Combo
+                    ? dynamic_cast<CMyComboBox*>(combo->window)
+                    : nullptr;
     if (box == nullptr || m_tableName.IsEmpty())
         return;
     const bool selected = box->GetCurSel() >= 0;

@@ -28,7 +28,7 @@ void CMyOrderDlg::OnListRowChanged(WPARAM listId, LPARAM lParam)
     if (item == nullptr || (!m_editNew && !m_editModify))
         return;
     if (!m_mainListName.IsEmpty() && item->name == m_mainListName) {
-        if (item->type != "list")
+        if (item->type != ControlKind::List)
             return;
         RecalcGoodsRow(GoodsGridOf(item), GridParamRowId(lParam), GridParamColumn(lParam));
     }

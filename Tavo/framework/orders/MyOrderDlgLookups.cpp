@@ -72,13 +72,13 @@ void CMyOrderDlg::OnItemModified(int code, int id)
             CMyDialog::OnItemModified(code, id);
         return;
     }
-    if (item->type == "combo" &&
+    if (item->type == ControlKind::Combo &&
         IsOneOf(name, {"carrier_name", "vehicle_number", "driver_name", "vehicle_company", "supplier",
                        "serial", "project_name", "project_type"})) {
         m_lookupDue = 1;
         m_pendingLookupItem = name;
         ArmLookupTimer();
-    } else if (!OnPartyFieldEdited(item) && item->type == "edit" && !OnMoneyFieldEdited(item)) {
+    } else if (!OnPartyFieldEdited(item) && item->type == ControlKind::Edit && !OnMoneyFieldEdited(item)) {
         return;
     }
     if (IsOneOf(name, {"r_price", "r_weight", "r_piece", "r_volume"}))
@@ -94,7 +94,7 @@ bool CMyOrderDlg::OnPartyFieldEdited(CControlItem* item)
         m_pendingInfoItem = name;
         ArmLookupTimer();
     };
-    const bool combo = item->type == "combo";
+    const bool combo = item->type == ControlKind::Combo;
     const bool filled = !item->GetValue().IsEmpty();
     const auto empty = [&](const char* other) { return GetItemText(other).IsEmpty(); };
     if (!IsOneOf(name, {"consignor_name", "consignee_name", "consignee_contact", "consignee_phone",
@@ -229,7 +229,7 @@ bool CMyOrderDlg::LookupDue() const
 void CMyOrderDlg::SendTypeAhead()
 {
     const CControlItem* item = FindItemIn(m_tableName, m_pendingLookupItem);
-    if (item == nullptr || item->type != "combo")
+    if (item == nullptr || item->type != ControlKind::Combo)
         return;
     CString text = item->GetValue();
     text.Trim();
@@ -362,7 +362,8 @@ void CMyOrderDlg::SendHistoryLookup()
         SendConsigneeNameLookup(partyCode, partyId, partyText);
     } else if (IsOneOf(pending, {"consignor_contact", "consignor_phone", "consignor_address"})) {
         const CControlItem* consignor = formItem("consignor_name");
-        if (formItem(pending) == nullptr || consignor == nullptr || consignor->type != "combo" || !online)
+        if (formItem(pending) == nullptr || consignor == nullptr || consignor->type != ControlKind::Combo ||
+            !online)
             return;
         const CString code = ChosenCode(consignor);
         if (IsPositiveIntString(code.str()))
@@ -373,8 +374,8 @@ void CMyOrderDlg::SendHistoryLookup()
         finish(pending, pending, 50);
     } else if (pending == "dest_station_address") {
         const CControlItem* station = formItem("dest_station_name");
-        if (formItem("consignee_address") == nullptr || station == nullptr || station->type != "combo" ||
-            !online)
+        if (formItem("consignee_address") == nullptr || station == nullptr ||
+            station->type != ControlKind::Combo || !online)
             return;
         AddLookupValueIfSet(params, "dest_station_name", station->GetValue());
         AddLookupValueIfSet(params, "consignee_address", form("consignee_address"));
@@ -392,8 +393,9 @@ void CMyOrderDlg::SendHistoryLookup()
 void CMyOrderDlg::SendConsigneeNameLookup(const CString& partyCode, bool partyId, const CString& partyText)
 {
     CControlItem* combo = FindItemIn(m_tableName, "consignee_name");
-    auto* box =
-        combo != nullptr && combo->type == "combo" ? dynamic_cast<CMyComboBox*>(combo->window) : nullptr;
+    auto* box = combo != nullptr && combo->type == ControlKind::Combo
+                    ? dynamic_cast<CMyComboBox*>(combo->window)
+                    : nullptr;
     if (box == nullptr)
         return;
     CAPPParamItem params;

@@ -68,7 +68,7 @@ bool CMyOrderDlg::OnPartyItemChosen(CControlItem* item)
     if (item == nullptr)
         return false;
     const CString& name = item->name;
-    const bool combo = item->type == "combo";
+    const bool combo = item->type == ControlKind::Combo;
     const auto consignorMarks = [this](int mark) {
         m_consignorNameMark = m_consignorContactMark = m_consignorPhoneMark = m_consignorAddressMark = mark;
     };

@@ -87,7 +87,7 @@ bool PartyReaction(CMyOrderDlg& form, CControlItem* item)
 // The party's key is read before the filling, which may empty the party's combos.
 bool ConsignorNameChosen(CMyOrderDlg& form, CControlItem* item)
 {
-    const CRZTable* record = item->type == "combo" ? ChosenRecord(item) : nullptr;
+    const CRZTable* record = item->type == ControlKind::Combo ? ChosenRecord(item) : nullptr;
     const CString id = record != nullptr ? record->GetValue("id") : CString();
     (void)form.OnPartyItemChosen(item);
     if (record != nullptr)
@@ -98,8 +98,8 @@ bool ConsignorNameChosen(CMyOrderDlg& form, CControlItem* item)
 bool ConsignorChosenAndConsigneeEmpty(CMyOrderDlg& form, CControlItem* /*item*/)
 {
     const CControlItem* consignor = form.FindItemIn(form.m_tableName, "consignor_name");
-    return consignor != nullptr && consignor->type == "combo" && ChosenRecord(consignor) != nullptr &&
-           form.ConsigneeFieldsEmpty(nullptr);
+    return consignor != nullptr && consignor->type == ControlKind::Combo &&
+           ChosenRecord(consignor) != nullptr && form.ConsigneeFieldsEmpty(nullptr);
 }
 
 bool DestStationChosen(CMyOrderDlg& form, CControlItem* /*item*/)
@@ -413,7 +413,7 @@ const ReactionRow kReactions[] = {
 const ReactionRow* FindReaction(const CControlItem& item)
 {
     for (const ReactionRow& row : kReactions) {
-        if (row.comboOnly && item.type != "combo")
+        if (row.comboOnly && item.type != ControlKind::Combo)
             continue;
         for (const char* name : row.names) {
             if (item.name == name)

@@ -171,7 +171,7 @@ int CSelectAccountingItemDlg::OnCommandId(int code, int id)
 void CSelectAccountingItemDlg::OnListActivate(int /*code*/, int listId)
 {
     const CControlItem* list = FindItemById(listId);
-    const CMyListCtrl* grid = list != nullptr && list->type == "list" ? ListGridOf(list) : nullptr;
+    const CMyListCtrl* grid = list != nullptr && list->type == ControlKind::List ? ListGridOf(list) : nullptr;
     if (grid == nullptr || grid->GetSelectedItem() == 0)
         return;
     SetChoice(grid->GetItemData(grid->GetSelectedItem()));

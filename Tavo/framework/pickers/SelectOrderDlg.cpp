@@ -290,7 +290,8 @@ void CSelectOrderDlg::OnQueryData(CAPPParamItem* reply)
     }
     grid->EndUpdate();
     CAPPParamItem* sum = reply->FindChild("sum");
-    if (list->type != "list" || offset != 0 || (list->fmt & kFmtServerTotals) == 0 || sum == nullptr)
+    if (list->type != ControlKind::List || offset != 0 || (list->fmt & kFmtServerTotals) == 0 ||
+        sum == nullptr)
         return;
     if (CAPPParamItem* totalRows = sum->FindChild("total_rows")) {
         if (!m_keyColumn.IsEmpty())

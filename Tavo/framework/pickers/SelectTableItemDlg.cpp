@@ -78,7 +78,7 @@ void CSelectTableItemDlg::FillTableItems()
     if (list == nullptr || table == nullptr)
         return;
     for (const CControlItem* column : table->GetChildren()) {
-        if (column->db_type == "id" || column->displayname.IsEmpty())
+        if (column->db_type == ValueKind::Id || column->displayname.IsEmpty())
             continue;
         auto* record = new CRZTable;
         record->SetValue("code", column->name);

@@ -26,7 +26,7 @@ namespace
 
 void CollectLeaves(const CControlItem* column, bool optionsAsColumns, std::vector<CControlItem*>& out)
 {
-    const bool selector = column->type == "selector";
+    const bool selector = column->type == ControlKind::Selector;
     if (column->GetChildren().empty() || (selector && !optionsAsColumns)) {
         out.push_back(const_cast<CControlItem*>(column));
         return;
@@ -121,7 +121,7 @@ CString RecordCellText(CControlItem* column, const CRZTable* record, const CCont
         // Volume units carry a raised mark ("m^3") for the rest of the print.
         if (unitFallbacks && column->table_type_item_value == "volume")
             column->namealign |= kAlignComboOptions;
-    } else if (column->table_name.IsEmpty() && column->db_type != "bool") {
+    } else if (column->table_name.IsEmpty() && column->db_type != ValueKind::Bool) {
         text = Gbk(value);
     } else {
         text = column->GetDisplayText(value);

@@ -92,7 +92,7 @@ long long CountElements(const CControlItem& item)
 CString PictureBeyondLimit(const CControlItem& item)
 {
     CString reason;
-    if ((item.type == "jpg" || item.type == "png") && item.picture_data != nullptr &&
+    if ((item.type == ControlKind::Jpg || item.type == ControlKind::Png) && item.picture_data != nullptr &&
         item.picture_length > 0) {
         UINT width = 0;
         UINT height = 0;

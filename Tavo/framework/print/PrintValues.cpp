@@ -137,7 +137,7 @@ CString BankAccountText(const CControlItem* layout, const CControlItem* dataRoot
 void DrawDateCells(CDC* dc, const CControlItem* element, const CString& value, const CRect& valueRect,
                    int originX, int originY, double sx, double sy)
 {
-    if (element->type == "datesp") {
+    if (element->type == ControlKind::PrintedDate) {
         std::string rest = value.str();
         const struct {
             const char* name;
@@ -154,16 +154,16 @@ void DrawDateCells(CDC* dc, const CControlItem* element, const CString& value, c
         return;
     }
     const int width = valueRect.Width();
-    const bool longYear = element->type == "datesp_4";
+    const bool longYear = element->type == ControlKind::PrintedDate4;
     const int w1 = longYear ? width * 5 / 11 : width / 3;
     const int w2 = longYear ? width * 3 / 11 : width / 3;
     const std::vector<CString> parts = SplitDate(value);
     const std::string year = parts[0].str();
     CString first;
     if (year.size() >= 4) {
-        if (element->type == "datesp_1")
+        if (element->type == ControlKind::PrintedDate1)
             first = CString(year.substr(3, 1).c_str());
-        else if (element->type == "datesp_2")
+        else if (element->type == ControlKind::PrintedDate2)
             first = CString(year.substr(2, 2).c_str());
         else
             first = CString(year.substr(0, 4).c_str());

@@ -138,7 +138,7 @@ void CRZPSSOrderEditor::PlaceOrderHeader(CControlItem& form, int cellWidth)
         if (std::string_view(field.kind) == "carrier") {
             for (const FormField& carrier : carriers)
                 if (CControlItem* item = place(carrier, field.at.column + carrier.at.column, field.at.row);
-                    item != nullptr && item->type == "combo")
+                    item != nullptr && item->type == ControlKind::Combo)
                     (void)GetOrAddTableContainer(*item);
             continue;
         }

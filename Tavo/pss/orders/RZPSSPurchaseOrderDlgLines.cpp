@@ -236,7 +236,7 @@ void CRZPSSPurchaseOrderDlg::OnGoodsCellChanged(int rowId, int columnIndex)
         (void)RecalcSubtotals(rowId);
         // Every change that moves a subtotal moves the order's totals with it.
         ApplyListTotals();
-    } else if (column->m_item != nullptr && column->m_item->db_type == "money") {
+    } else if (column->m_item != nullptr && column->m_item->db_type == ValueKind::Money) {
         ApplyListTotals();
     } else if (name == "v_unloading_rate" || name == "v_unloading") {
         ApplyListTotals();

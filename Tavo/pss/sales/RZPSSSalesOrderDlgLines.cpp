@@ -136,7 +136,7 @@ void CRZPSSSalesOrderDlg::OnGoodsCellChanged(int rowId, int columnIndex)
     if (name == "quantity" || name == "s_price") {
         if (RecalcSubtotal(rowId))
             ApplyListTotals();
-    } else if (column->m_item != nullptr && column->m_item->db_type == "money") {
+    } else if (column->m_item != nullptr && column->m_item->db_type == ValueKind::Money) {
         ApplyListTotals();
     }
 }

@@ -92,7 +92,7 @@ void CControlItem::InheritColors(CControlItem* child) const
 
 int CControlItem::AddChild(CControlItem* child)
 {
-    if (child->type == "text" && !child->displayname.IsEmpty() && child->value.IsEmpty())
+    if (child->type == ControlKind::Text && !child->displayname.IsEmpty() && child->value.IsEmpty())
         child->value = platform::GbkToUtf8String(child->displayname.str());
     if (!AdmitChild(child))
         return 0;
@@ -231,9 +231,9 @@ CControlItem* CControlItem::FindItem(const CString& itemName) const
     for (CControlItem* child : m_children) {
         if (child->name == itemName)
             return child;
-        if (child->type == "list" && !child->alias.IsEmpty() && child->alias == itemName)
+        if (child->type == ControlKind::List && !child->alias.IsEmpty() && child->alias == itemName)
             return child;
-        if (child->type == "container") {
+        if (child->type == ControlKind::Container) {
             if (CControlItem* inner = child->FindItem(itemName))
                 return inner;
         }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Tavo/schema/registry/ControlItemKind.h"
 #include "Tavo/schema/registry/ItemColor.h"
 #include "Tavo/schema/registry/ItemFlags.h"
 #include "platform/base/CString.h"
@@ -193,8 +194,9 @@ class CControlItem
     CString table_descr_item_name;
     CString table_type_item_value;
     CString table_type_item_name;
-    CString db_type;
-    CString type;
+    // The value kind and the control kind, as their texts and parsed.
+    ValueKindText db_type;
+    ControlKindText type;
     CString default_value; // the "default" attribute
     CString alias;
     UINT state = 0;
@@ -268,8 +270,6 @@ class CControlItem
     CControlItem* linked_item = nullptr;
 
   private:
-    // The filled-fields node of a list with a live grid; nothing for a grid without rows.
-    void AppendListParam(CAPPParamItem* target) const;
     CControlItem* UnlinkDescendant(CControlItem* child);
     void ReadXmlAt(CAPPParamItem* node, int depth);
     void WriteXmlAt(CString& out, int depth) const;

@@ -99,6 +99,14 @@ class CControlItemContext
     virtual CString ReadWindowTextUtf8(const CControlItem& item);
     // The code of the selected entry of a combo-type window; empty when none is selected.
     virtual CString ReadComboCode(const CControlItem& /*item*/) { return {}; }
+    // What the live windows hold, for the kinds' readers (ControlItemOperations.h); empty, or
+    // unchecked, without such a window. The window's text as it stands (GBK); whether a check
+    // box is checked; a combo's value as sent (its code or its text, by the item's flags); the
+    // text of a date field (GBK).
+    virtual CString ReadWindowTextGbk(const CControlItem& /*item*/) { return {}; }
+    virtual BOOL ReadCheckState(const CControlItem& /*item*/) { return FALSE; }
+    virtual CString ReadComboValue(const CControlItem& /*item*/) { return {}; }
+    virtual CString ReadDateText(const CControlItem& /*item*/) { return {}; }
     // Year, month, day, hour, minute and second of a date or time window; FALSE (fields
     // untouched) when the item has no such window.
     virtual BOOL ReadDateFields(const CControlItem& /*item*/, int /*fields*/[6]) { return FALSE; }

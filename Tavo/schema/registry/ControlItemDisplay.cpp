@@ -143,7 +143,7 @@ CString CControlItem::GetDisplayText(const CString& storedValue, ValueShape shap
                     partText += found[i].c_str();
                 }
             }
-        } else if (db_type == "bool") {
+        } else if (db_type == ValueKind::Bool) {
             partText = FormatFlagLabel(name, CString(part));
         } else if (!m_children.empty()) {
             for (const CControlItem* child : m_children) {
@@ -242,7 +242,7 @@ CString CControlItem::ParseDisplayText(const CString& shownText) const
                 }
             }
         }
-    } else if (db_type == "bool") {
+    } else if (db_type == ValueKind::Bool) {
         result = ParseFlagLabel(name, shownText);
     } else if (!m_children.empty()) {
         for (const CControlItem* child : m_children) {

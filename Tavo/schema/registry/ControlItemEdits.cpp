@@ -30,7 +30,8 @@ void CControlItem::InsertChildBefore(CControlItem* child, CControlItem* sibling)
         return;
     }
     m_children.insert(place, child);
-    if (child->db_type == "int" || child->db_type == "float" || child->db_type == "money")
+    if (child->db_type == ValueKind::Int || child->db_type == ValueKind::Float ||
+        child->db_type == ValueKind::Money)
         child->fmt |= kFmtNumeric;
     child->parent = this;
     InheritFonts(child);

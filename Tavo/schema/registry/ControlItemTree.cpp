@@ -21,7 +21,7 @@ CControlItem* CControlItem::LookupItem(const CString& itemName, BOOL skipNull) c
         for (CControlItem* child : m_children) {
             if (child->name != itemName || child->type.IsEmpty())
                 continue;
-            if (skipNull && child->type == "null")
+            if (skipNull && child->type == ControlKind::Null)
                 continue;
             return child;
         }
@@ -97,7 +97,7 @@ void CControlItem::SetAttribute(const CString& attributeName, const CString& att
 
 CAPPParamItem* CControlItem::GetListSchema() const
 {
-    if (type != "list")
+    if (type != ControlKind::List)
         return nullptr;
     auto* schema = new CAPPParamItem;
     schema->name = "item";
@@ -222,7 +222,7 @@ void CControlItem::ClearModified()
 
 BOOL CControlItem::EnableListColumn(const CString& columnName, BOOL enable)
 {
-    if (type != "list")
+    if (type != ControlKind::List)
         return FALSE;
     CControlItem* column = FindItem(columnName);
     if (column == nullptr)

@@ -2,85 +2,32 @@
 // an item without a window keeps its value in `value` alone.
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/ControlItemContext.h"
+#include "Tavo/schema/registry/ControlItemOperations.h"
 #include "Tavo/schema/registry/ControlItemText.h"
 #include "Tavo/schema/registry/FeeText.h"
 #include "Tavo/schema/registry/FlagLabel.h"
 
-#include "src/crypto/Base64.h"
 #include "src/params/ParamItem.h"
-
-#include <cstring>
-
-namespace
-{
-
-void InvalidateOwner(CMyDialog* owner, const CRect& rect)
-{
-    if (owner != nullptr)
-        ControlItemContext().InvalidateOwnerRect(*owner, rect);
-}
-
-} // namespace
 
 void CControlItem::SetValue(const CString& newValue)
 {
     value = newValue;
-    if (value.IsEmpty() && db_type == "bool")
+    if (value.IsEmpty() && db_type == ValueKind::Bool)
         value = "0";
     ShowValue(CString(value));
 }
 
 void CControlItem::ShowValue(const CString& text)
 {
-    CString shown = ItemTextToGbk(text.str());
-    if (type == "radio") {
-        ControlItemContext().ShowInWindow(*this, text);
-        return;
-    }
-    if (type == "text" || type == "static") {
-        if ((fmt & kFmtCoded) != 0)
-            shown = GetDisplayText(text);
-        if (shown != displayname) {
-            displayname = shown;
-            InvalidateOwner(owner, name_rect);
-        }
-        return;
-    }
-    if (type == "qr_code") {
-        displayname = shown;
-        InvalidateOwner(owner, value_rect);
-        return;
-    }
-    if (type == "jpg" || type == "png") {
-        if (value.IsEmpty())
-            return;
-        delete[] picture_data;
-        picture_data = nullptr;
-        picture_length = 0;
-        const std::string bytes = Base64Decode(value.str());
-        if (bytes.empty())
-            return;
-        // The size is what was decoded, so nobody reads past the picture's bytes.
-        picture_data = new BYTE[bytes.size()];
-        std::memcpy(picture_data, bytes.data(), bytes.size());
-        picture_length = static_cast<int>(bytes.size());
-        return;
-    }
-    if (type == "code_128" || type == "code_39") {
-        value = text;
-        InvalidateOwner(owner, value_rect);
-        return;
-    }
-    if (window != nullptr)
-        ControlItemContext().ShowInWindow(*this, text);
+    OperationsOf(type.Get()).show(*this, text);
 }
 
 void CControlItem::ResetValues()
 {
-    if (name == "title" || type == "text" || type == "static")
+    if (name == "title" || type == ControlKind::Text || type == ControlKind::Static)
         return;
     value.Empty();
-    if (type == "table" || type == "note" || type == "group") {
+    if (type == ControlKind::Table || type == ControlKind::Note || type == ControlKind::Group) {
         for (CControlItem* child : m_children)
             child->ResetValues();
         return;
@@ -103,7 +50,7 @@ void CControlItem::SetValuesFromParams(const CAPPParamItem* node)
         if (field == nullptr)
             continue;
         child->value = CString(field->value);
-        if (child->value.IsEmpty() && child->db_type == "bool")
+        if (child->value.IsEmpty() && child->db_type == ValueKind::Bool)
             child->value = "0";
         child->ShowValue(CString(child->value));
     }
@@ -111,10 +58,10 @@ void CControlItem::SetValuesFromParams(const CAPPParamItem* node)
 
 void CControlItem::RestoreDefaults()
 {
-    if (name == "title" || type == "text" || type == "static")
+    if (name == "title" || type == ControlKind::Text || type == ControlKind::Static)
         return;
     value = default_value;
-    if (type == "table" || type == "note" || type == "group") {
+    if (type == ControlKind::Table || type == ControlKind::Note || type == ControlKind::Group) {
         for (CControlItem* child : m_children)
             child->RestoreDefaults();
         return;
@@ -124,7 +71,7 @@ void CControlItem::RestoreDefaults()
 
 void CControlItem::ClearImages()
 {
-    if (type == "jpg" || type == "png" || type == "logo") {
+    if (type == ControlKind::Jpg || type == ControlKind::Png || type == ControlKind::Logo) {
         ShowValue(CString());
         return;
     }
@@ -151,7 +98,7 @@ CString CControlItem::GetText() const
 
 CString CControlItem::GetStoredText() const
 {
-    if (db_type == "bool")
+    if (db_type == ValueKind::Bool)
         return FormatFlagLabel(name, value);
     if ((fmt & kFmtCoded) != 0)
         return GetDisplayText(value);
@@ -161,7 +108,7 @@ CString CControlItem::GetStoredText() const
 CControlItem* CControlItem::FindOwningTable() const
 {
     for (CControlItem* item = parent; item != nullptr; item = item->parent) {
-        if (item->type == "table" && item->db_type == "table")
+        if (item->type == ControlKind::Table && item->db_type == ValueKind::Table)
             return item;
     }
     return nullptr;
@@ -170,15 +117,16 @@ CControlItem* CControlItem::FindOwningTable() const
 CString CControlItem::FormatEditText(const CString& storedValue) const
 {
     const CString shown = ItemTextToGbk(storedValue.str());
-    if (db_type == "bool")
+    if (db_type == ValueKind::Bool)
         return FormatFlagLabel(name, storedValue);
     if ((fmt & kFmtCoded) != 0)
         return GetDisplayText(storedValue);
-    if (db_type == "int")
+    if (db_type == ValueKind::Int)
         return TrimItemNumber(shown, 31);
-    if (db_type == "price" || (name == "price" && (db_type == "float" || db_type == "money")))
+    if (db_type == ValueKind::Price ||
+        (name == "price" && (db_type == ValueKind::Float || db_type == ValueKind::Money)))
         return ControlItemContext().FormatPrice(shown);
-    if (db_type == "money") {
+    if (db_type == ValueKind::Money) {
         CString money = shown;
         if ((fmt2 & kFmt2MoneyTwoDecimals) != 0)
             money = PadTwoDecimals(shown);
@@ -188,7 +136,7 @@ CString CControlItem::FormatEditText(const CString& storedValue) const
             money += suffix;
         return money;
     }
-    if (db_type == "float" || db_type == "volume" || db_type == "weight") {
+    if (db_type == ValueKind::Float || db_type == ValueKind::Volume || db_type == ValueKind::Weight) {
         CString number = TrimItemNumber(shown, 30);
         if (number.IsEmpty() && (fmt2 & kFmt2ZeroWhenEmpty) != 0)
             number = "0";

@@ -205,7 +205,6 @@ BOOL CControlItem::ReadXml(CAPPParamItem* node)
 void CControlItem::ReadXmlAt(CAPPParamItem* node, int depth)
 {
     static const Field<CString> kTexts[] = {
-        {"type", &CControlItem::type},
         {"value", &CControlItem::value},
         {"alias", &CControlItem::alias},
         {"name", &CControlItem::name},
@@ -249,6 +248,8 @@ void CControlItem::ReadXmlAt(CAPPParamItem* node, int depth)
             ReadRect(*childNode, name_rc);
         } else if (tag == "value_rc") {
             ReadRect(*childNode, value_rc);
+        } else if (tag == "type") {
+            type = CString(text);
         } else if (tag == "db_type") {
             db_type = CString(text);
             if (IsNumericItemKind(text))
@@ -271,9 +272,9 @@ void CControlItem::ReadXmlAt(CAPPParamItem* node, int depth)
         }
     }
 
-    if (type == "text" || type == "static") {
+    if (type == ControlKind::Text || type == ControlKind::Static) {
         value = CString(platform::GbkToUtf8String(displayname.str()));
-    } else if (type != "jpg" && type != "png") {
+    } else if (type != ControlKind::Jpg && type != ControlKind::Png) {
         raw_value = CString(node->value);
         node->value.clear();
         // The writer stores raw_value as the value element of such items; take it back from

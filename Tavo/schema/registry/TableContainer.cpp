@@ -111,7 +111,7 @@ void CTableContainer::AddMoneyColumns(UITableDef* uiTable, const std::string& ta
     if (table == nullptr)
         return;
     for (CControlItem* column : table->GetChildren()) {
-        if (column->db_type == "money")
+        if (column->db_type == ValueKind::Money)
             uiTable->AddExistingColumn(column);
     }
 }

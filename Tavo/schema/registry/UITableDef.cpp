@@ -81,7 +81,7 @@ void UITableDef::RemoveColumn(const std::string& columnName)
 UITableDef* UITableDef::RemoveMoneyColumns()
 {
     auto money = std::stable_partition(columns.begin(), columns.end(),
-                                       [](const CControlItem* c) { return c->db_type != "money"; });
+                                       [](const CControlItem* c) { return c->db_type != ValueKind::Money; });
     for (auto it = money; it != columns.end(); ++it) {
         m_names.erase((*it)->name.str());
         if (IsOwned(*it))

@@ -158,7 +158,7 @@ void CRZTMSTransportOrderProtocolSubDlg::CompleteLayout(CControlItem* root)
         provision->text_color = kPaletteText;
         const CString clauses = RawClauses();
         if (!clauses.IsEmpty()) {
-            if (provision->type == "text")
+            if (provision->type == ControlKind::Text)
                 provision->displayname = AgreementGbk(clauses);
             else
                 provision->default_value = clauses;

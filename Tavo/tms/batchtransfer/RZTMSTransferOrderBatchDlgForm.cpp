@@ -152,7 +152,8 @@ void CRZTMSTransferOrderBatchDlg::BuildForm()
             continue;
         child->namealign = kAlignRight;
         child->fmt |= kFmtFramed;
-        if (child->type != "combo" && child->type != "date" && child->type != "datetime")
+        if (child->type != ControlKind::Combo && child->type != ControlKind::Date &&
+            child->type != ControlKind::DateTime)
             child->fmt |= kFmtTransparent;
     }
 }

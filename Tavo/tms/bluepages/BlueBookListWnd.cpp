@@ -100,11 +100,11 @@ void CBlueBookListWnd::DrawRow(CDC* dc, const RECT& rowRect, COLORREF background
         return;
     dc->SetBkMode(TRANSPARENT);
     for (CControlItem* item : m_template.GetChildren()) {
-        if (item->type == "line") {
+        if (item->type == ControlKind::Line) {
             dc->FillSolidRect(&item->value_rc, static_cast<COLORREF>(item->line_color));
             continue;
         }
-        if (item->type != "text")
+        if (item->type != ControlKind::Text)
             continue;
         RECT box = item->value_rc;
         UINT format = DT_SINGLELINE | DT_VCENTER;

@@ -214,7 +214,8 @@ void CRZTMSDrayageOrderDlg::CompleteUserTemplate(CControlItem* root, COLORREF ba
     if (CControlItem* notice = root->FindItemSz("static_notice"))
         notice->text_color = kPaletteRed254Text;
     for (CControlItem* child : root->GetChildren()) {
-        if (child->type == "combo" || child->type == "datetime" || child->type == "date")
+        if (child->type == ControlKind::Combo || child->type == ControlKind::DateTime ||
+            child->type == ControlKind::Date)
             child->bk_color = background;
     }
     if (goods != nullptr) {

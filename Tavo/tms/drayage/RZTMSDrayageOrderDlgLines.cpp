@@ -246,7 +246,7 @@ void CRZTMSDrayageOrderDlg::OnItemModified(int code, int id)
         CMyDialog::OnItemModified(code, id);
         return;
     }
-    if (item->type != "edit") {
+    if (item->type != ControlKind::Edit) {
         CRZBaseDlg::OnItemModified(code, id);
         return;
     }

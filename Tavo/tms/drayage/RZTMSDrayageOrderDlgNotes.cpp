@@ -183,7 +183,7 @@ class NoteBuilder
             return;
         for (const char* lookup : {"vehicle_number", "driver_name", "vehicle_type", "oil_card_number",
                                    "suppercargo_name", "carrier_name"}) {
-            if (item.name == lookup && item.type == "combo")
+            if (item.name == lookup && item.type == ControlKind::Combo)
                 m_dlg.GetOrAddTableContainer(item);
         }
     }

@@ -75,7 +75,7 @@ void COrderExpenseEditor::OnNew(int /*code*/, int /*id*/)
 bool COrderExpenseEditor::IsTotalSummand(const CControlItem& item) const
 {
     const CControlItem* total = FindItemIn(m_kind.expenseTable, "r_total_fee");
-    if (total == nullptr || item.type != "edit" || item.db_type != "money")
+    if (total == nullptr || item.type != ControlKind::Edit || item.db_type != ValueKind::Money)
         return false;
     for (const CControlItem* part : total->GetChildren())
         if (part->name == item.name)

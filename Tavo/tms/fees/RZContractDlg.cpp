@@ -133,7 +133,7 @@ void CRZContractDlg::OnItemChanged(int code, int id)
     }
     CString projectType;
     CString customer;
-    if (item->type == "combo" && item->window != nullptr) {
+    if (item->type == ControlKind::Combo && item->window != nullptr) {
         auto* box = static_cast<CMyComboBox*>(item->window);
         const int selected = box->GetCurSel();
         if (const auto* project =

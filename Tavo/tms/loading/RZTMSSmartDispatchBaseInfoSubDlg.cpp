@@ -60,7 +60,7 @@ void CRZTMSSmartDispatchBaseInfoSubDlg::SendInitialLookups()
     // The plate is asked for only where it is a drop list: a list of vehicles answered into the
     // plate's box put its first plate over the truck's own, or not, as the answers came.
     if (const CControlItem* plate = FindItemIn(m_tableName, "vehicle_number");
-        plate != nullptr && plate->type == "combo") {
+        plate != nullptr && plate->type == ControlKind::Combo) {
         QueryVehicles("vehicle_number", "distribution", CString(), CString());
         QueryVehicles("vehicle_number", CString(), "0", CString());
     }
@@ -113,7 +113,7 @@ void CRZTMSSmartDispatchBaseInfoSubDlg::OnItemModified(int code, int id)
         const INT64 oil = ParseFee(form->GetItemValue("advance_oil"));
         m_record.SetValue("advance_fee", FixedToString(pay + oil, decimals).c_str());
     } else if (name != "max_volume" && name != "max_weight" && name != "freight" &&
-               item->db_type == "money") {
+               item->db_type == ValueKind::Money) {
         if (form->FindItemSz("freight") != nullptr)
             CalcTax(form->FindItemSz("freight"), m_tableName);
     }

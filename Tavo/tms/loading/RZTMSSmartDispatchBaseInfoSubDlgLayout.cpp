@@ -104,7 +104,7 @@ struct FormBuilder {
 
     [[nodiscard]] static bool HasOwnList(const CControlItem& item)
     {
-        return item.type == "combo" &&
+        return item.type == ControlKind::Combo &&
                std::find_if(std::begin(kOwnListCombos), std::end(kOwnListCombos),
                             [&](const char* name) { return item.name == name; }) != std::end(kOwnListCombos);
     }

@@ -58,7 +58,8 @@ CControlItem* COrderForm::Place(const char* name, const char* kind, int x, int y
                                       valueWidth, height, true);
         item->namealign = kAlignRight;
         // Typed and chosen values sit in white boxes, as on every entry form.
-        if (item->type == "edit" || item->type == "combo" || item->type == "date" || item->type == "datetime")
+        if (item->type == ControlKind::Edit || item->type == ControlKind::Combo ||
+            item->type == ControlKind::Date || item->type == ControlKind::DateTime)
             item->fmt |= kFmtFramed;
         for (const char* field : kRecordInitials)
             if (item->name == field)

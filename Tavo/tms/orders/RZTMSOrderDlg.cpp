@@ -232,7 +232,7 @@ void CRZTMSOrderDlg::OnCopyNew(int /*code*/, int /*id*/)
         m_record.SetValue(name, "0");
     if (const CControlItem* table = theTableContainer.FindTable(kTable))
         for (const CControlItem* column : table->GetChildren())
-            if (column->db_type == "money")
+            if (column->db_type == ValueKind::Money)
                 m_record.SetValue(column->name, "");
     for (const char* name : kCopyClearedFlags)
         m_record.SetValue(name, "");

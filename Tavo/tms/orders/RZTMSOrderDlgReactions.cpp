@@ -78,7 +78,7 @@ void CRZTMSOrderDlg::OnItemModified(int code, int id)
                     .c_str());
             CalcFreight();
         }
-    } else if (item->db_type == "money" && item->type == "edit") {
+    } else if (item->db_type == ValueKind::Money && item->type == ControlKind::Edit) {
         const CControlItem* total = FindItemIn(kTable, "total_fee");
         bool summand = false;
         for (const CControlItem* part :
@@ -117,7 +117,7 @@ void CRZTMSOrderDlg::OnItemChanged(int code, int id)
         ApplyUnitChange(item, true);
     } else if (name == "settlement_type") {
         CalcShippingOrderPayment(item);
-    } else if (name == "is_self_insurance" && item->type == "combo") {
+    } else if (name == "is_self_insurance" && item->type == ControlKind::Combo) {
         if (CControlItem* insurance = FindItemIn(kTable, "insurance")) {
             const auto* box = dynamic_cast<const CMyComboBox*>(item->window);
             const bool second = box != nullptr && box->GetCurSel() == 1;

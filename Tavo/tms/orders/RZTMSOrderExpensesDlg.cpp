@@ -118,7 +118,7 @@ void CRZTMSOrderExpensesDlg::BuildLayout()
     if (CControlItem* total = expense->FindItemSz("r_total_fee");
         total != nullptr && expenseTable != nullptr) {
         for (const CControlItem* column : expenseTable->columns)
-            if (column->db_type == "money" && column->name != "r_total_fee")
+            if (column->db_type == ValueKind::Money && column->name != "r_total_fee")
                 if (CControlItem* part =
                         total->AddItem(column->name.str().c_str(), "", nullptr, nullptr, nullptr, 0))
                     part->db_type = "money";

@@ -126,7 +126,7 @@ void CRZTMSOrderExpensesMgSubDlg::BuildListColumns(CControlItem* list)
         (void)AddTableItem(list, table, name);
     if (const CControlItem* definition = theTableContainer.FindTable("RZ_ORDER_EXPENSE"))
         for (const CControlItem* column : definition->GetChildren())
-            if (column->db_type == "money")
+            if (column->db_type == ValueKind::Money)
                 (void)AddItemFromColumn(list, column, 0);
     for (const char* name : kExpenseTailColumns)
         (void)AddTableItem(list, table, name);

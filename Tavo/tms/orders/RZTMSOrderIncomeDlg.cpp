@@ -99,7 +99,7 @@ void CRZTMSOrderIncomeDlg::OnItemModified(int code, int id)
     if (m_changeLock || (!m_editNew && !m_editModify))
         return;
     const CControlItem* item = FindItemById(id);
-    if (item != nullptr && item->db_type == "money" && item->type == "edit") {
+    if (item != nullptr && item->db_type == ValueKind::Money && item->type == ControlKind::Edit) {
         const CControlItem* total = FindItemIn(kTable, "total_fee");
         bool summand = false;
         for (const CControlItem* part :

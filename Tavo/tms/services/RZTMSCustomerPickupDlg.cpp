@@ -180,7 +180,7 @@ void CRZTMSCustomerPickupDlg::BuildForm()
     // A recorded pickup is only shown: nothing of it can be typed again.
     if (!take)
         for (CControlItem* item : form->GetChildren())
-            if (item->type != "id")
+            if (item->type != ControlKind::Id)
                 item->fmt |= kFmtReadOnly;
     for (const char* name : kPickupRedCaptions)
         if (CControlItem* item = form->FindItemSz(name))

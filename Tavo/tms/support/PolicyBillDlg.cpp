@@ -222,7 +222,8 @@ void CPolicyBillDlg::BuildForm()
             continue;
         child->namealign = kAlignRight;
         child->fmt |= kFmtFramed;
-        if (child->type != "combo" && child->type != "date" && child->type != "datetime")
+        if (child->type != ControlKind::Combo && child->type != ControlKind::Date &&
+            child->type != ControlKind::DateTime)
             child->fmt |= kFmtTransparent;
         child->value_font_weight = 800;
         child->bk_color = kPaletteWhiteBack;

@@ -198,7 +198,7 @@ std::unique_ptr<CMyDialog> CQuotationInfoDlg::MakeForOpener(const DialogOpenArgs
 CControlItem* CQuotationInfoDlg::RangeList() const
 {
     CControlItem* list = FindItem(m_mainListName);
-    return list != nullptr && list->type == "list" ? list : nullptr;
+    return list != nullptr && list->type == ControlKind::List ? list : nullptr;
 }
 
 BOOL CQuotationInfoDlg::OnInitDialog()
@@ -505,7 +505,7 @@ void CQuotationInfoDlg::OnListEditNextRow(int /*code*/, int listId)
     if (!IsEditing())
         return;
     CControlItem* item = FindItemById(listId);
-    if (item != nullptr && item->type == "list")
+    if (item != nullptr && item->type == ControlKind::List)
         AddEmptyRangeRow(item);
 }
 

@@ -111,10 +111,10 @@ void CShippingOrderMainInfoSubDlg::BuildLayout()
     m_initialWidth = width;
     m_initialHeight = height;
     for (CControlItem* item : GetItems()) {
-        if (item->type == "button" || item->type == "small_button")
+        if (item->type == ControlKind::Button || item->type == ControlKind::SmallButton)
             continue;
         item->text_color = kPaletteDetailTopText;
-        if (item->type == "bar")
+        if (item->type == ControlKind::Bar)
             item->name_font = m_sectionFont;
     }
 }

@@ -211,7 +211,7 @@ BOOL CRZTMS3PLOrderInputDlg::OnInitDialog()
     if (FindItemIn(kTable, "vehicle_type") != nullptr)
         QueryVehicleTypes("vehicle_type", FALSE);
     if (const CControlItem* project = FindItemIn(kTable, "project_name");
-        project != nullptr && project->type == "combo")
+        project != nullptr && project->type == ControlKind::Combo)
         QueryProjectUsers("project_name");
     return TRUE;
 }

@@ -58,7 +58,7 @@ void CRZTMSTOrderCastListDlg::BuildListColumns(CControlItem* list)
     // The money columns as the expense table defines them; r_back follows the collections.
     if (const CControlItem* table = theTableContainer.FindTable(kTable)) {
         for (const CControlItem* column : table->GetChildren())
-            if (column->db_type == "money" && column->name != "r_back" &&
+            if (column->db_type == ValueKind::Money && column->name != "r_back" &&
                 list->FindItemSz(column->name.str().c_str()) == nullptr)
                 (void)AddTableItem(list, layout, column->name.str().c_str());
     }

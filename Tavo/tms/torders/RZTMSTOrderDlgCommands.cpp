@@ -220,7 +220,7 @@ void CRZTMSTOrderDlg::OnModify(int /*code*/, int /*id*/)
             EnableGoodsListForModify();
             EnableItem(kTable, "number_of_receipt", FieldText("receipt_type").IsEmpty() ? FALSE : TRUE);
             if (const CControlItem* settlement = Field("settlement_type");
-                settlement != nullptr && settlement->type == "combo")
+                settlement != nullptr && settlement->type == ControlKind::Combo)
                 EnableItem(kTable, "prepay_payment_type", SettlementIsPrepaid(*settlement) ? TRUE : FALSE);
         }
         const CString consignor = FieldText("consignor_name");
@@ -243,7 +243,7 @@ void CRZTMSTOrderDlg::OnModify(int /*code*/, int /*id*/)
     QueryEmployeesByPosition("salesman", "salesman", false);
     (void)QueryQuotation();
     if (const CControlItem* customer = Field("customer_name");
-        customer != nullptr && customer->type == "combo")
+        customer != nullptr && customer->type == ControlKind::Combo)
         QueryCustomers("customer_name", CString(), CString());
 }
 

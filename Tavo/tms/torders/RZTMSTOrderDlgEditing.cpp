@@ -63,7 +63,8 @@ CString TrimmedUtf8(const CString& text)
 CMyListCtrl* CRZTMSTOrderDlg::GoodsGrid() const
 {
     CControlItem* list = FindItemIn(kTable, kGoodsList);
-    return list != nullptr && list->type == "list" ? dynamic_cast<CMyListCtrl*>(list->window) : nullptr;
+    return list != nullptr && list->type == ControlKind::List ? dynamic_cast<CMyListCtrl*>(list->window)
+                                                              : nullptr;
 }
 
 void CRZTMSTOrderDlg::UpdateCaption()
@@ -251,7 +252,7 @@ void CRZTMSTOrderDlg::OnCopyNew(int /*code*/, int /*id*/)
         m_record.SetValue(name, "");
     if (const CControlItem* table = theTableContainer.FindTable(kTable)) {
         for (const CControlItem* column : table->GetChildren())
-            if (column->db_type == "money")
+            if (column->db_type == ValueKind::Money)
                 m_record.SetValue(column->name, "");
     }
     m_editNew = 1;
@@ -285,7 +286,7 @@ void CRZTMSTOrderDlg::ShowRowInForm(CControlItem* form, CAPPParamItem* row)
     CAPPParamItem* lines = row != nullptr ? row->FindChild(kGoodsList) : nullptr;
     CControlItem* list = FindItemIn(kTable, kGoodsList);
     if (form == nullptr || form->name != kTable || lines == nullptr || list == nullptr ||
-        list->type != "list")
+        list->type != ControlKind::List)
         return;
     ++m_changeLock;
     ClearGoodsList();
@@ -297,7 +298,7 @@ void CRZTMSTOrderDlg::ShowRowInForm(CControlItem* form, CAPPParamItem* row)
 void CRZTMSTOrderDlg::ClearGoodsList()
 {
     CControlItem* list = FindItemIn(kTable, kGoodsList);
-    if (list == nullptr || list->type != "list")
+    if (list == nullptr || list->type != ControlKind::List)
         return;
     if (CMyListCtrl* grid = GoodsGrid())
         grid->DeleteAllItems();

@@ -115,7 +115,7 @@ BOOL CRZTMSTOrderDlg::OnInitDialog()
     // The framework gives columns to the lists it creates at the dialog's top level; the goods
     // grid lies inside the form, so its columns are built here, before its window is made.
     if (CControlItem* goods = root != nullptr ? root->FindItemSz(kGoodsList) : nullptr;
-        goods && goods->type == "list")
+        goods && goods->type == ControlKind::List)
         (void)InitItemWindow(goods);
     BuildCommandBar();
     // A stored order steps through the list that opened it.

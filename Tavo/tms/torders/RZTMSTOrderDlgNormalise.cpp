@@ -101,7 +101,7 @@ void CRZTMSTOrderDlg::NormaliseGoodsColumns(CControlItem* list, size_t firstColu
         } else if (name == "freight" || name == "cost_of_goods" || name == "insurance" ||
                    name == "pickup_fee" || name == "delivery_fee" || name == "unloading_fee") {
             column->fmt |= kFmtNumeric;
-        } else if (name == "price_type" && column->type == "combo") {
+        } else if (name == "price_type" && column->type == ControlKind::Combo) {
             SingleChoice(column, 0x208);
         } else if (name == "goods_name") {
             column->length = 128;
@@ -143,7 +143,7 @@ void CRZTMSTOrderDlg::NormaliseForm(CControlItem* root)
     for (CControlItem* child : root->GetChildren()) {
         if ((child->valuealign & kAlignRequired) != 0)
             child->value_color = kPaletteRequiredCaption;
-        if (child->type == "title_bar")
+        if (child->type == ControlKind::TitleBar)
             child->line_color = kPaletteGrey160Line;
         child->fmt2 &= ~kFmt2OrderFormField;
     }
@@ -171,7 +171,7 @@ void CRZTMSTOrderDlg::NormaliseKeys(CControlItem* root)
     if (CControlItem* op = field("op"))
         op->default_value = DialogEnvironment().GetLoginName();
     if (CControlItem* paid = field("is_rebate_paid");
-        paid != nullptr && paid->type == "combo" && paid->GetChildCount() == 0) {
+        paid != nullptr && paid->type == ControlKind::Combo && paid->GetChildCount() == 0) {
         paid->AddItem("0", "", nullptr, nullptr, nullptr, 0);
         paid->AddItem("1", "已付", nullptr, nullptr, nullptr, 0);
         paid->AddItem("2", "未付", nullptr, nullptr, nullptr, 0);
@@ -209,12 +209,12 @@ void CRZTMSTOrderDlg::NormaliseTerms(CControlItem* root, bool stored)
     if (CControlItem* make = field("make_invoice"); make != nullptr && make->default_value.IsEmpty())
         make->default_value = "1";
     if (CControlItem* settlement = field("settlement_type");
-        settlement != nullptr && settlement->type == "combo") {
+        settlement != nullptr && settlement->type == ControlKind::Combo) {
         SetTOrderConstant(settlement, "settlement_type");
         settlement->fmt |= kFmtCoded | kFmtReadOnly;
     }
     if (CControlItem* transport = field("transport_type")) {
-        if (transport->type == "combo") {
+        if (transport->type == ControlKind::Combo) {
             SetTOrderConstant(transport, "transport_type");
             transport->fmt |= kFmtCoded | kFmtReadOnly;
         } else {
@@ -231,7 +231,7 @@ void CRZTMSTOrderDlg::NormaliseTerms(CControlItem* root, bool stored)
             (state == "delivery" || state == "arrived")) {
             delivery->type = "edit";
             delivery->fmt |= kFmtReadOnly;
-        } else if (delivery->type == "combo") {
+        } else if (delivery->type == ControlKind::Combo) {
             delivery->default_value.Empty();
             SingleChoice(delivery, 0x208);
         }
@@ -306,7 +306,7 @@ void CRZTMSTOrderDlg::NormaliseParties(CControlItem* root, bool customer)
 {
     const auto field = [root](const char* name) { return root->FindItemSz(name); };
     if (CControlItem* origin = FieldOrAdded(*root, "origin_station", "string")) {
-        if (origin->type == "combo")
+        if (origin->type == ControlKind::Combo)
             SetTOrderLookup(origin, "RZ_ORIGIN_STATION", "id", "name");
         origin->default_value = m_record.GetValue("origin_station");
     }

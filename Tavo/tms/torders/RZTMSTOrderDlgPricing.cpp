@@ -154,7 +154,7 @@ void CRZTMSTOrderDlg::FillFeeContainer(CControlItem* container)
         return;
     for (const CControlItem* column : table->GetChildren()) {
         const std::string name = column->name.str();
-        if (column->db_type != "money" || name.rfind("v_", 0) == 0 || name.rfind("n_", 0) == 0)
+        if (column->db_type != ValueKind::Money || name.rfind("v_", 0) == 0 || name.rfind("n_", 0) == 0)
             continue;
         bool excluded = false;
         for (const std::string_view other : kTOrderNotFeeKinds)

@@ -70,7 +70,7 @@ void CRZTMSTOrderDlg::OnItemModified(int code, int id)
             CRZBaseDlg::OnItemModified(code, id);
         return;
     }
-    if (name == "need_pickup" && item->type == "checkbox") {
+    if (name == "need_pickup" && item->type == ControlKind::Checkbox) {
         OnNeedPickupTicked(*item);
         return;
     }
@@ -79,8 +79,9 @@ void CRZTMSTOrderDlg::OnItemModified(int code, int id)
         CalcFreight();
     } else if (NameIsOneOf(name, {"tax_rate", "total_fee", "r_total_fee"})) {
         CalcTax(Field("total_fee"), kTable);
-    } else if (item->db_type == "money") {
-        if (!(name.Left(2) == "r_" && item->type == "edit" && SumCarrierFees(name)) && name != "tax_amount")
+    } else if (item->db_type == ValueKind::Money) {
+        if (!(name.Left(2) == "r_" && item->type == ControlKind::Edit && SumCarrierFees(name)) &&
+            name != "tax_amount")
             CalcTax(Field("total_fee"), kTable);
     } else if (NameIsOneOf(name, {"v_unloading_rate", "v_unloading", "w_unloading_rate", "w_unloading"})) {
         CalcUnloadingFee();
@@ -170,7 +171,7 @@ void CRZTMSTOrderDlg::ReactToChosenValue(CControlItem& item)
                                      {"origin_address", value("origin_address")},
                                      {"dest_address", value("dest_address")},
                                      {"charge_type", value("charge_type")}});
-    } else if (name == "project_type" && item.type == "combo") {
+    } else if (name == "project_type" && item.type == ControlKind::Combo) {
         OnProjectTypeChosen(item);
     } else if (name == "b_t") {
         if (value("project_name").IsEmpty() || value("project_type").IsEmpty())
@@ -329,7 +330,7 @@ void CRZTMSTOrderDlg::HideMeasureFields(bool hide)
 
 void CRZTMSTOrderDlg::ClearChoice(const char* comboName)
 {
-    if (const CControlItem* combo = Field(comboName); combo != nullptr && combo->type == "combo")
+    if (const CControlItem* combo = Field(comboName); combo != nullptr && combo->type == ControlKind::Combo)
         RefillComboItem(comboName);
 }
 
@@ -340,7 +341,7 @@ void CRZTMSTOrderDlg::CopyCustomerToConsignor()
         return;
     ClearConsigneeCombos();
     CControlItem* consignor = Field("consignor_name");
-    auto* box = consignor != nullptr && consignor->type == "combo"
+    auto* box = consignor != nullptr && consignor->type == ControlKind::Combo
                     ? dynamic_cast<CMyComboBox*>(consignor->window)
                     : nullptr;
     CString shown;

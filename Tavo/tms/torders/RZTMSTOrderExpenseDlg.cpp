@@ -191,7 +191,7 @@ void CRZTMSTOrderExpenseDlg::BuildLayout()
     int y = PlaceExpenseRows(*this, *summary, orderTable, measures, kSummaryRows, kExpenseTop, 0);
     // The summary is the order's: it is shown, never typed.
     for (CControlItem* item : summary->GetChildren())
-        if (item->type == "edit")
+        if (item->type == ControlKind::Edit)
             item->fmt |= kFmtReadOnly;
     // One empty row stands between the supplier and the fees.
     y = PlaceExpenseRows(*this, *expense, expenseTable, measures, kExpenseRows, y + kExpenseRow / 2,
@@ -221,8 +221,8 @@ void CRZTMSTOrderExpenseDlg::ListTotalSummands()
         return;
     std::vector<CString> names;
     for (const CControlItem* item : expense->GetChildren())
-        if (item->db_type == "money" && item->name != "r_total_fee" && item->name != "v_r_total_fee" &&
-            item->name != "r_collection_fee")
+        if (item->db_type == ValueKind::Money && item->name != "r_total_fee" &&
+            item->name != "v_r_total_fee" && item->name != "r_collection_fee")
             names.push_back(item->name);
     for (const CString& name : names)
         (void)total->AddItem(name.str().c_str(), nullptr, nullptr, nullptr, nullptr, 0);

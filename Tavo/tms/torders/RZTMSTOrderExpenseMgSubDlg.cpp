@@ -150,7 +150,7 @@ void CRZTMSTOrderExpenseMgSubDlg::BuildListColumns(CControlItem* list)
     // The money columns in the table's order; r_back comes with the collections.
     if (const CControlItem* table = theTableContainer.FindTable(kExpenseTable)) {
         for (const CControlItem* column : table->GetChildren())
-            if (column->db_type == "money" && column->name != "r_back" &&
+            if (column->db_type == ValueKind::Money && column->name != "r_back" &&
                 list->FindItemSz(column->name.str().c_str()) == nullptr)
                 (void)AddTableItem(list, layout, column->name.str().c_str());
     }

@@ -115,7 +115,7 @@ bool IsPaidOutFee(std::string_view name)
 bool IsIncomeFee(const CControlItem& column)
 {
     const std::string name = column.name.str();
-    return column.db_type == "money" && !IsPaidOutFee(name) && name.rfind("v_", 0) != 0 &&
+    return column.db_type == ValueKind::Money && !IsPaidOutFee(name) && name.rfind("v_", 0) != 0 &&
            name.rfind("n_", 0) != 0;
 }
 
@@ -144,7 +144,7 @@ void CRZTMSTOrderSummarySubDlg::BuildListColumns(CControlItem* list)
     if (CControlItem* expense = AddTableItem(list, layout, "expense")) {
         if (const CControlItem* fees = theTableContainer.FindTable("RZ_T_ORDER_EXPENSE"))
             for (const CControlItem* column : fees->GetChildren())
-                if (column->db_type == "money")
+                if (column->db_type == ValueKind::Money)
                     (void)AddTableItem(expense, layout, column->name.str().c_str());
         for (const char* name : kSummaryPaidOutFees)
             (void)AddTableItem(expense, layout, name);

@@ -316,7 +316,7 @@ void CRZTMSTransportSimpleDlg::BuildTotalFormula()
         return;
     total->DeleteChildren();
     for (const CControlItem* field : line->GetChildren()) {
-        if (field->db_type != "money")
+        if (field->db_type != ValueKind::Money)
             continue;
         const std::string name = field->name.str();
         if (std::find(std::begin(kSimpleNotFees), std::end(kSimpleNotFees), std::string_view(name)) !=

@@ -128,7 +128,7 @@ void CRZTMSTransferOrderDlg::OnItemModified(int code, int id)
         CalcFreight();
     if (name == "is_delivery")
         CalcBack();
-    if (item->db_type == "money") {
+    if (item->db_type == ValueKind::Money) {
         const CString st = Field("settlement_type") != nullptr ? FieldValue("settlement_type") : CString();
         if (IsOneOfFeeNames(name, {"c_collection_fee", "c_collect", "total_fee", "prepay", "oil_card"}))
             CalcBack();

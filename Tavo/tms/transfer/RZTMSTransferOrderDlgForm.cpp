@@ -496,7 +496,7 @@ void CRZTMSTransferOrderDlg::AlignFormItems(CControlItem* container)
                        name == "statement_number" || name == "dispatch_time") {
                 child->namealign = kAlignLeft;
                 child->valuealign = kAlignLeft;
-            } else if (child->type != "text") {
+            } else if (child->type != ControlKind::Text) {
                 if (!child->name.IsEmpty())
                     child->namealign = kAlignCenter;
                 child->valuealign = kAlignLeft;
@@ -543,12 +543,14 @@ void CRZTMSTransferOrderDlg::CompleteStationsAndColours(CControlItem* form, cons
     for (const char* name : {"delivery_fee", "pickup_fee", "freight"})
         if (CControlItem* item = field(name))
             item->value_color = kPaletteMarkedCaption;
-    if (CControlItem* delivery = field("is_delivery"); delivery != nullptr && delivery->type == "checkbox")
+    if (CControlItem* delivery = field("is_delivery");
+        delivery != nullptr && delivery->type == ControlKind::Checkbox)
         delivery->fmt = kFmtTransparent;
     PlaceHiddenItem(form, "out_type", "string");
     if (CControlItem* tax = field("tax_rate"))
         SetLookup(tax, "RZ_CONSTANT", "code", "descr", "type", "tax_rate");
-    if (CControlItem* receipt = field("receipt_type"); receipt != nullptr && receipt->type == "combo")
+    if (CControlItem* receipt = field("receipt_type");
+        receipt != nullptr && receipt->type == ControlKind::Combo)
         receipt->fmt |= kFmtComboEmptyEntry;
 }
 
@@ -601,7 +603,7 @@ void CRZTMSTransferOrderDlg::CompleteLookups(CControlItem* form, bool handedOut)
         settlement->default_value = last.IsEmpty() ? CString("monthly") : last;
     }
     if (CControlItem* dispatchStation = field("dispatch_station_name");
-        dispatchStation != nullptr && dispatchStation->type == "combo")
+        dispatchStation != nullptr && dispatchStation->type == ControlKind::Combo)
         (void)GetOrAddTableContainer(*dispatchStation);
     if (CControlItem* dest = field("dest_station_name")) {
         dest->type = "combo";

@@ -95,7 +95,7 @@ void CRZTMSDispatchBillDlg::OpenTotalFeeShareSettings()
 void CRZTMSDispatchBillDlg::OnItemModified(int code, int id)
 {
     const CControlItem* item = FindItemById(id);
-    if (Editable() && item != nullptr && item->type == "edit" && item->parent != nullptr &&
+    if (Editable() && item != nullptr && item->type == ControlKind::Edit && item->parent != nullptr &&
         item->parent->name == kTable) {
         for (const char* part : kTotalFeeParts) {
             if (item->name == part) {

@@ -165,7 +165,8 @@ void CRZTMSDispatchBillDlg::RecalcCargoRow(int rowId, int column)
     const CString name = changed->Name();
     if (!WriteFreightFromPrice(rowId, name))
         return;
-    const bool money = changed->m_item->db_type == "money" || name == "r_price" || name == "r_price_type";
+    const bool money =
+        changed->m_item->db_type == ValueKind::Money || name == "r_price" || name == "r_price_type";
     if (money && FormField("total_fee") != nullptr) {
         INT64 total = 0;
         for (const char* part : kTotalFeeParts) {

@@ -109,7 +109,7 @@ void CRZTMSShippingOrderDlg::SetFieldText(const char* name, const CString& value
 CControlItem* CRZTMSShippingOrderDlg::GoodsList() const
 {
     CControlItem* list = FindItem(kGoodsList);
-    return list != nullptr && list->type == "list" ? list : nullptr;
+    return list != nullptr && list->type == ControlKind::List ? list : nullptr;
 }
 
 bool CRZTMSShippingOrderDlg::HasUnsavedInput() const
@@ -179,13 +179,13 @@ void CRZTMSShippingOrderDlg::ApplyNewDefaults()
 void CRZTMSShippingOrderDlg::ColourForm(CControlItem* root)
 {
     for (CControlItem* child : root->GetChildren()) {
-        if (child->type == "bar")
+        if (child->type == ControlKind::Bar)
             continue;
         child->bk_color = kPaletteShippingFormBack;
         const bool limit = child->name == "total_fee" || child->name == "receipt_limit" ||
                            child->name == "dispatch_limit" || child->name == "payment_limit";
         child->text_color = limit ? kPaletteLimitText : kPaletteValueText;
-        if (child->type != "combo")
+        if (child->type != ControlKind::Combo)
             child->fmt |= kFmtTransparent;
     }
     for (const char* red : {"number", "global_number"}) {
@@ -279,7 +279,8 @@ BOOL CRZTMSShippingOrderDlg::OnInitDialog()
         copyNew->pressed_bk_color = kPaletteItemPressedBack;
         copyNew->text_color = kPaletteWhiteText;
     }
-    if (CControlItem* origin = Field("origin_station"); origin != nullptr && origin->type == "combo")
+    if (CControlItem* origin = Field("origin_station");
+        origin != nullptr && origin->type == ControlKind::Combo)
         origin->AddItem(session.departmentId.GetString(), session.departmentName.GetString(), nullptr,
                         nullptr, nullptr, 0);
     StyleGoodsGrid();

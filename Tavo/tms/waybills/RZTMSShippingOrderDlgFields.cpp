@@ -66,7 +66,7 @@ void CRZTMSShippingOrderDlg::OnItemModified(int code, int id)
             CRZBaseDlg::OnItemModified(code, id);
         return;
     }
-    if (name == "need_pickup" && item->type == "checkbox") {
+    if (name == "need_pickup" && item->type == ControlKind::Checkbox) {
         if (item->GetValue() == item->value) {
             item->SetModified(FALSE);
             return;
@@ -79,7 +79,7 @@ void CRZTMSShippingOrderDlg::OnItemModified(int code, int id)
         }
         return;
     }
-    if (name == kGoodsList && item->type == "list")
+    if (name == kGoodsList && item->type == ControlKind::List)
         UpdateTotalsFromList();
     if (name == "tax_rate" || name == "total_fee") {
         UpdateTaxAmounts();
@@ -119,7 +119,7 @@ void CRZTMSShippingOrderDlg::OnItemChanged(int code, int id)
             QueryProjects("project_name", ToUtf8(item->GetText()));
         if (WaybillSession().useMeter)
             QueryQuotation();
-        if (name == "dest_station" && item->type == "combo" && item->window != nullptr &&
+        if (name == "dest_station" && item->type == ControlKind::Combo && item->window != nullptr &&
             Field("via_station")) {
             if (const CRZTable* chosen = GetCurrentRecord(item))
                 Field("via_station")->ShowValue(chosen->GetValue("via"));
@@ -195,7 +195,7 @@ void CRZTMSShippingOrderDlg::LoadDestinations()
 void CRZTMSShippingOrderDlg::LoadRemarkHistory()
 {
     CControlItem* remark = Field("remark");
-    if (remark == nullptr || remark->type != "combo" || remark->window == nullptr)
+    if (remark == nullptr || remark->type != ControlKind::Combo || remark->window == nullptr)
         return;
     if (DialogEnvironment().IsOffline()) {
         remark->DeleteChildren();
@@ -279,7 +279,7 @@ void CRZTMSShippingOrderDlg::OnListEditNextRow(int /*code*/, int listId)
     if (!m_editNew && !m_editModify)
         return;
     CControlItem* list = FindItemById(listId);
-    if (list == nullptr || list->type != "list")
+    if (list == nullptr || list->type != ControlKind::List)
         return;
     auto* grid = dynamic_cast<CMyListCtrl*>(list->window);
     if (grid == nullptr)

@@ -234,7 +234,7 @@ void CRZTMSShippingOrderDlg::CompleteGoodsColumns(CControlItem* root, bool exist
                    name == "pickup_fee" || name == "delivery_fee" || name == "loading_fee" ||
                    name == "unloading_fee") {
             column->fmt |= kFmtNumeric;
-        } else if (name == "price_type" && column->type == "combo") {
+        } else if (name == "price_type" && column->type == ControlKind::Combo) {
             column->fmt = (column->fmt & ~kFmtComboSelectFirst) | kFmtReadOnly | kFmtComboEmptyEntry;
         } else if (name == "goods_name") {
             column->length = 128;
@@ -250,7 +250,7 @@ void CRZTMSShippingOrderDlg::CompleteHiddenFields(CControlItem* root)
         if (item == nullptr)
             return;
         if (session.unitFixed) {
-            if (item->type == "combo") {
+            if (item->type == ControlKind::Combo) {
                 item->type = "edit";
                 item->fmt |= kFmtReadOnly;
             }
@@ -398,7 +398,7 @@ void CRZTMSShippingOrderDlg::CompleteDatesAndLimits(CControlItem* root)
     op->default_value = session.userName;
     for (const char* paid : {"is_rebate_paid", "is_info_paid"}) {
         CControlItem* item = root->FindItemSz(paid);
-        if (item != nullptr && item->type == "combo" && item->GetChildCount() == 0) {
+        if (item != nullptr && item->type == ControlKind::Combo && item->GetChildCount() == 0) {
             item->AddItem("0", "", nullptr, nullptr, nullptr, 0);
             item->AddItem("1", "已付", nullptr, nullptr, nullptr, 0);
             item->AddItem("2", "未付", nullptr, nullptr, nullptr, 0);
@@ -421,7 +421,8 @@ void CRZTMSShippingOrderDlg::CompleteTerms(CControlItem* root, bool exists)
         item->fmt = (item->fmt & ~kFmtComboSelectFirst) | kFmtComboEmptyEntry | kFmtCoded;
         item->default_value.Empty();
     }
-    if (CControlItem* project = root->FindItemSz("project_name"); project && project->type == "combo")
+    if (CControlItem* project = root->FindItemSz("project_name");
+        project && project->type == ControlKind::Combo)
         project->fmt = (project->fmt & ~kFmtComboSelectFirst) | kFmtComboEmptyEntry;
     if (CControlItem* receipt = root->FindItemSz("receipt_type")) {
         receipt->type = "combo";
@@ -438,7 +439,7 @@ void CRZTMSShippingOrderDlg::CompleteTerms(CControlItem* root, bool exists)
         invoice->default_value = "1";
     if (CControlItem* transport = root->FindItemSz("transport_type")) {
         transport->default_value.Empty();
-        if (transport->type == "combo") {
+        if (transport->type == ControlKind::Combo) {
             SetConstantLookup(transport, "transport_type");
             transport->fmt =
                 (transport->fmt & ~kFmtComboSelectFirst) | kFmtReadOnly | kFmtComboEmptyEntry | kFmtCoded;
@@ -458,7 +459,7 @@ void CRZTMSShippingOrderDlg::CompleteTerms(CControlItem* root, bool exists)
             (state == "delivery" || state == "arrived")) {
             delivery->type = "edit";
             delivery->fmt |= kFmtReadOnly;
-        } else if (delivery->type == "combo") {
+        } else if (delivery->type == ControlKind::Combo) {
             delivery->default_value.Empty();
             delivery->fmt = (delivery->fmt & ~kFmtComboSelectFirst) | kFmtReadOnly | kFmtComboEmptyEntry;
         }
@@ -498,7 +499,7 @@ void CRZTMSShippingOrderDlg::CompleteLookups(CControlItem* root)
     // 21-24: stations, sites and people from their lookups.
     for (const auto& [name, table] :
          {std::pair{"origin_station", "RZ_ORIGIN_STATION"}, std::pair{"via_station", "RZ_VIA_STATION"}}) {
-        if (CControlItem* item = root->FindItemSz(name); item && item->type == "combo") {
+        if (CControlItem* item = root->FindItemSz(name); item && item->type == ControlKind::Combo) {
             SetLookup(item, table, "id", "name");
             item->default_value = m_record.GetValue(name);
         }
@@ -523,7 +524,8 @@ void CRZTMSShippingOrderDlg::CompleteLookups(CControlItem* root)
             if (CControlItem* item = root->FindItemSz(region))
                 item->default_value = m_record.GetValue(region);
     }
-    if (CControlItem* salesman = root->FindItemSz("salesman"); salesman && salesman->type == "combo") {
+    if (CControlItem* salesman = root->FindItemSz("salesman");
+        salesman && salesman->type == ControlKind::Combo) {
         SetLookup(salesman, salesman->table_name.GetString(), "id", "name");
         salesman->default_value = theLogisticsDB.GetUserConfig(session.userName, "salesman");
     }
@@ -537,7 +539,7 @@ void CRZTMSShippingOrderDlg::CompleteRemarkButtons(CControlItem* root)
 {
     // 27-30: remarks, order numbers, special requests and the prepay payment type.
     if (CControlItem* remark = root->FindItemSz("remark")) {
-        if (remark->type != "edit")
+        if (remark->type != ControlKind::Edit)
             remark->type = "combo";
         remark->table_descr_item_name = "remark";
     }

@@ -105,9 +105,10 @@ void CRZTMSShippingOrderDlg::OnNew(int /*code*/, int /*id*/)
     if (GetSafeHwnd())
         Invalidate(TRUE);
     LoadDestinations();
-    if (CControlItem* salesman = Field("salesman"); salesman != nullptr && salesman->type == "combo")
+    if (CControlItem* salesman = Field("salesman");
+        salesman != nullptr && salesman->type == ControlKind::Combo)
         QueryEmployeesByPosition("salesman", "salesman", false);
-    if (CControlItem* payee = Field("payee"); payee != nullptr && payee->type == "combo")
+    if (CControlItem* payee = Field("payee"); payee != nullptr && payee->type == ControlKind::Combo)
         QueryEmployeesByPosition("", "payee", false);
     if (Field("project_name") != nullptr)
         QueryProjectUsers("project_name");
@@ -145,7 +146,7 @@ void CRZTMSShippingOrderDlg::OnCopyNew(int /*code*/, int /*id*/)
     ClearGoodsList();
     if (const CControlItem* table = theTableContainer.FindTable(kTable)) {
         for (const CControlItem* column : table->GetChildren()) {
-            if (column->db_type == "money")
+            if (column->db_type == ValueKind::Money)
                 m_record.SetValue(column->name, CString());
         }
     }
@@ -215,7 +216,8 @@ void CRZTMSShippingOrderDlg::OnModify(int /*code*/, int /*id*/)
         if (!FieldText("receipt_type").IsEmpty())
             EnableItem(kTable, "number_of_receipt", TRUE);
         CControlItem* settlement = Field("settlement_type");
-        if (settlement != nullptr && settlement->type == "combo" && settlement->window != nullptr) {
+        if (settlement != nullptr && settlement->type == ControlKind::Combo &&
+            settlement->window != nullptr) {
             const CString code = settlement->GetValue();
             EnableItem(kTable, "prepay_payment_type", code.Find("prepay") >= 0 ? TRUE : FALSE);
             if (code == "multi_pay" || code == "deduction")
@@ -238,9 +240,10 @@ void CRZTMSShippingOrderDlg::OnModify(int /*code*/, int /*id*/)
     LoadDestinations();
     if (Field("project_name") != nullptr)
         QueryProjectUsers("project_name");
-    if (CControlItem* salesman = Field("salesman"); salesman != nullptr && salesman->type == "combo")
+    if (CControlItem* salesman = Field("salesman");
+        salesman != nullptr && salesman->type == ControlKind::Combo)
         QueryEmployeesByPosition("salesman", "salesman", false);
-    if (CControlItem* payee = Field("payee"); payee != nullptr && payee->type == "combo")
+    if (CControlItem* payee = Field("payee"); payee != nullptr && payee->type == ControlKind::Combo)
         QueryEmployeesByPosition("", "payee", false);
     if (session.useMeter)
         QueryQuotation();

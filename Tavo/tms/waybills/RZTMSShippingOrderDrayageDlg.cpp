@@ -37,7 +37,7 @@ void CRZTMSShippingOrderDrayageDlg::FillTransportTypes(CControlItem& form)
 {
     // The form holds transport_type twice: the value it carries and the combo that shows it.
     for (CControlItem* item : form.GetChildren()) {
-        if (item->name != "transport_type" || item->type != "combo")
+        if (item->name != "transport_type" || item->type != ControlKind::Combo)
             continue;
         item->table_code_item_name = "code";
         item->table_descr_item_name = "descr";

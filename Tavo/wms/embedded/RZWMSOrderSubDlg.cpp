@@ -183,7 +183,7 @@ CControlItem* CRZWMSOrderSubDlg::GoodsList() const
 CMyListCtrl* CRZWMSOrderSubDlg::GoodsGrid() const
 {
     CControlItem* list = GoodsList();
-    if (!list || list->type != "list" || !list->window || !list->window->GetSafeHwnd())
+    if (!list || list->type != ControlKind::List || !list->window || !list->window->GetSafeHwnd())
         return nullptr;
     return dynamic_cast<CMyListCtrl*>(list->window);
 }
@@ -235,7 +235,7 @@ bool CRZWMSOrderSubDlg::EnableGoodsGrid(bool enable)
 void CRZWMSOrderSubDlg::ResetLocationCombo(CControlItem* grid)
 {
     CControlItem* column = grid ? grid->FindItemSz("warehouse_location_code") : nullptr;
-    if (!column || column->type != "combo")
+    if (!column || column->type != ControlKind::Combo)
         return;
     if (CMyComboBox* combo = item_windows::LiveComboOf(column))
         combo->ResetContent();

@@ -150,7 +150,7 @@ void CRZWMSOrderSubDlg::PrepareGoodsColumnsForEdit(CControlItem* grid)
             EditAs(*column, "edit", "money");
         }
     }
-    if (grid->type == "list") {
+    if (grid->type == ControlKind::List) {
         if (CMyListCtrl* list = dynamic_cast<CMyListCtrl*>(grid->window); list && list->GetSafeHwnd())
             list->BlitToScreen();
     }

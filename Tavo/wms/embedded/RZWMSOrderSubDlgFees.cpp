@@ -121,7 +121,7 @@ void CRZWMSOrderSubDlg::OnItemModified(int code, int id)
     if (!item)
         return;
     const CString& name = item->name;
-    if (name != "r_total_fee" && name != "total_fee" && item->db_type == "money") {
+    if (name != "r_total_fee" && name != "total_fee" && item->db_type == ValueKind::Money) {
         CControlItem* deliveryTotal = FindItemIn(m_tableName.str().c_str(), "r_total_fee");
         if (!deliveryTotal || !SumIntoTotal(item, deliveryTotal))
             (void)SumIntoTotal(item, FindItemIn(m_tableName.str().c_str(), "total_fee"));

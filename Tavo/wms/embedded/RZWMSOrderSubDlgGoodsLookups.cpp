@@ -31,7 +31,7 @@ CMyComboBox* CellEditorCombo(CMyListCtrl& grid)
 {
     RowItem* editing = grid.GetEditCell();
     ColumnInfo* column = editing ? editing->Column() : nullptr;
-    if (!column || !column->m_item || column->m_item->type != "combo")
+    if (!column || !column->m_item || column->m_item->type != ControlKind::Combo)
         return nullptr;
     return item_windows::LiveComboOf(column->m_item);
 }
@@ -139,7 +139,7 @@ void CRZWMSOrderSubDlg::FillLocationStockCombo(CAPPParamItem* reply)
     if (number.IsEmpty() || number.str() != GetParamValue(items->children.front().get(), "number"))
         return;
     ColumnInfo* column = grid->FindColumnByName("warehouse_location_code");
-    CMyComboBox* combo = column && column->m_item && column->m_item->type == "combo"
+    CMyComboBox* combo = column && column->m_item && column->m_item->type == ControlKind::Combo
                              ? item_windows::LiveComboOf(column->m_item)
                              : nullptr;
     if (!combo)

@@ -191,7 +191,7 @@ void CRZWMSOrderSubDlg::OnItemChanged(int code, int id)
 void CRZWMSOrderSubDlg::FillConsigneeFromEntry()
 {
     CControlItem* item = FindItemIn(m_tableName.str().c_str(), "consignee_name");
-    CMyComboBox* combo = item && item->type == "combo" ? item_windows::LiveComboOf(item) : nullptr;
+    CMyComboBox* combo = item && item->type == ControlKind::Combo ? item_windows::LiveComboOf(item) : nullptr;
     if (!combo)
         return;
     const int index = combo->GetCurSel();

@@ -127,7 +127,7 @@ void CRZWMSOrderSubDlg::OnQueryFinished(int code, const char* tag)
     } else if (name == "customer_rate") {
         CControlItem* boxType = FindItemIn(form, "box_type");
         CMyComboBox* combo =
-            boxType && boxType->type == "combo" ? item_windows::LiveComboOf(boxType) : nullptr;
+            boxType && boxType->type == ControlKind::Combo ? item_windows::LiveComboOf(boxType) : nullptr;
         if (!IsEditable() || !FindItem("customer_rate") || !combo)
             return;
         combo->ResetContent();

@@ -150,7 +150,7 @@ void CRZWMSOrderSubDlg::OnQueryData(CAPPParamItem* reply)
         if (!hasItems)
             return;
         RewriteTakenOverLines(tag, items);
-        if (CControlItem* list = GoodsList(); list && list->type == "list")
+        if (CControlItem* list = GoodsList(); list && list->type == ControlKind::List)
             FillListFromReply(list, items, GetReplyOffset(reply));
         return;
     }

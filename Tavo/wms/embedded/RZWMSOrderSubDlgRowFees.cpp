@@ -257,7 +257,7 @@ void CRZWMSOrderSubDlg::OnGoodsCellChanged(int rowId, int column, CControlItem* 
         CalcRowPackingFee(grid, rowId);
         UpdateFeeTotals();
     }
-    if (info->m_item->db_type == "money")
+    if (info->m_item->db_type == ValueKind::Money)
         UpdateFeeTotals();
 }
 

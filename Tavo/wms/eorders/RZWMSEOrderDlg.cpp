@@ -241,7 +241,7 @@ CRZWMSEOrderDlg::RecordLists CRZWMSEOrderDlg::TakeRecordLists(CAPPParamItem* rep
     for (const auto& row : items->children) {
         for (const auto& field : row->children) {
             CControlItem* target = form->FindItemSz(field->name.c_str());
-            if (target == nullptr || target->type != "list")
+            if (target == nullptr || target->type != ControlKind::List)
                 continue;
             auto copy = std::make_unique<CAPPParamItem>();
             copy->CopyFrom(field.get());

@@ -140,7 +140,7 @@ void COrderRFeeDlg::FillFieldChoices()
         return;
     const auto fill = [&](const char* comboName, bool (*accepts)(const CString&)) {
         CControlItem* combo = FindItemIn(m_tableName, comboName);
-        if (combo == nullptr || combo->type != "combo")
+        if (combo == nullptr || combo->type != ControlKind::Combo)
             return;
         // Each fill replaces the choices: a record read again must not offer them twice.
         item_windows::ClearCombo(*combo);

@@ -235,9 +235,10 @@ void CRZWMSMovingDlg::OnListEditNextRow(int /*code*/, int listId)
             const CControlItem* item = info != nullptr ? info->m_item : nullptr;
             const CString text = grid->GetItemText(last, column);
             if (item == nullptr || text.IsEmpty() || (item->fmt & kFmtReadOnly) != 0 ||
-                (item->type != "edit" && item->type != "combo"))
+                (item->type != ControlKind::Edit && item->type != ControlKind::Combo))
                 continue;
-            if (item->db_type != "int" && item->db_type != "float" && item->db_type != "money")
+            if (item->db_type != ValueKind::Int && item->db_type != ValueKind::Float &&
+                item->db_type != ValueKind::Money)
                 entered = true;
             else
                 entered = SixOf(text) != SixOf(MoveTextGbk(item->default_value));

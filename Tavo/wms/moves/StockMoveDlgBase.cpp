@@ -29,7 +29,7 @@ CStockMoveDlgBase::~CStockMoveDlgBase()
 CControlItem* CStockMoveDlgBase::MoveList() const
 {
     CControlItem* list = FindItem(kMoveList);
-    return list != nullptr && list->type == "list" ? list : nullptr;
+    return list != nullptr && list->type == ControlKind::List ? list : nullptr;
 }
 
 CMyListCtrl* CStockMoveDlgBase::MoveGrid() const

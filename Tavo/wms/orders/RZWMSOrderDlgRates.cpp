@@ -317,8 +317,9 @@ void CRZWMSOrderDlg::OnRateQueryFinished(const std::string& tag)
             SetItemValue(form, "forklift_rate", GetItemValue(kCustomerGroup, "forklift_rate"));
     } else if (tag == kCustomerRateTag) {
         CControlItem* boxType = FormItem("box_type");
-        auto* combo =
-            boxType && boxType->type == "combo" ? dynamic_cast<CMyComboBox*>(boxType->window) : nullptr;
+        auto* combo = boxType && boxType->type == ControlKind::Combo
+                          ? dynamic_cast<CMyComboBox*>(boxType->window)
+                          : nullptr;
         if ((isNew || editing) && combo && combo->GetSafeHwnd()) {
             combo->ResetContent();
             combo->AddItem("", "", nullptr, FALSE);

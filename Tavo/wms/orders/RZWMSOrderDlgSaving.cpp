@@ -122,7 +122,7 @@ int CRZWMSOrderDlg::SumFeeParts(CControlItem* item, const char* totalName)
 
 void CRZWMSOrderDlg::SumWindowlessFee(CControlItem* item)
 {
-    if (!item || item->window || item->db_type != "money" || item->name == "r_total_fee" ||
+    if (!item || item->window || item->db_type != ValueKind::Money || item->name == "r_total_fee" ||
         item->name == "total_fee")
         return;
     if (FormItem("r_total_fee") && SumFeeParts(item, "r_total_fee"))
@@ -175,7 +175,7 @@ void CRZWMSOrderDlg::OnItemModified(int code, int id)
     }
     if (!m_editModify && !m_editNew)
         return;
-    if (name != "r_total_fee" && name != "total_fee" && item->db_type == "money") {
+    if (name != "r_total_fee" && name != "total_fee" && item->db_type == ValueKind::Money) {
         const bool inReceivable = FormItem("r_total_fee") && SumFeeParts(item, "r_total_fee");
         if (!inReceivable && FormItem("total_fee"))
             (void)SumFeeParts(item, "total_fee");
@@ -295,7 +295,8 @@ void CRZWMSOrderDlg::OnQueryFinished(int code, const char* tag)
     const std::string name = tag;
     if (name == "WMS_ORDER") {
         for (CControlItem* item : GetItems()) {
-            if (item->name == "note_number" && (item->type == "code_39" || item->type == "code_128")) {
+            if (item->name == "note_number" &&
+                (item->type == ControlKind::Code39 || item->type == ControlKind::Code128)) {
                 item->ShowValue(m_record.GetValue("note_number"));
                 break;
             }
@@ -324,7 +325,7 @@ void CRZWMSOrderDlg::OnQueryFinished(int code, const char* tag)
     } else if (name == "keeper_name") {
         // One storekeeper only: he is the choice.
         if (CControlItem* keeper = FormItem("keeper_name");
-            keeper && keeper->type == "combo" && keeper->GetChildCount() == 1)
+            keeper && keeper->type == ControlKind::Combo && keeper->GetChildCount() == 1)
             keeper->SetValue(keeper->GetChild(0)->name);
     }
 }

@@ -217,6 +217,6 @@ void CRZWMSOrderGoodsListSubDlg::SetupColumns(CControlItem* list)
             column->db_type = "money";
         }
     }
-    if (CMyListCtrl* grid = GridOfList(list); grid && list->type == "list")
+    if (CMyListCtrl* grid = GridOfList(list); grid && list->type == ControlKind::List)
         grid->BlitToScreen();
 }

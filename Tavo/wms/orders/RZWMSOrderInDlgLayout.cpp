@@ -430,7 +430,7 @@ void CRZWMSOrderInDlg::BuildButtonRow()
     }
     CControlItem* code = nullptr;
     for (CControlItem* item : GetItems()) {
-        if (item->name == "note_number" && item->type == "code_128")
+        if (item->name == "note_number" && item->type == ControlKind::Code128)
             code = item;
     }
     if (!code) {

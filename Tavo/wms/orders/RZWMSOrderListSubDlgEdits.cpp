@@ -107,7 +107,7 @@ void CRZWMSOrderListSubDlg::OnQuantityEdited(int rowId, int column, CControlItem
     if (!record || !parentRecord || !info || !info->m_item)
         return;
     // A read-only editor's text never changes a line, even when a chained set rewrote it.
-    if (info->m_item->type == "edit" && (info->m_item->fmt & kFmtReadOnly))
+    if (info->m_item->type == ControlKind::Edit && (info->m_item->fmt & kFmtReadOnly))
         return;
     const CString name = info->Name();
     RecalcByColumn(grid, rowId, record, name, list);

@@ -73,7 +73,7 @@ CControlItem* AddFormTitleBar(CControlItem& form, const char* name, const char* 
 void KeepTitleBarCaptionsLeft(CControlItem& form)
 {
     for (CControlItem* item : form.GetChildren()) {
-        if (item->type == "title_bar")
+        if (item->type == ControlKind::TitleBar)
             item->namealign = kAlignBottom | kAlignLeft;
     }
 }

@@ -241,7 +241,7 @@ BOOL CRZWMSPutawayDlg::OnInitDialog()
     CString number;
     if (list != nullptr && grid != nullptr) {
         if (CControlItem* warehouses = list->FindItemSz("warehouse_name");
-            warehouses && warehouses->type == "combo")
+            warehouses && warehouses->type == ControlKind::Combo)
             FillWarehouseCombo(warehouses);
         // First in, first shown; the rows are the grid's from now on.
         while (!m_initialRows.Records().empty()) {

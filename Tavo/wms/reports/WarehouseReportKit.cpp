@@ -173,7 +173,7 @@ void WarehouseReportKit::StyleGrid(CMyDialog& page)
     // The bar's combos show their defaults (this year, this month) once their windows exist.
     if (CControlItem* bar = page.FindItem(page.m_queryContainerName)) {
         for (CControlItem* item : bar->GetChildren()) {
-            if (item->type != "combo" || item->value.IsEmpty())
+            if (item->type != ControlKind::Combo || item->value.IsEmpty())
                 continue;
             item->ShowValue(CString(item->value));
             // A box whose entries are not loaded yet selects none: the number is its text.
@@ -357,7 +357,7 @@ void WarehouseReportKit::FitColumnsToWidth(CMyDialog& /*page*/, CControlItem& sh
     // A printed grid has no window: its column items are scaled themselves, the last one taking
     // what the others leave; a grid whose columns have no width keeps them.
     for (CControlItem* grid : sheet.GetChildren()) {
-        if (grid->type != "list" || grid->GetChildCount() == 0)
+        if (grid->type != ControlKind::List || grid->GetChildCount() == 0)
             continue;
         long long sum = 0;
         for (const CControlItem* column : grid->GetChildren())
@@ -383,7 +383,7 @@ void WarehouseReportKit::FitLayoutColumns(CMyDialog& page, CControlItem& sheet)
 {
     const CDialogEnvironment& environment = DialogEnvironment();
     for (CControlItem* grid : sheet.GetChildren()) {
-        if (grid->type != "list")
+        if (grid->type != ControlKind::List)
             continue;
         CAPPParamItem saved;
         if (theLogisticsDB.GetUITableUser(environment.GetCompanyId(), grid->name, environment.GetLoginName(),
@@ -430,7 +430,7 @@ void WarehouseReportKit::AddColumns(CControlItem& grid, const WarehouseReportCol
 void WarehouseReportKit::AlignCaptionsLeft(CControlItem& sheet)
 {
     for (CControlItem* child : sheet.GetChildren()) {
-        if (child->name != "title" && child->type != "text")
+        if (child->name != "title" && child->type != ControlKind::Text)
             child->namealign = kAlignLeft;
     }
 }

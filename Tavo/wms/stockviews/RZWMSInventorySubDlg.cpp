@@ -92,7 +92,7 @@ void CRZWMSInventorySubDlg::OnSaveItemsReply(CAPPParamItem* reply)
 {
     CControlItem* list = FindItem(m_mainListName);
     CAPPParamItem* items = reply != nullptr ? reply->FindChild("items") : nullptr;
-    if (list == nullptr || list->type != "list" || items == nullptr ||
+    if (list == nullptr || list->type != ControlKind::List || items == nullptr ||
         GetParamValue(reply, "tag") != m_mainListName.str()) {
         CRZMainClientSubDlg::OnSaveItemsReply(reply);
         return;

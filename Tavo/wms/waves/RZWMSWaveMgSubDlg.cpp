@@ -260,7 +260,7 @@ void CRZWMSWaveMgSubDlg::PaintRowState(CMyListCtrl* grid, int rowId, CRZTable* r
 void CRZWMSWaveMgSubDlg::OnItemChanged(int code, int id)
 {
     CControlItem* item = FindItemById(id);
-    if (item == nullptr || item->type != "list") {
+    if (item == nullptr || item->type != ControlKind::List) {
         CRZWMSOrderMgSubDlg::OnItemChanged(code, id);
         return;
     }

@@ -76,9 +76,9 @@ bool EditDiffers(const CControlItem& item, const CString& stored)
     const CString current = item.GetValue();
     if ((item.fmt & kFmtCoded) != 0)
         return current != stored;
-    if (item.db_type == "int")
+    if (item.db_type == ValueKind::Int)
         return std::atoll(current.GetString()) != std::atoll(stored.GetString());
-    if (item.db_type == "float" || item.db_type == "money")
+    if (item.db_type == ValueKind::Float || item.db_type == ValueKind::Money)
         return FixedPoint(current) != FixedPoint(stored);
     return GbkOf(current) != GbkOf(stored);
 }
@@ -208,9 +208,9 @@ void CMyDialog::OnItemChanged(int /*code*/, int id)
         // Kept per server table from one run to the next.
         (void)SetConfigValue(m_tableName, item->GetValue() == "1" ? "1" : "0");
     }
-    if (item->type == "list") {
+    if (item->type == ControlKind::List) {
         UpdateButtons();
-    } else if (item->type == "combo") {
+    } else if (item->type == ControlKind::Combo) {
         const bool differs = (item->fmt & kFmtCoded) != 0 ? item_windows::GetComboCode(*item) != item->value
                                                           : ToUtf8(WindowText(*item)) != item->value;
         item->SetModified(differs ? TRUE : FALSE);

@@ -54,8 +54,8 @@ void CMyDialog::AddItem(CControlItem* item, int noOwner)
 {
     if (!item)
         return;
-    const bool isList =
-        item->type == "list" && noOwner == 0 && (item->name_font_size == 0 || item->value_font_size == 0);
+    const bool isList = item->type == ControlKind::List && noOwner == 0 &&
+                        (item->name_font_size == 0 || item->value_font_size == 0);
     if (item->name == m_queryContainerName || isList) {
         const ListFontSizes sizes = ListFontsForSetting(SessionFontSize());
         item->name_font_size = sizes.caption;
@@ -76,7 +76,7 @@ void CMyDialog::AdoptChildren(CControlItem* item)
     // A form built before it joins the dialog holds fields with no id and no owner: their edits
     // would notify with id 0, outside the range the dialog hears, and their changes would count
     // nowhere. A list's children are its columns, not controls of their own.
-    if (item->type == "list")
+    if (item->type == ControlKind::List)
         return;
     for (CControlItem* child : item->GetChildren()) {
         if (child->owner == nullptr)
@@ -303,7 +303,7 @@ void CMyDialog::MakeItemWindow(CControlItem* item)
 {
     if (item == nullptr || item->window != nullptr || !GetSafeHwnd())
         return;
-    if (item->type == "list")
+    if (item->type == ControlKind::List)
         CreateItem(item);
     else
         ControlItemContext().CreateControls(*item, *this, 0);
@@ -316,12 +316,12 @@ void CMyDialog::CreateItem(CControlItem* item)
     item->EnableNameIndex(TRUE);
     // A button keeps the face of its style: the pale face under its white caption left the
     // buttons a page creates this way unreadable.
-    if (item->type != "button")
+    if (item->type != ControlKind::Button)
         ItemFaceColor(*item) = kPaletteGrey247Face;
     if (m_pagingMode)
         item->fmt |= kFmtServerTotals;
     // The columns come first, so that the grid is made with them.
-    if (item->type == "list")
+    if (item->type == ControlKind::List)
         InitItemWindow(item);
     ControlItemContext().CreateControls(*item, *this, kCreateAll);
 }
@@ -331,7 +331,7 @@ CControlItem* CMyDialog::FindTabOrderItem(CControlItem* item, int order) const
     for (CControlItem* child : item->GetChildren()) {
         if (child->tab_order == order)
             return child;
-        if (child->type == "list")
+        if (child->type == ControlKind::List)
             continue;
         if (CControlItem* found = FindTabOrderItem(child, order))
             return found;
@@ -343,7 +343,7 @@ void CMyDialog::CreateItemWindows()
 {
     CControlItemContext& windows = ControlItemContext();
     for (CControlItem* item : m_items) {
-        if (item->tab_order > 0 && item->type != "list") {
+        if (item->tab_order > 0 && item->type != ControlKind::List) {
             for (int order = 0; order <= item->tab_order; ++order) {
                 if (CControlItem* tabbed = FindTabOrderItem(item, order))
                     windows.CreateControls(*tabbed, *this, kCreateTabbed);
@@ -362,12 +362,12 @@ CControlItem* CMyDialog::FindItem(const CString& itemName) const
     for (CControlItem* item : m_items) {
         if (item->name.str() == itemName.str())
             return item;
-        if (item->type == "list") {
+        if (item->type == ControlKind::List) {
             if (!item->alias.IsEmpty() && item->alias.str() == itemName.str())
                 return item;
             continue;
         }
-        if (item->type == "combo")
+        if (item->type == ControlKind::Combo)
             continue;
         if (CControlItem* found = item->FindItem(itemName))
             return found;
@@ -405,7 +405,7 @@ namespace
 CControlItem* FindTableNamed(CControlItem* item, const char* containerName, const char* itemName,
                              bool& answered)
 {
-    if (item->name == containerName && item->db_type == "table") {
+    if (item->name == containerName && item->db_type == ValueKind::Table) {
         answered = true;
         return item->FindItemSz(itemName);
     }

@@ -52,7 +52,7 @@ bool HasNodeWithCode(const CAPPParamItem& nodes, const CString& code)
 const CControlItem* GroupOf(const CControlItem* column, const CControlItem* list)
 {
     const CControlItem* parent = column ? column->parent : nullptr;
-    return parent && parent != list && parent->type != "list" ? parent : nullptr;
+    return parent && parent != list && parent->type != ControlKind::List ? parent : nullptr;
 }
 
 } // namespace
@@ -73,7 +73,7 @@ CControlItem* CMyDialog::FindItemByIdOutsideLists(CControlItem* root, int id)
     for (CControlItem* child : root->GetChildren()) {
         if (child->id == id)
             return child;
-        if (child->type == "list")
+        if (child->type == ControlKind::List)
             continue;
         if (CControlItem* found = FindItemByIdOutsideLists(child, id))
             return found;
@@ -142,7 +142,7 @@ void CMyDialog::OnAdjustLayoutMenu()
     if (!m_layoutList)
         return;
     CControlItem* list = FindItem(m_layoutList->table_name);
-    if (!list || list->type != "list")
+    if (!list || list->type != ControlKind::List)
         return;
     CAPPParamItem chosen;
     DialogOpenArgs args = FittedOpenArgs(*this, 600, 700);
@@ -179,13 +179,13 @@ void CMyDialog::LockLayout(CControlItem* button)
     if (!button)
         return;
     CControlItem* list = FindItemByTag(button->table_name);
-    if (list && list->type == "list")
+    if (list && list->type == ControlKind::List)
         SaveUITableUser(list, true);
 }
 
 void CMyDialog::SaveUITableUser(CControlItem* list, bool withWidths)
 {
-    CMyListCtrl* grid = list && list->type == "list" ? ListGridOf(list) : nullptr;
+    CMyListCtrl* grid = list && list->type == ControlKind::List ? ListGridOf(list) : nullptr;
     if (!grid)
         return;
     CAPPParamItem request;
@@ -250,7 +250,7 @@ void CMyDialog::OnApplyLayoutToUsers()
     if (!m_layoutList)
         return;
     CControlItem* list = FindItemByTag(m_layoutList->table_name);
-    if (!list || list->type != "list")
+    if (!list || list->type != ControlKind::List)
         return;
     CAPPParamItem picked;
     DialogOpenArgs args;

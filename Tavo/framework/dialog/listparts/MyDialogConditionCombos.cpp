@@ -29,7 +29,7 @@ constexpr int kNameRows = 200;
 CControlItem* CMyDialog::FindConditionCombo(const char* itemName) const
 {
     CControlItem* item = FindItemIn(m_queryContainerName, itemName);
-    return item != nullptr && item->type == "combo" ? item : nullptr;
+    return item != nullptr && item->type == ControlKind::Combo ? item : nullptr;
 }
 
 void CMyDialog::SendConditionLookup(const CString& path, const CString& tag, int rows, const char* extraName,
@@ -82,7 +82,7 @@ void CMyDialog::QuerySupplierNameCondition()
     const CControlItem* item = FindItemIn(m_queryContainerName, "supplier");
     if (item == nullptr)
         item = FindItemIn(m_queryContainerName, "supplier_name");
-    if (item == nullptr || item->type != "combo")
+    if (item == nullptr || item->type != ControlKind::Combo)
         return;
     SendConditionLookup(m_apiPaths[kSupplierPath], item->name, kNameRows, nullptr, CString(), false);
 }

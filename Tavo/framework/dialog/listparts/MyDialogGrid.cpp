@@ -264,7 +264,7 @@ void CMyDialog::OnListRowChanged(WPARAM listId, LPARAM lParam)
         changed = !text.empty();
     } else if (definition.fmt & kReadOnlyColumnFlag) {
         changed = grid->GetItemValue(rowId, columnIndex).str() != stored;
-    } else if (definition.db_type == "int") {
+    } else if (definition.db_type == ValueKind::Int) {
         long long typed = 0;
         long long kept = 0;
         if (ParseInteger(text, typed))
@@ -297,7 +297,8 @@ void CMyDialog::OnListCellClicked(WPARAM listId, LPARAM lParam)
     if (columnIndex != 0) {
         ColumnInfo* column = grid->GetColumn(columnIndex);
         if (column && column->m_item && record) {
-            if (column->m_item->db_type == "bool" && (column->m_item->fmt & kReadOnlyColumnFlag) == 0)
+            if (column->m_item->db_type == ValueKind::Bool &&
+                (column->m_item->fmt & kReadOnlyColumnFlag) == 0)
                 grid->SetItemText(rowId, columnIndex, grid->GetCheck(rowId, columnIndex) ? "是" : "否");
             FormatRow(grid, rowId, record);
             list->SetModified(TRUE);
@@ -412,7 +413,7 @@ HBRUSH CMyDialog::OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor)
         pDC->SetBkMode(TRANSPARENT);
         pDC->SetTextColor(item->text_color);
         pDC->SetBkColor(m_backgroundColor);
-        if (item->type == "button" && item->parent && item->parent->type == "radio") {
+        if (item->type == ControlKind::Button && item->parent && item->parent->type == ControlKind::Radio) {
             const auto* radio = dynamic_cast<const CButton*>(pWnd);
             const bool checked = radio && radio->GetCheck() == BST_CHECKED;
             pDC->SetTextColor(checked ? kPaletteRedText : static_cast<COLORREF>(item->text_color));

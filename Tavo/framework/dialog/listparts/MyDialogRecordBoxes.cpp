@@ -79,7 +79,7 @@ int CMyDialog::GrowRecordBoxes(int buttonsX, int buttonsTop, int barHeight, int 
         };
         int lineRight = right;
         for (const CControlItem* button : m_items)
-            if (button->type == "button" && Shown(*button) && button->id != kCmdQuery &&
+            if (button->type == ControlKind::Button && Shown(*button) && button->id != kCmdQuery &&
                 button->id != kCmdClearQuery && !moves(button) && button->name_rc.Width() > 0 &&
                 button->name_rc.left >= lineEnd && level(button->name_rc))
                 lineRight = std::min(lineRight, static_cast<int>(button->name_rc.left) - kGapBeforeButtons);

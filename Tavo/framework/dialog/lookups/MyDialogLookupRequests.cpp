@@ -219,7 +219,7 @@ void CMyDialog::QueryProjectsByName(const CString& projectName, const char* tag)
 void CMyDialog::QuerySalesmen()
 {
     const CControlItem* item = FindFormItem("salesman");
-    if (item == nullptr || item->type != "combo")
+    if (item == nullptr || item->type != ControlKind::Combo)
         return;
     CAPPParamItem params;
     params.SetChildValue("department_id", m_record.GetValue("department_id").str());

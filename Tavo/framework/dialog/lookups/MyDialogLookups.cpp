@@ -53,11 +53,11 @@ void CMyDialog::OnLookupData(CAPPParamItem* reply)
         target = FindItemIn(m_tableName, tag);
     if (!target)
         return;
-    if (target->type == "list")
+    if (target->type == ControlKind::List)
         ApplyReplyRows(target, items);
-    else if (target->type == "combo")
+    else if (target->type == ControlKind::Combo)
         FillItemFromLookup(items, target, std::atoi(GetParamValue(reply, "mflag").c_str()));
-    else if (target->db_type == "table")
+    else if (target->db_type == ValueKind::Table)
         ApplyReplyToForm(target, items);
 }
 
@@ -66,10 +66,10 @@ CControlItem* CMyDialog::FindItemByTag(const CString& tag) const
     if (tag.IsEmpty())
         return nullptr;
     for (CControlItem* item : m_items) {
-        const bool isList = item->type == "list";
+        const bool isList = item->type == ControlKind::List;
         if (item->name == tag || (isList && !item->alias.IsEmpty() && item->alias == tag))
             return item;
-        if (!isList && item->type != "combo") {
+        if (!isList && item->type != ControlKind::Combo) {
             if (CControlItem* inside = item->FindItem(tag))
                 return inside;
         }

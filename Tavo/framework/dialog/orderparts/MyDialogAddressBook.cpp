@@ -90,7 +90,7 @@ CString ForgetQuestion(const CString& caption, const CString& value, const char*
 
 CMyComboBox* ComboBoxOf(const CControlItem* item)
 {
-    if (!item || item->type != "combo" || !item->window || !item->window->GetSafeHwnd())
+    if (!item || item->type != ControlKind::Combo || !item->window || !item->window->GetSafeHwnd())
         return nullptr;
     return dynamic_cast<CMyComboBox*>(item->window);
 }
@@ -417,7 +417,7 @@ void CMyDialog::SetupAddressBookCombos()
     if (!form)
         return;
     for (CControlItem* child : form->GetChildren()) {
-        if (child->type != "combo" || !IsAddressBookCombo(child->name))
+        if (child->type != ControlKind::Combo || !IsAddressBookCombo(child->name))
             continue;
         if (child->fmt & kFmtDeleteMark)
             item_windows::HideDeleteMark(*child);

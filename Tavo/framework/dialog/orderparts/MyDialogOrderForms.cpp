@@ -30,7 +30,7 @@ bool HasShownColumn(const CControlItem* form, const CControlItem* table)
     if (form == nullptr || table == nullptr)
         return false;
     for (const CControlItem* column : table->GetChildren()) {
-        if (column->db_type != "id" && form->FindItem(column->name) != nullptr)
+        if (column->db_type != ValueKind::Id && form->FindItem(column->name) != nullptr)
             return true;
     }
     return false;
@@ -43,7 +43,7 @@ void CMyDialog::ClearComboItem(const char* name)
     CControlItem* item = FindFormItem(name);
     if (item == nullptr)
         return;
-    if (auto* box = item->type == "combo" ? dynamic_cast<CMyComboBox*>(item->window) : nullptr) {
+    if (auto* box = item->type == ControlKind::Combo ? dynamic_cast<CMyComboBox*>(item->window) : nullptr) {
         // The entries point at the records: they go first, and the records under the lock.
         CLockGuard guard(m_dialogLock);
         box->ResetContent();
@@ -61,7 +61,7 @@ void CMyDialog::StyleInfoItems(CControlItem* container)
         child->fmt |= kFmtFramed;
         if (!m_stateField.IsEmpty() && child->name == m_stateField)
             child->text_color = kPaletteRedText;
-        if (child->db_type == "float" || child->db_type == "int")
+        if (child->db_type == ValueKind::Float || child->db_type == ValueKind::Int)
             child->length = 12;
     }
 }

@@ -11,7 +11,8 @@
 
 void CMyDialog::OnReceiptTypeChanged(CControlItem* item)
 {
-    auto* box = item != nullptr && item->type == "combo" ? dynamic_cast<CMyComboBox*>(item->window) : nullptr;
+    auto* box = item != nullptr && item->type == ControlKind::Combo ? dynamic_cast<CMyComboBox*>(item->window)
+                                                                    : nullptr;
     if (box == nullptr)
         return;
     UpdateComboModified(item);

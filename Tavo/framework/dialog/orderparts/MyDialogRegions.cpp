@@ -48,7 +48,7 @@ CControlItem* FirstRegionItem(const CMyDialog& dialog, RegionNames names)
 
 CMyComboBox* LiveRegionCombo(const CControlItem* item)
 {
-    if (item == nullptr || item->type != "combo")
+    if (item == nullptr || item->type != ControlKind::Combo)
         return nullptr;
     auto* box = dynamic_cast<CMyComboBox*>(item->window);
     return box != nullptr && box->GetSafeHwnd() != nullptr ? box : nullptr;

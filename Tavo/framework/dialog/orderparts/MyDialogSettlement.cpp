@@ -25,7 +25,7 @@ void ApplyPrepayPaymentType(CControlItem* item, const CString& code)
     if (item == nullptr)
         return;
     if (code == "multi_pay" || code.Find("prepay") >= 0) {
-        CMyComboBox* box = item->type == "combo" ? SettlementComboOf(item) : nullptr;
+        CMyComboBox* box = item->type == ControlKind::Combo ? SettlementComboOf(item) : nullptr;
         if (box != nullptr && box->GetSafeHwnd() != nullptr)
             box->SetCurSel(0, FALSE);
         else

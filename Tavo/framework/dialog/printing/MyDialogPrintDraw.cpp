@@ -141,8 +141,8 @@ void CMyDialog::PaintCapitalAmount(CDC* dc, const CControlItem* item, const CStr
 {
     if (dc == nullptr || item == nullptr || amountText.IsEmpty())
         return;
-    const bool decimals = item->type == "capital_dec" || item->type == "capital_dec_unit";
-    const bool units = item->type == "capital_unit" || item->type == "capital_dec_unit";
+    const bool decimals = item->type == ControlKind::CapitalDec || item->type == ControlKind::CapitalDecUnit;
+    const bool units = item->type == ControlKind::CapitalUnit || item->type == ControlKind::CapitalDecUnit;
     Decimal amount(amountText.GetString());
     // The dialog's money decimals round first, as the amount shows elsewhere on the form.
     const int places = GetFeeDecimals();

@@ -177,7 +177,7 @@ int CountPrintListRows(const CMyDialog& dialog, const CControlItem* item, CContr
     if (item == nullptr)
         return 0;
     int rows = 0;
-    if (item->type == "list") {
+    if (item->type == ControlKind::List) {
         if (const CMyListCtrl* grid = dialog.FindPrintGrid(item, data, extra))
             rows += grid->GetItemCount();
     }

@@ -160,7 +160,7 @@ void DrawListHeaderAndRules(CDC* dc, const CControlItem* list, const PrintedTabl
         const double start = x;
         ++counter;
         CRect caption;
-        if (column->type == "selector") {
+        if (column->type == ControlKind::Selector) {
             caption = DrawSelectorCaptions(band, column, x);
         } else if (!column->GetChildren().empty()) {
             caption = DrawGroupCaptions(band, column, i == 0, x, counter);
@@ -339,9 +339,9 @@ CString ListCellText(CControlItem* column, CMyListCtrl* grid, ColumnInfo* gridCo
 
 void DrawCellValue(CDC* dc, const CControlItem* column, const CString& text, const CRect& cell)
 {
-    if (column->type == "code_39")
+    if (column->type == ControlKind::Code39)
         CMyDialog::DrawCode39(text, dc, cell.left, cell.top, cell.Width(), cell.Height());
-    else if (column->type == "code_128")
+    else if (column->type == ControlKind::Code128)
         CMyDialog::DrawCode128(text, dc, cell.left, cell.top, cell.Width(), cell.Height());
     else
         DrawFittedText(dc, text, cell, PrintTextFormat(column->valuealign),
@@ -373,7 +373,7 @@ void DrawListRows(const PrintPlace& place, CControlItem* list, CMyListCtrl* grid
             CRZTable* record = i < count ? grid->GetItemData(rowId) : nullptr;
             if (record == nullptr)
                 continue;
-            if (column->type == "selector") {
+            if (column->type == ControlKind::Selector) {
                 const CString value = record->GetValue(column->name);
                 if (!value.IsEmpty())
                     DrawSelectorTick(place.dc, column, value, cellLeft, cell, place.sx, t.right);

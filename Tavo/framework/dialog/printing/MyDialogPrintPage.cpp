@@ -75,7 +75,7 @@ class PrintFont
   public:
     PrintFont(CDC* dc, const CControlItem* element, const CControlItem* layout, bool caption)
     {
-        const int defaultSize = caption ? 10 : (element->type == "selector" ? 16 : 12);
+        const int defaultSize = caption ? 10 : (element->type == ControlKind::Selector ? 16 : 12);
         const UINT align = caption ? element->namealign : element->valuealign;
         MakePrintFont(m_font, dc, ResolveFont(element, layout, caption, defaultSize),
                       (align & kAlignItalic) != 0);
@@ -102,7 +102,7 @@ void StampPrintText(CControlItem* element, CControlItem* data)
         const std::time_t now = GetWallClockTime();
         std::tm local{};
         localtime_r(&now, &local);
-        if (element->type == "datetime")
+        if (element->type == ControlKind::DateTime)
             text.Format("%04d-%02d-%02d %02d:%02d:%02d", local.tm_year + 1900, local.tm_mon + 1,
                         local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec);
         else
@@ -200,7 +200,7 @@ int CMyDialog::PrintTemplatePage(CDC* dc, const CString& printType, int sequence
     for (CControlItem* child : layout->GetChildren()) {
         if (child->type.IsEmpty() || child->name.IsEmpty())
             continue;
-        const bool list = child->type == "list";
+        const bool list = child->type == ControlKind::List;
         if (firstRow < 0 && !list)
             continue;
         if (child->name == "bottom_bar")
@@ -218,7 +218,7 @@ int CMyDialog::PrintTemplatePage(CDC* dc, const CString& printType, int sequence
             continue;
         if (child->name == "goods_seq")
             layout->SetValue(CString(std::to_string(sequence).c_str()));
-        if (child->type == "table" || child->db_type == "table")
+        if (child->type == ControlKind::Table || child->db_type == ValueKind::Table)
             PrintTableElement(dc, printType, x, y, sx, sy, layout, child, dataRoot, firstRow, overlay, output,
                               pageNumber);
         else
@@ -256,7 +256,7 @@ int CMyDialog::PrintTableElement(CDC* dc, const CString& printType, int originX,
             bottomBar = child;
             continue;
         }
-        if (child->type == "list") {
+        if (child->type == ControlKind::List) {
             if (!overlay && output == 1 && (child->fmt & kPrintListVaryingRows))
                 result = PrintVaryingRowList(dc, originX, originY, sx, sy, table, child, source, nullptr,
                                              firstRow, overlay, waybill, output, pageNumber);
@@ -333,7 +333,7 @@ bool CaptionShown(const CControlItem* element, const CControlItem* data, int ove
 {
     if (output != 1)
         return true;
-    const bool checked = !overlay || element->type == "text" || element->name == "current_time" ||
+    const bool checked = !overlay || element->type == ControlKind::Text || element->name == "current_time" ||
                          (element->namealign & (kAlignByContent | kAlignRawValue));
     if (!checked)
         return false;
@@ -505,7 +505,7 @@ CString PlainValueText(const ElementPrint& print)
         text = Utf8Text(GetConfigParamContent(environment.GetCompanyId(),
                                               environment.GetCurrentDepartmentId(), "s_provision"));
     }
-    if (element->type == "date") {
+    if (element->type == ControlKind::Date) {
         text.Trim();
         text.Remove(' ');
     }
@@ -513,7 +513,7 @@ CString PlainValueText(const ElementPrint& print)
         text = TrimmedNumber(text);
         if (text.IsEmpty() && place.overlay && element->name == "collect" && (element->fmt & kFmtFilled))
             text = "/";
-    } else if (element->db_type == "money") {
+    } else if (element->db_type == ValueKind::Money) {
         text = TrimmedNumber(text);
         text = text.IsEmpty() ? ((element->fmt & kFmtFilled) ? CString("/") : CString())
                               : place.dialog.PadFeeDecimals(text);

@@ -36,7 +36,8 @@ std::vector<PrintCell> PrintRowCells(const CControlItem* list, bool openSelector
     const auto& columns = list->GetChildren();
     for (size_t i = 0; i < columns.size(); ++i) {
         CControlItem* column = columns[i];
-        const bool open = !column->GetChildren().empty() && (openSelectors || column->type != "selector");
+        const bool open =
+            !column->GetChildren().empty() && (openSelectors || column->type != ControlKind::Selector);
         if (!open) {
             cells.emplace_back(column, i + 1 < columns.size());
             continue;
@@ -66,7 +67,7 @@ void DrawVaryingHeaderBand(CDC* dc, const CControlItem* list, const CRect& table
         CRect caption(static_cast<int>(start), tableTop, right, bandBottom);
         if (!column->GetChildren().empty()) {
             const int line = tableTop + ToDevice(column->name_rc.Height(), sy);
-            const bool selector = column->type == "selector";
+            const bool selector = column->type == ControlKind::Selector;
             const int subTop = selector ? line : tableTop + header / 2;
             if (selector)
                 Line(dc, static_cast<int>(start), line, right, line);
@@ -94,7 +95,7 @@ void DrawVaryingHeaderBand(CDC* dc, const CControlItem* list, const CRect& table
                 caption.bottom = subTop;
             }
         }
-        if (column->type == "selector" || column->GetChildren().empty())
+        if (column->type == ControlKind::Selector || column->GetChildren().empty())
             x = start + width;
         const int r = std::min(static_cast<int>(x), static_cast<int>(table.right));
         if (i == 0)
@@ -227,7 +228,7 @@ CString RowCellText(CMyListCtrl* grid, CControlItem* column, CRZTable* record, i
     const CString value = record != nullptr ? record->GetValue(column->name) : CString();
     ColumnInfo* gridColumn = FindGridColumn(grid, column->name, {"seq", "sequence"});
     CString text;
-    if (column->type == "selector") {
+    if (column->type == ControlKind::Selector) {
         if (!value.IsEmpty() && column->FindItemSz(value.GetString()) != nullptr)
             text = "√";
     } else if (gridColumn != nullptr) {
@@ -240,7 +241,7 @@ CString RowCellText(CMyListCtrl* grid, CControlItem* column, CRZTable* record, i
     } else {
         const CControlItem* kind =
             gridColumn != nullptr && gridColumn->m_item != nullptr ? gridColumn->m_item : column;
-        if (IsNumericKind(kind->db_type) || kind->db_type == "bool")
+        if (IsNumericKind(kind->db_type) || kind->db_type == ValueKind::Bool)
             text = print_list::TrimmedNumber(text, 64);
     }
     if (column->name == "sequence")
@@ -378,9 +379,9 @@ int CMyDialog::PrintListRow(CMyListCtrl* grid, int position, int rowId, CDC* dc,
                 CRect box = cell;
                 box.top += mm;
                 if (!text.IsEmpty()) {
-                    if (column->type == "code_39")
+                    if (column->type == ControlKind::Code39)
                         DrawCode39(text, dc, box.left, box.top, box.Width(), box.Height());
-                    else if (column->type == "code_128")
+                    else if (column->type == ControlKind::Code128)
                         DrawCode128(text, dc, box.left, box.top, box.Width(), box.Height());
                     else
                         dc->DrawText(text, &box, format);

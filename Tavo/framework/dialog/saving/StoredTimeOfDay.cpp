@@ -12,7 +12,7 @@ void KeepStoredTimesOfDay(const CControlItem& form, const CRZTable& stored, CAPP
     constexpr size_t kDateLength = 10; // "yyyy-mm-dd"
     for (const CControlItem* field : form.GetChildren()) {
         // Boxes that show the time as well send what they show.
-        if (field->type != "date")
+        if (field->type != ControlKind::Date)
             continue;
         CAPPParamItem* sent = record.FindChild(field->name.str());
         const std::string kept = stored.GetValue(field->name).str();

@@ -19,7 +19,7 @@ constexpr int kCaptionRowGap = 4;
 
 bool Laid(const CControlItem& item)
 {
-    return item.visible != 0 && item.type != "id" && item.value_rc.Width() > 0;
+    return item.visible != 0 && item.type != ControlKind::Id && item.value_rc.Width() > 0;
 }
 
 // A button's value box is its size, not a place; a field's is where its box stands.
@@ -120,15 +120,16 @@ void KeepListsUnderTheQueryRow(CMyDialog& page)
     // The list under the row, and what stands between (its caption row).
     int listTop = 0;
     for (const CControlItem* item : page.GetItems())
-        if (item->type == "list" && Laid(*item) && item->value_rc.top > firstBottom &&
+        if (item->type == ControlKind::List && Laid(*item) && item->value_rc.top > firstBottom &&
             (listTop == 0 || item->value_rc.top < listTop))
             listTop = item->value_rc.top;
     if (listTop == 0)
         return;
     const auto between = [&](const CControlItem& item) {
-        if (&item == bar || &item == query || &item == clear || item.type == "id" || item.visible == 0)
+        if (&item == bar || &item == query || &item == clear || item.type == ControlKind::Id ||
+            item.visible == 0)
             return false;
-        if (item.type == "list")
+        if (item.type == ControlKind::List)
             return Laid(item) && item.value_rc.top == listTop;
         // A button laid a pixel or two into the first line's height still stands below it.
         constexpr int kSlack = 2;
@@ -139,7 +140,7 @@ void KeepListsUnderTheQueryRow(CMyDialog& page)
     for (const CControlItem* item : page.GetItems())
         if (between(*item)) {
             // A list without a caption box of its own starts at its grid.
-            const bool captionBox = item->type != "list" || item->name_rc.Height() > 0;
+            const bool captionBox = item->type != ControlKind::List || item->name_rc.Height() > 0;
             captionTop =
                 std::min(captionTop, static_cast<int>(captionBox ? item->name_rc.top : item->value_rc.top));
         }
@@ -149,7 +150,7 @@ void KeepListsUnderTheQueryRow(CMyDialog& page)
     for (CControlItem* item : page.GetItems()) {
         if (!between(*item))
             continue;
-        if (item->type == "list") {
+        if (item->type == ControlKind::List) {
             item->name_rc.OffsetRect(0, dy);
             item->value_rc.top += dy;
         } else {

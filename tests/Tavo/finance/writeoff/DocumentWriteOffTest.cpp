@@ -274,6 +274,32 @@ TEST_F(DocumentWriteOffTest, TheOutstandingAmountIsProposedAndTheWriteOffIsBooke
     EXPECT_EQ(GetConfigValue("RZ_SHIPPING_ORDER_account_set"), "801");
 }
 
+// The amount goes out as the page writes it, while its box keeps what the user typed: the save is
+// held unanswered to look at the box before the outcome.
+TEST_F(DocumentWriteOffTest, TheAmountIsSentAsWrittenWhileItsBoxKeepsWhatWasTyped)
+{
+    const char* path = "/api/insertRZSOrderVerification";
+    fake.FailPath(path, FakeFault::Silent, 1);
+    OpenDoc("RZ_SHIPPING_ORDER", "95001", "collect");
+    TypeIn("amount", "250");
+    PickIn("payment_type", "cash");
+    PickIn("account_set_id", "801");
+    platform::test::PushModalAction(
+        [](HWND box) { static_cast<CDialog*>(CWnd::FromHandle(box))->EndDialog(IDOK); });
+    doc->SendMessage(WM_COMMAND, 1901, 0);
+    ASSERT_TRUE(doc->IsSaveInFlight());
+    CString shown;
+    doc->FindItemIn(doc->m_tableName, "amount")->window->GetWindowText(shown);
+    EXPECT_EQ(shown.str(), "250");
+    ASSERT_TRUE(TimeOutHeldRequests(fake.Server(), path));
+    EXPECT_TRUE(platform::test::PumpUntil([&] { return !doc->IsSaveInFlight(); }, 60000));
+    Settle();
+    platform::test::ClearModalScript();
+    const auto sent = Sent(path);
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_TRUE(Has(sent[0], "amount=250.00"));
+}
+
 // The write-off saved here is a record of 核销记录 with the waybill's number and the amount; voided
 // there (as its page sends it), the fee is open again and the form proposes it anew.
 TEST_F(DocumentWriteOffTest, AWriteOffIsListedOnTheRecordsPageAndVoidedThereTheFeeIsOpenAgain)

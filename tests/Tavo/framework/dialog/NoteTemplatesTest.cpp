@@ -109,8 +109,8 @@ TEST_F(NoteTemplatesTest, AStoredTemplateBecomesANoteTreeWithItsPageSettingsAsFl
     std::unique_ptr<CControlItem> note(dialog.LoadNoteTemplate("41"));
     ASSERT_NE(note, nullptr);
     EXPECT_STREQ(note->name, "TEMP_NOTE_NAME");
-    EXPECT_STREQ(note->type, "note"); // whatever the template says
-    EXPECT_STREQ(note->db_type, "table");
+    EXPECT_STREQ(note->type.GetString(), "note"); // whatever the template says
+    EXPECT_STREQ(note->db_type.GetString(), "table");
     EXPECT_EQ(note->owner, &dialog);
     EXPECT_EQ(note->name_rc, CRect(0, 0, 1000, 0));
     EXPECT_EQ(static_cast<COLORREF>(note->bk_color), 0xF0F0F0u);

@@ -213,7 +213,7 @@ TEST_F(FormFieldsTest, AFieldAtAPlaceTakesTheRowsMarksCaptionLimitAndColourOverT
         ASSERT_NE(item, nullptr);
         ColourFormFields(form, {&c.field, 1});
         EXPECT_EQ(item->parent, &form);
-        EXPECT_STREQ(item->type, "edit");
+        EXPECT_STREQ(item->type.GetString(), "edit");
         EXPECT_STREQ(item->displayname, c.caption);
         EXPECT_EQ(item->fmt & c.fmtSet, c.fmtSet);
         EXPECT_EQ(item->length, c.length);

@@ -141,7 +141,7 @@ TEST_F(FormHelpersTest, AHolderIsAddedOnceWithItsContainer)
         holders += item->name == "goods_rate" ? 1 : 0;
     EXPECT_EQ(holders, 1);
     ASSERT_NE(dlg.FindItem("goods_rate"), nullptr);
-    EXPECT_STREQ(dlg.FindItem("goods_rate")->type, "holder");
+    EXPECT_STREQ(dlg.FindItem("goods_rate")->type.GetString(), "holder");
     EXPECT_NE(dlg.FindTableContainer("goods_rate"), nullptr);
 }
 
@@ -178,8 +178,8 @@ TEST_F(FormHelpersTest, AColumnDefinitionIsCopiedIntoTheItemAndPlaced)
         CControlItem item;
         item.name = c.name;
         EXPECT_EQ(dlg.ApplyColumnDef(&item, &table, c.kind, 100, 40, 70, 120, 24, c.colon), 290);
-        EXPECT_STREQ(item.type, c.kind);
-        EXPECT_STREQ(item.db_type, c.dbType);
+        EXPECT_STREQ(item.type.GetString(), c.kind);
+        EXPECT_STREQ(item.db_type.GetString(), c.dbType);
         EXPECT_STREQ(item.displayname, c.caption);
         EXPECT_EQ(item.fmt, c.fmt);
         EXPECT_EQ(item.GetChildCount(), c.options);

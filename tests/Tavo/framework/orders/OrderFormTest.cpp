@@ -635,8 +635,8 @@ TEST_F(OrderFormTest, UnitChoicesTakeTheSessionDefaultsAndReshapeAnExistingItem)
     dlg.AddUnitCombos(20, 300, 24);
     ASSERT_EQ(dlg.form->GetChildCount(), 2);
     EXPECT_EQ(dlg.form->GetChild(0), existing);
-    EXPECT_STREQ(existing->db_type, "string");
-    EXPECT_STREQ(existing->type, "combo");
+    EXPECT_STREQ(existing->db_type.GetString(), "string");
+    EXPECT_STREQ(existing->type.GetString(), "combo");
     EXPECT_STREQ(existing->value, "kg");
     EXPECT_STREQ(existing->table_type_item_value, "weight");
     EXPECT_EQ(existing->value_rc, CRect(80, 300, 150, 324));
@@ -648,7 +648,7 @@ TEST_F(OrderFormTest, UnitChoicesTakeTheSessionDefaultsAndReshapeAnExistingItem)
 
     options.orderOptions.unitFixed = true;
     dlg.AddUnitCombos(20, 300, 24);
-    EXPECT_STREQ(volume->type, "edit");
+    EXPECT_STREQ(volume->type.GetString(), "edit");
 }
 
 TEST_F(OrderFormTest, OperatorColumnsAndGoodsRowsNeedTheirContainerAndWindow)

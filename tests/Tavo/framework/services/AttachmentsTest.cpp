@@ -317,7 +317,7 @@ TEST_F(AttachmentsTest, RowButtonsAreCentredPicturesMadeOnce)
         CControlItem* button = (page.*c.add)(0, 0, 60, 30);
         ASSERT_NE(button, nullptr);
         EXPECT_STREQ(button->name, c.name);
-        EXPECT_STREQ(button->type, "button");
+        EXPECT_STREQ(button->type.GetString(), "button");
         EXPECT_EQ(button->name_rc, CRect(5, 3, 65, 27)) << c.name;
         EXPECT_EQ(button->value_rc, CRect(0, 0, 50, 24));
         for (int i = 0; i < 5; ++i)
@@ -336,7 +336,7 @@ TEST_F(AttachmentsTest, TheDepartmentGoesWithTheFormOnceAndTextItemsAreAdded)
     CControlItem* department = form.FindItemSz("department_id");
     ASSERT_NE(department, nullptr);
     EXPECT_STREQ(department->value, "18");
-    EXPECT_STREQ(department->db_type, "id");
+    EXPECT_STREQ(department->db_type.GetString(), "id");
     EXPECT_TRUE(department->type.IsEmpty()); // no window, never drawn
     page.m_record.SetValue("department_id", "19");
     page.AddDepartmentItem(&form);
@@ -345,7 +345,7 @@ TEST_F(AttachmentsTest, TheDepartmentGoesWithTheFormOnceAndTextItemsAreAdded)
 
     CControlItem* text = page.AddTextItem(10, 20, 100, 24, "note", "备注");
     EXPECT_EQ(page.FindItem("note"), text);
-    EXPECT_STREQ(text->type, "text");
+    EXPECT_STREQ(text->type.GetString(), "text");
     EXPECT_EQ(text->name_rc, CRect(10, 20, 110, 44));
 }
 

@@ -493,7 +493,7 @@ TEST_F(LtlDirectNoteTest, TheDriverAndVehicleRowsFollowTheDispatchTypeAndTheDisp
         ASSERT_TRUE(driver && vehicle && time && arrival);
         EXPECT_EQ(driver->value_rc.top, c.driverTop) << c.dispatchType;
         EXPECT_EQ(vehicle->value_rc.top, c.vehicleTop) << c.dispatchType;
-        EXPECT_EQ(std::string(time->type), c.withTime ? "datetime" : "date");
+        EXPECT_EQ(time->type.str(), c.withTime ? "datetime" : "date");
         EXPECT_EQ(time->value_rc.Width() - arrival->value_rc.Width(), c.withTime ? 80 : 0);
         note->DestroyWindow();
     }
@@ -555,7 +555,7 @@ TEST_F(LtlDirectNoteTest, ThePickersListTheColumnsTheirGroupIsFilledFrom)
     for (const auto& picker : pickers) {
         const CControlItem* item = note->FindItemIn(Note::kTable, picker.field);
         ASSERT_NE(item, nullptr) << picker.field;
-        EXPECT_EQ(std::string(item->type), "combo") << picker.field;
+        EXPECT_EQ(item->type.str(), "combo") << picker.field;
         EXPECT_NE(item->fmt & kFmtColumnList, 0U) << picker.field;
         EXPECT_EQ(std::string(item->default_value), picker.columns) << picker.field;
     }

@@ -422,7 +422,7 @@ TEST_F(TransportOrderDlgTest, ThePickersListTheColumnsTheirGroupIsFilledFrom)
     for (const auto& picker : pickers) {
         const CControlItem* item = page.FindItemIn(CRZTMSTransportOrderInfoSubPage::kTable, picker.field);
         ASSERT_NE(item, nullptr) << picker.field;
-        EXPECT_EQ(std::string(item->type), "combo") << picker.field;
+        EXPECT_EQ(item->type.str(), "combo") << picker.field;
         EXPECT_NE(item->fmt & kFmtColumnList, 0U) << picker.field;
         EXPECT_EQ(std::string(item->default_value), picker.columns) << picker.field;
     }
