@@ -141,7 +141,7 @@ void CRZFinanceOrderStatementDlg::BuildListColumns(CControlItem* list)
     // Every money column of the order's fees, in the fee table's order.
     if (const CControlItem* fees = theTableContainer.FindTable("RZ_ORDER_FEE")) {
         for (const CControlItem* column : fees->GetChildren()) {
-            if (column->db_type == "money")
+            if (column->db_type == ValueKind::Money)
                 (void)AddItemFromColumn(list, column, 80);
         }
     }

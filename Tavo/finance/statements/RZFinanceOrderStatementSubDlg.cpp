@@ -219,7 +219,7 @@ int CRZFinanceOrderStatementSubDlg::OnCommandId(int code, int id)
 void CRZFinanceOrderStatementSubDlg::OnListActivate(int /*code*/, int listId)
 {
     CControlItem* list = FindItemById(listId);
-    if (list != nullptr && list->type == "list" && list->window != nullptr)
+    if (list != nullptr && list->type == ControlKind::List && list->window != nullptr)
         OpenStatementEditor(0);
 }
 

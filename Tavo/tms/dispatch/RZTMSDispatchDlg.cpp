@@ -287,7 +287,7 @@ void CRZTMSDispatchDlg::TakeRecordValues(CControlItem& form, bool printMode) con
         if (field->name == "title" || field->type.IsEmpty())
             continue;
         field->default_value = m_record.GetValue(field->name.str());
-        if (printMode && field->type == "combo")
+        if (printMode && field->type == ControlKind::Combo)
             field->type = "edit";
     }
 }

@@ -202,7 +202,7 @@ void CRZTMSDispatchDlg::RecomputeLine(int rowId, int column)
         }
         WriteLineFee(rowId, "r_freight", PadFeeDecimals(FixedToString(freight, 2).c_str()), true);
     }
-    if (changed->m_item->db_type == "money")
+    if (changed->m_item->db_type == ValueKind::Money)
         RecomputeLineTotal(rowId);
     ScheduleTotalsCopy();
 }

@@ -18,7 +18,7 @@ std::vector<CString> CRZTMSTransportDlg::ExpenseFeeColumns() const
     if (expense == nullptr || lines == nullptr)
         return names;
     for (const CControlItem* column : expense->GetChildren()) {
-        if (column->db_type == "money" && column->name != "v_r_total_fee" &&
+        if (column->db_type == ValueKind::Money && column->name != "v_r_total_fee" &&
             lines->FindItemSz(column->name.str().c_str()))
             names.push_back(column->name);
     }

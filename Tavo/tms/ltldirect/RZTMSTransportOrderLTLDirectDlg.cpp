@@ -294,7 +294,7 @@ void CRZTMSTransportOrderLTLDirectDlg::OnItemModified(int code, int id)
     } else if (item->name == "oil_card_number") {
         m_oilCardLookupDue = true;
         ArmLookupTimer();
-    } else if (item->name != "total_fee" && item->db_type == "money") {
+    } else if (item->name != "total_fee" && item->db_type == ValueKind::Money) {
         CalcTax("total_fee");
         UpdateFeeSums();
     }
@@ -335,7 +335,7 @@ void CRZTMSTransportOrderLTLDirectDlg::OnItemChanged(int code, int id)
         EnablePaymentFields(!own);
         return;
     }
-    if (item->type == "combo")
+    if (item->type == ControlKind::Combo)
         OnComboChosen(item);
     CMyOrderDlg::OnItemChanged(code, id);
 }

@@ -137,7 +137,7 @@ void CRZTMSTransportOrderDistributionSubPage::BuildListColumns(CControlItem* lis
         (void)AddTableItem(list, layout, name);
     if (const CControlItem* fees = theTableContainer.FindTable(kFeeTable))
         for (const CControlItem* column : fees->GetChildren())
-            if (column->db_type == "money")
+            if (column->db_type == ValueKind::Money)
                 (void)AddTableItem(list, layout, column->name.str().c_str());
 }
 

@@ -346,7 +346,7 @@ void CRZTMSTransportOrderInfoSubPage::OnItemModified(int code, int id)
     if (item->name == "max_weight" || item->name == "max_volume") {
         UpdateLoadPercent("max_weight");
         UpdateLoadPercent("max_volume");
-    } else if (item->db_type == "money") {
+    } else if (item->db_type == ValueKind::Money) {
         UpdateFeeSums();
     }
     // The truck's freight is what its ways of payment add up to.

@@ -257,8 +257,9 @@ void CRZWMSRateDlg::FillBillingDays(const CString& cycle)
 void CRZWMSRateDlg::OnDocTypeChanged(CControlItem* item)
 {
     const bool isNew = m_editNew != 0;
-    const CString type =
-        item != nullptr && item->type == "combo" ? ChosenCode(item) : m_record.GetValue("order_name");
+    const CString type = item != nullptr && item->type == ControlKind::Combo
+                             ? ChosenCode(item)
+                             : m_record.GetValue("order_name");
     if (isNew)
         if (CControlItem* name = Field("order_name"))
             name->SetValue(type);
