@@ -8,6 +8,7 @@
 #include "tests/walkthrough/NthTile.h"
 #include "tests/walkthrough/QuestionSteps.h"
 #include "tests/walkthrough/ScrolledChoice.h"
+#include "tests/walkthrough/TransportOrderWalkSteps.h"
 #include "tests/walkthrough/WalkScreen.h"
 #include "tests/walkthrough/Walkthrough.h"
 #include "tests/walkthrough/WaybillWalkSteps.h"
@@ -119,13 +120,9 @@ TEST(AdminSitesWalk, AnUnloadingSiteIsAddedFromTheStationsPickerOfATransportOrde
 {
     Walkthrough walk(1600, 900);
     walk.Run([](Walkthrough& w) {
-        w.LogIn();
-        w.OpenTile("运单管理");
-        w.Click("零担");
-        HWND editor = w.ExpectWindow("新建运输单");
+        HWND editor = OpenNewTransportOrder(w);
         ASSERT_NE(editor, nullptr);
-        w.Click("添加卸货点", editor);
-        HWND stations = w.ExpectWindow("选择卸货点");
+        HWND stations = OpenStationsPicker(w, editor);
         ASSERT_NE(stations, nullptr);
 
         // 保存 with no name is refused and sends nothing.

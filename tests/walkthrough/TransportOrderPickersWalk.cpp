@@ -37,10 +37,7 @@ TEST(TransportOrderPickersWalk, OilCardsAndRegionsArePickedIntoTheFormAndSaved)
 {
     Walkthrough walk(1600, 900);
     walk.Run([](Walkthrough& w) {
-        w.LogIn();
-        w.OpenTile("运单管理");
-        w.Click("零担");
-        HWND editor = w.ExpectWindow("新建运输单");
+        HWND editor = OpenNewTransportOrder(w);
         ASSERT_NE(editor, nullptr);
 
         // The fleet's two stored single cards on hold or taken back (balances 500.00 and 312.00).

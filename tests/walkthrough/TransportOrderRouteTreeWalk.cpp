@@ -50,10 +50,7 @@ TEST(TransportOrderRouteTreeWalk, StopsAreAddedACityMovedAndASelectedStopDeleted
 {
     Walkthrough walk(1600, 900);
     walk.Run([](Walkthrough& w) {
-        w.LogIn();
-        w.OpenTile("运单管理");
-        w.Click("零担");
-        HWND editor = w.ExpectWindow("新建运输单");
+        HWND editor = OpenNewTransportOrder(w);
         ASSERT_NE(editor, nullptr);
         w.Click("添加卸货点", editor);
         PickStation(w, "上海分公司");

@@ -2,6 +2,7 @@
 // 费用分摊 by clicks and shows in its box; the freight typed as 现付 is shared over the two
 // waybills by each basis picked, shown in their 大车成本 cells, and goes out with the save.
 
+#include "tests/walkthrough/TransportOrderWalkSteps.h"
 #include "tests/walkthrough/WalkPictureChecks.h"
 #include "tests/walkthrough/Walkthrough.h"
 
@@ -106,14 +107,10 @@ TEST(TransportOrderShareWalk, AShareTypeIsPickedFromItsListByClicksAndTheSaveCar
 {
     Walkthrough walk(1600, 900);
     walk.Run([](Walkthrough& w) {
-        w.LogIn();
-        w.OpenTile("运单管理");
-        w.Click("零担");
-        HWND editor = w.ExpectWindow("新建运输单");
+        HWND editor = OpenNewTransportOrder(w);
         ASSERT_NE(editor, nullptr);
 
-        w.Click("添加卸货点", editor);
-        HWND stations = w.ExpectWindow("选择卸货点");
+        HWND stations = OpenStationsPicker(w, editor);
         ASSERT_NE(stations, nullptr);
         w.TypeInto("卸货点:", "上海分公司");
         w.Click("卸货点:", stations);

@@ -54,13 +54,9 @@ TEST(TransportOrderSplitWalk, APartOfAWaybillSplitInThePickerLoadsWithItsShareAn
 {
     Walkthrough walk(1600, 900);
     walk.Run([](Walkthrough& w) {
-        w.LogIn();
-        w.OpenTile("运单管理");
-        w.Click("零担");
-        HWND editor = w.ExpectWindow("新建运输单");
+        HWND editor = OpenNewTransportOrder(w);
         ASSERT_NE(editor, nullptr);
-        w.Click("添加卸货点", editor);
-        HWND stations = w.ExpectWindow("选择卸货点");
+        HWND stations = OpenStationsPicker(w, editor);
         ASSERT_NE(stations, nullptr);
         w.TypeInto("卸货点:", "上海分公司");
         w.Click("卸货点:", stations);

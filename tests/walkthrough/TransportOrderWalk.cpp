@@ -26,10 +26,7 @@ TEST(TransportOrderWalk, AnLtlOrderIsLoadedByStopSharedAndSavedWithItsTree)
 {
     Walkthrough walk(1600, 900);
     walk.Run([](Walkthrough& w) {
-        w.LogIn();
-        w.OpenTile("运单管理");
-        w.Click("零担");
-        HWND editor = w.ExpectWindow("新建运输单");
+        HWND editor = OpenNewTransportOrder(w);
         ASSERT_NE(editor, nullptr);
         for (const char* tab : {"配载信息", "装车清单", "运输协议", "大车直送"})
             w.Expect(tab, editor);
@@ -38,8 +35,7 @@ TEST(TransportOrderWalk, AnLtlOrderIsLoadedByStopSharedAndSavedWithItsTree)
         // 添加 waits for a stop of the route.
         EXPECT_FALSE(w.Enabled(w.Expect("添加", editor)));
 
-        w.Click("添加卸货点", editor);
-        HWND stations = w.ExpectWindow("选择卸货点");
+        HWND stations = OpenStationsPicker(w, editor);
         ASSERT_NE(stations, nullptr);
         w.TypeInto("卸货点:", "上海分公司");
         // A click beside the field closes the names that dropped down while typing.

@@ -96,3 +96,19 @@ inline bool TransportOrderPickFromList(Walkthrough& w, HWND dialog, const std::s
     w.ClickAt(offered.Centre());
     return true;
 }
+
+// Logs in and opens a new LTL transport order from 运单管理's 零担: its editor, or null.
+inline HWND OpenNewTransportOrder(Walkthrough& w)
+{
+    w.LogIn();
+    w.OpenTile("运单管理");
+    w.Click("零担");
+    return w.ExpectWindow("新建运输单");
+}
+
+// Opens the editor's 选择卸货点 by its 添加卸货点: the picker, or null.
+inline HWND OpenStationsPicker(Walkthrough& w, HWND editor)
+{
+    w.Click("添加卸货点", editor);
+    return w.ExpectWindow("选择卸货点");
+}

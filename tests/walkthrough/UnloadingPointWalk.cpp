@@ -2,6 +2,7 @@
 // 添加卸货点 with that name in its box, so that 保存 enters it as typed; the picker then takes it,
 // and the route tree shows it as an unloading point.
 
+#include "tests/walkthrough/TransportOrderWalkSteps.h"
 #include "tests/walkthrough/Walkthrough.h"
 
 #include "platform/base/CodePage.h"
@@ -26,13 +27,9 @@ TEST(UnloadingPointWalk, TheTypedNameIsCarriedIntoTheBoxThatAddsTheSite)
 {
     Walkthrough walk(1600, 900);
     walk.Run([](Walkthrough& w) {
-        w.LogIn();
-        w.OpenTile("运单管理");
-        w.Click("零担");
-        HWND editor = w.ExpectWindow("新建运输单");
+        HWND editor = OpenNewTransportOrder(w);
         ASSERT_NE(editor, nullptr);
-        w.Click("添加卸货点", editor);
-        HWND stations = w.ExpectWindow("选择卸货点");
+        HWND stations = OpenStationsPicker(w, editor);
         ASSERT_NE(stations, nullptr);
         w.TypeInto("卸货点:", kPoint, stations);
         w.Click("添加", stations);
