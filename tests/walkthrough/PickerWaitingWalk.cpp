@@ -49,6 +49,20 @@ HWND GridUnder(HWND window, POINT middle)
     return nullptr;
 }
 
+// The sign stands over the picker's list that waits, with the busy pointer over that list.
+void ExpectWaitingList(Walkthrough& w, HWND picker)
+{
+    const Spot sign = w.Expect(kWaiting, picker);
+    HWND list = nullptr;
+    // Asked on the program's thread.
+    (void)w.WaitUntil([&] {
+        list = GridUnder(picker, sign.Centre());
+        return true;
+    });
+    ASSERT_NE(list, nullptr);
+    EXPECT_TRUE(ShowsBusy(w, list));
+}
+
 // 入库单's list open, as the storekeeper, and done with its look-ups.
 void OpenStockIns(Walkthrough& w)
 {
@@ -72,15 +86,7 @@ TEST(PickerWaitingWalk, TheCustomerPickerSaysItWaitsUntilItsCustomersCome)
         w.Click("新建");
         HWND picker = w.ExpectWindow("客户选择");
         (void)w.ExpectCall("/api/queryRZCustomer");
-        const Spot sign = w.Expect(kWaiting, picker);
-        // Over the list that waits, with the busy pointer over it.
-        HWND list = nullptr;
-        (void)w.WaitUntil([&] {
-            list = GridUnder(picker, sign.Centre());
-            return true;
-        });
-        ASSERT_NE(list, nullptr);
-        EXPECT_TRUE(ShowsBusy(w, list));
+        ExpectWaitingList(w, picker);
         w.SavePng(picker, "customer-picker-waiting");
 
         // The customers come: once their rows show, the sign and the busy pointer are gone.
@@ -116,15 +122,7 @@ TEST(PickerWaitingWalk, TheGoodsPickerSaysItWaitsThroughASecondQuery)
         w.Click("添加", editor);
         HWND picker = w.ExpectWindow("客户商品挑选");
         (void)w.ExpectCall("/api/queryWMSGoods");
-        const Spot sign = w.Expect(kWaiting, picker);
-        // Over the list that waits, with the busy pointer over it.
-        HWND list = nullptr;
-        (void)w.WaitUntil([&] {
-            list = GridUnder(picker, sign.Centre());
-            return true;
-        });
-        ASSERT_NE(list, nullptr);
-        EXPECT_TRUE(ShowsBusy(w, list));
+        ExpectWaitingList(w, picker);
         w.SavePng(picker, "goods-picker-waiting");
 
         // A goods item made meanwhile: the picker asks again, and still says it waits.
