@@ -159,11 +159,8 @@ TEST_P(NewStatementFormAtEachSize, TheSecondRowsTogglesStayInsideTheWindow)
     Walkthrough walk(screen.width, screen.height);
     walk.Service().SetLoginFontSize(screen.fontSetting);
     walk.Run([&](Walkthrough& w) {
-        w.LogIn("finance");
-        HWND grid = OpenWaybillStatements(w);
-        ASSERT_NE(grid, nullptr);
-        w.Click("新建", w.Root(grid));
-        HWND editor = w.ExpectForm("新建客户对账单");
+        HWND editor = OpenNewStatementForm(w);
+        ASSERT_NE(editor, nullptr);
         const std::string size = std::to_string(screen.width) + "x" + std::to_string(screen.height) +
                                  "-font" + std::to_string(screen.fontSetting);
         w.SavePng(editor, "new-statement-form-" + size);

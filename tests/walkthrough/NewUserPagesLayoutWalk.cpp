@@ -92,11 +92,8 @@ TEST_P(NewUserPagesAtEachSize, TheWaybillPickerCaptionsBothListsAndShowsItsHeade
     Walkthrough walk(screen.width, screen.height);
     walk.Service().SetLoginFontSize(screen.fontSetting);
     walk.Run([&](Walkthrough& w) {
-        w.LogIn("finance");
-        HWND statements = statement_walk_steps::OpenWaybillStatements(w);
-        ASSERT_NE(statements, nullptr);
-        w.Click("新建", w.Root(statements));
-        HWND editor = w.ExpectWindow("新建客户对账单");
+        HWND editor = statement_walk_steps::OpenNewStatementForm(w);
+        ASSERT_NE(editor, nullptr);
         w.TypeIntoBox(EditBoxBeside(w, editor, "客户名称:"), "杭州恒达纺织有限公司");
         w.Key(VK_TAB);
         w.Click("添加", editor);

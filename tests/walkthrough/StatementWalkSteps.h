@@ -30,6 +30,17 @@ inline HWND OpenWaybillStatements(Walkthrough& w)
     return grid;
 }
 
+// 客户对账 → 新建 as the finance clerk: the new statement's form, done with its look-ups.
+inline HWND OpenNewStatementForm(Walkthrough& w)
+{
+    w.LogIn("finance");
+    HWND grid = OpenWaybillStatements(w);
+    if (grid == nullptr)
+        return nullptr;
+    w.Click("新建", w.Root(grid));
+    return w.ExpectForm("新建客户对账单");
+}
+
 // The box right of the caption shows the amount (the form drops the zeros after the point, and
 // shows nothing for nothing). Asked on the test's thread: finding the caption waits until the
 // form has drawn it, which the program cannot do while a condition on its own thread waits.
