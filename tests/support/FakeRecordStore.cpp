@@ -349,11 +349,21 @@ std::string FakeRecordStore::NextId(const StoreTable& table)
     return std::to_string(next);
 }
 
-// The service numbers a day's records on from the highest number the day has had, held or not. The
-// stand-in's day is the one after the samples' last, the day its other books number new documents on.
+void FakeRecordStore::NumberOnTheClocksDay()
+{
+    const std::time_t now = GetWallClockTime();
+    std::tm local{};
+    localtime_r(&now, &local);
+    char day[8];
+    std::strftime(day, sizeof day, "%y%m%d", &local);
+    std::lock_guard<std::recursive_mutex> lock(m_mutex);
+    m_numberDay = day;
+}
+
+// The service numbers a day's records on from the highest number the day has had, held or not.
 std::string FakeRecordStore::NextNumber(const StoreTable& table)
 {
-    const std::string day = std::string(table.numberPrefix) + kServiceDay;
+    const std::string day = std::string(table.numberPrefix) + m_numberDay;
     AddColumns(table.name, {{table.numberField, ""}});
     SqlStatement highest(m_db, "SELECT MAX(" + Quoted(table.numberField) + ") FROM " + Quoted(table.name) +
                                    " WHERE " + Quoted(table.numberField) + " LIKE ? AND LENGTH(" +
@@ -373,7 +383,7 @@ std::string FakeRecordStore::NextNumber(const StoreTable& table)
 
 void FakeRecordStore::KeepNumber(const StoreTable& table, const std::string& number)
 {
-    const std::string day = std::string(table.numberPrefix) + kServiceDay;
+    const std::string day = std::string(table.numberPrefix) + m_numberDay;
     if (number.size() != day.size() + 4 || number.compare(0, day.size(), day) != 0)
         return;
     const std::string counter = std::string(table.name) + "\n" + day;

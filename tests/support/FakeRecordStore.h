@@ -57,7 +57,8 @@ struct StoreStep {
 class FakeRecordStore
 {
   public:
-    // The day numbers are given on (yymmdd).
+    // The day numbers are given on (yymmdd) in a test: the day after the samples' last, the day
+    // the other books number new documents on.
     static constexpr const char* kServiceDay = "261219";
     using Record = std::map<std::string, std::string>;
     // A condition on a field: equal to one of the values (a single value most of the time).
@@ -110,6 +111,11 @@ class FakeRecordStore
     [[nodiscard]] static const StoreStep* StepOf(const std::vector<StoreStep>& steps,
                                                  const std::string& path);
 
+    // The day (yymmdd) the numbers of new records carry: kServiceDay, or the clock's day once a
+    // stand-in that keeps the machine's calendar (the demo's) numbers on the day it runs.
+    [[nodiscard]] const std::string& NumberDay() const { return m_numberDay; }
+    void NumberOnTheClocksDay();
+
     // The service's refusals.
     [[nodiscard]] static std::string Refusal(const std::string& code, const std::string& message);
     [[nodiscard]] static std::string UnknownRecord(const StoreTable& table, const std::string& id);
@@ -150,4 +156,5 @@ class FakeRecordStore
     // from it, as the service never gives a number twice; kept in the file too (KeepCounter), so
     // that a kept store opened again goes on from it as well.
     std::map<std::string, int> m_highestSerials;
+    std::string m_numberDay = kServiceDay;
 };

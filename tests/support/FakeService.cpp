@@ -1,6 +1,7 @@
 #include "tests/support/FakeService.h"
 #include "tests/support/FakeRecordStore.h"
 #include "tests/support/FakeServiceAdminAccounts.h"
+#include "tests/support/FakeServiceWaybillChain.h"
 #include "tests/support/SeededBooks.h"
 
 #include "src/crypto/Base64.h"
@@ -56,9 +57,12 @@ HttpReply FakeJsonReply(const std::string& json)
 FakeService::FakeService(const std::string& storeFile)
     : m_records(storeFile.empty() ? NewSeededBooks() : std::make_shared<FakeRecordStore>(storeFile))
 {
-    // A kept store takes the samples it does not hold yet.
-    if (!storeFile.empty())
+    // A kept store (the demo's) takes the samples it does not hold yet, every waybill a page may
+    // look up among them, so that its lists change only when a record is made.
+    if (!storeFile.empty()) {
         SeedBooks(*m_records);
+        HoldEditorSamples(*m_records);
+    }
     SetDefaultJson(R"({"code":"0","msg":"ok"})");
     if (m_delay.On())
         m_server.SetAnswerDelay([this](const HttpRecorded& request) {

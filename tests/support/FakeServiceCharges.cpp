@@ -81,7 +81,7 @@ std::string ChargeMoney(const std::string& qty, const std::string& rate)
 // warehouse orders' fee lines.
 std::vector<std::string> ChargeNumbers(FakeRecordStore& store, int count)
 {
-    const std::string prefix = std::string("SF") + FakeRecordStore::kServiceDay;
+    const std::string prefix = std::string("SF") + store.NumberDay();
     int highest = 0;
     for (const StoreTable* table : {&kChargeRecords, &kWmsOrderChargeRecords})
         for (const ChargeRow& row : store.Query(*table, {}, 0, 0, nullptr, {"charge_no"}))

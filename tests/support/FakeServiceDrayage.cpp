@@ -64,7 +64,7 @@ const StoreLinedDocument kRuns = {&kDrayageOrderRecords, &kDrayageLineRecords, "
 std::string NextRunNumber(FakeRecordStore& store, const std::string& kind)
 {
     const char* prefix = kind.rfind("pickup", 0) == 0 ? "TH" : kind == "transport" ? "ZK" : "SH";
-    const std::string day = std::string(prefix) + FakeRecordStore::kServiceDay;
+    const std::string day = std::string(prefix) + store.NumberDay();
     int serial = 0;
     for (const Record& run : store.Query(kDrayageOrderRecords, {}, 0, 0, nullptr, {"number"})) {
         const std::string number = Field(run, "number");

@@ -697,7 +697,7 @@ int FakeService::OrderStatementBook::Inserted() const
 {
     int made = 0;
     for (const ObKind* kind : kObKinds) {
-        const std::string today = std::string(kind->numberPrefix) + FakeRecordStore::kServiceDay;
+        const std::string today = std::string(kind->numberPrefix) + m_store.NumberDay();
         for (const ObFields& statement : m_store.Query(*kind->statements, {}, 0, 0, nullptr, {"number"}))
             if (store_replies::Field(statement, "number").rfind(today, 0) == 0)
                 ++made;

@@ -97,7 +97,7 @@ std::string QueryTransfers(FakeRecordStore& store, const CAPPParamItem& params)
 // The next batch number of the service's day: "GH" + yymmdd + a four-digit serial.
 std::string NextBatchNumber(FakeRecordStore& store)
 {
-    const std::string prefix = std::string("GH") + FakeRecordStore::kServiceDay;
+    const std::string prefix = std::string("GH") + store.NumberDay();
     std::set<std::string> batches;
     for (const Record& line : store.Query(kStockTransferStates, {}, 0, 0, nullptr, {"batch_number"}))
         if (Field(line, "batch_number").rfind(prefix, 0) == 0)

@@ -62,8 +62,8 @@ std::string ListBills(FakeRecordStore& store, const CAPPParamItem& params)
             matching.push_back(std::move(bill));
     }
     // The day's bills first, the latest on top; the earlier ones as they were held.
-    const auto today = [](const Record& bill) {
-        return Field(bill, "number").find(FakeRecordStore::kServiceDay) == 2;
+    const auto today = [&store](const Record& bill) {
+        return Field(bill, "number").find(store.NumberDay()) == 2;
     };
     std::stable_sort(matching.begin(), matching.end(), [&](const Record& one, const Record& other) {
         if (today(one) != today(other))

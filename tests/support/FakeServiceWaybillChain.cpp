@@ -414,6 +414,11 @@ static void AdoptEditorSample(FakeRecordStore& store, const char* field, const s
             (void)store.Adopt(kWaybillRecords, *item);
 }
 
+void HoldEditorSamples(FakeRecordStore& store)
+{
+    AdoptEditorSample(store, nullptr, {});
+}
+
 std::optional<FakeRecordStore::Record> RequestedWaybill(FakeRecordStore& store, const CAPPParamItem& params)
 {
     if (const std::string id = params.GetChildValue("id"); !id.empty()) {

@@ -24,6 +24,9 @@ void AddStoredLegs(FakeRecordStore& store, const std::string& waybillId, CAPPPar
 // The sample waybills' whole records (their fees, addresses and goods lines, as the editor opens
 // them) written over the listed samples of the same ids.
 void SeedWholeWaybills(FakeRecordStore& store);
+// The editor's samples that no list of a test's stand-in shows, held from the start as the
+// branch's waybills: in the demo's kept books, where looking one up must not add to the lists.
+void HoldEditorSamples(FakeRecordStore& store);
 
 // A new waybill as the service keeps it (its goods summed up in its header, its receipt waiting
 // to be signed, its first tracking step), whether entered at 开单 or uploaded from an offline

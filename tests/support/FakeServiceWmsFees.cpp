@@ -225,10 +225,13 @@ void SeedWmsFees(FakeRecordStore& store)
                 record.SetChildValue(name, value);
             (void)store.Adopt(*table, record);
         }
-    // The storage fees the service worked out, each under the section of the pages showing it.
+    // The storage fees the service worked out, each under the section of the pages showing it;
+    // a kept store holds them already.
     const std::string feesText = FakeService::FixtureText("wms_storage_fees.json");
     CAPPParamItem fees;
-    if (ParseJsonText(&fees, feesText.c_str(), static_cast<int>(feesText.size())))
+    int heldFees = 0;
+    (void)store.Query(kWmsStorageFeeRecords, {}, 0, 1, &heldFees);
+    if (heldFees == 0 && ParseJsonText(&fees, feesText.c_str(), static_cast<int>(feesText.size())))
         for (const auto& section : fees.children)
             for (const FeeFields& row : ReadFeeRows(fees, section->name.c_str())) {
                 CAPPParamItem record;

@@ -172,7 +172,7 @@ int StoreStatements::Inserted(const std::string& table) const
     for (const StatementKind& kind : kStatementKinds) {
         if (!table.empty() ? table != kind.table : kind.statements->numberField == nullptr)
             continue;
-        const std::string today = std::string(kind.statements->numberPrefix) + FakeRecordStore::kServiceDay;
+        const std::string today = std::string(kind.statements->numberPrefix) + m_store.NumberDay();
         for (const Record& record :
              m_store.Query(*kind.statements, {}, 0, 0, nullptr, {kind.statements->numberField}))
             if (store_replies::Field(record, kind.statements->numberField).rfind(today, 0) == 0)

@@ -209,9 +209,9 @@ TEST(FinanceLookups, ABookedCollectionIsOnTheStoredWaybill)
 TEST(FinanceLookups, TheGoodsHistoryAndTheNewWaybillsAreTheStoredWaybills)
 {
     FakeService fake;
-    const auto history =
-        Ask(fake, "/api/queryRZSOrderGoodsList",
-            R"({"rz_query_type":"quotation|fee","strict":"1","consignee_name":")" + Wire(u8"李红") + R"("})");
+    const auto history = Ask(fake, "/api/queryRZSOrderGoodsList",
+                             R"({"rz_query_type":"quotation|fee","strict":"1","consignee_name":")" +
+                                 Wire(u8"宁波江东百货有限公司") + R"("})");
     const CAPPParamItem* line = RowOf(*history, "shipping_order_id", "61001");
     ASSERT_NE(line, nullptr) << history->ToJson();
     EXPECT_EQ(line->GetChildValue("goods_name"), Wire(u8"服装"));

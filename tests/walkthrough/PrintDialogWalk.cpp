@@ -35,7 +35,8 @@ TEST(PrintDialogWalk, TheWaybillPrintsToAPdfWhereTheUserChoosesAndTheServiceCoun
         const std::string pdf = w.Folder().File("waybill.pdf");
         w.AnswerFileDialog(pdf);
         const std::string text = PdfText(w, pdf);
-        for (const char* shown : {"杭州顺远物流有限公司 货物托运单", "运单号:", "李红", "宁波市物流园1号"})
+        for (const char* shown :
+             {"杭州顺远物流有限公司 货物托运单", "运单号:", "宁波江东百货有限公司", "宁波市物流园1号"})
             EXPECT_NE(text.find(Utf8(shown)), std::string::npos) << Utf8(shown) << " not in " << text;
         // The service is told that the waybill was printed.
         const FakeCall count = w.ExpectCall("/api/setRZSOrderPrintCount");
@@ -56,7 +57,7 @@ TEST(PrintDialogWalk, TheWaybillPrintsToAPdfWhereTheUserChoosesAndTheServiceCoun
         w.Click("打印回单", dialog);
         w.ExpectFileDialog();
         w.AnswerFileDialog(receipt);
-        EXPECT_NE(PdfText(w, receipt).find(Utf8("李红")), std::string::npos);
+        EXPECT_NE(PdfText(w, receipt).find(Utf8("宁波江东百货有限公司")), std::string::npos);
     });
 }
 

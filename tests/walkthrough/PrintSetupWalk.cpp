@@ -71,7 +71,8 @@ TEST(PrintSetupWalk, APreviewShowsThePageWithTheBoundPrinterAndPrintsItThere)
         // One page, the first shown; the page carries the waybill as the template lays it out.
         w.Expect("共 1 页", preview);
         w.Expect("第 1 页", preview);
-        for (const char* shown : {"杭州顺远物流有限公司 货物托运单", "运单号:", "刘洋", "收货人:"})
+        for (const char* shown :
+             {"杭州顺远物流有限公司 货物托运单", "运单号:", "上海嘉定物资有限公司", "收货人:"})
             w.Expect(shown, preview);
         EXPECT_FALSE(w.Enabled(w.Expect("上一页", preview)));
         // The bound printer and its offsets.
@@ -87,7 +88,7 @@ TEST(PrintSetupWalk, APreviewShowsThePageWithTheBoundPrinterAndPrintsItThere)
         const std::string pdf = w.Folder().File("preview.pdf");
         w.AnswerFileDialog(pdf);
         const std::string text = PdfText(w, pdf);
-        EXPECT_NE(text.find(Utf8("刘洋")), std::string::npos) << text;
+        EXPECT_NE(text.find(Utf8("上海嘉定物资有限公司")), std::string::npos) << text;
         EXPECT_NE(text.find(Utf8("运单号:")), std::string::npos) << text;
     });
 }

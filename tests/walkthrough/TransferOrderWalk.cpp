@@ -71,7 +71,7 @@ TEST(TransferOrderWalk, OutsourcingAWaybillSavesTheTransferOrderWithItsCarrierAn
              {R"("carrier_name":"浙江安吉物流有限公司")", R"("carrier_company_id":"2001")",
               R"("shipping_order_id":"61001")", R"("out_type":"outsource")", R"("transport_type":"transfer")",
               R"("dispatch_station_name":"安吉物流杭州站")", R"("dest_station_name":"安吉物流宁波站")",
-              R"("settlement_type":"monthly")", R"("consignee_name":"李红")"})
+              R"("settlement_type":"monthly")", R"("consignee_name":"宁波江东百货有限公司")"})
             EXPECT_TRUE(Sent(save, field)) << field << "\n" << save.json;
         EXPECT_TRUE(Sent(save, R"("freight":75)") || Sent(save, R"("freight":"75)")) << save.json;
         // The waybill section is not part of the order.

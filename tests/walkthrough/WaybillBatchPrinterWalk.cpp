@@ -30,7 +30,8 @@ TEST(WaybillBatchPrinterWalk, TickedWaybillsArePrintedOneJobEachAndCountedOnce)
             const char* number;
             const char* consignee;
             const char* other;
-        } prints[] = {{"HZ2612170001", "李红", "HZ2612170003"}, {"HZ2612170003", "刘洋", "HZ2612170001"}};
+        } prints[] = {{"HZ2612170001", "宁波江东百货有限公司", "HZ2612170003"},
+                      {"HZ2612170003", "上海嘉定物资有限公司", "HZ2612170001"}};
         for (const auto& print : prints) {
             SCOPED_TRACE(print.number);
             const platform::test::ShownFileDialog picker = w.ExpectFileDialog();

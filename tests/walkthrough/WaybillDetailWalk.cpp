@@ -34,7 +34,7 @@ TEST(WaybillDetailWalk, TheRowMenuShowsAWaybillWithItsLegsReceiptsAndWriteOffs)
         w.SavePng(view, "waybill-detail-view");
         // What the picture shows: the waybill's values beside their captions.
         const std::pair<const char*, const char*> shown[] = {{"发  站:", "杭州"},
-                                                             {"收货单位:", "陈静"},
+                                                             {"收货单位:", "南京鼓楼五金商行"},
                                                              {"结算方式:", "现付"},
                                                              {"代收货款:", "1500"},
                                                              {"费用合计:", "225"}};

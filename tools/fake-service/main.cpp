@@ -12,6 +12,7 @@
 // request, and runs until interrupted.
 
 #include "tests/harness/TestDay.h"
+#include "tests/support/FakeRecordStore.h"
 #include "tests/support/FakeService.h"
 
 #include <csignal>
@@ -77,10 +78,11 @@ int main(int argc, char** argv)
     pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
 
     // Started by a test, it keeps the test's day; the demo's stays on the machine's, as the
-    // program it serves does.
-    if (std::getenv(test_day::kVariable) != nullptr)
-        (void)test_day::MoveToTestDay();
+    // program it serves does, and numbers what it records on that day.
+    const bool onTestDay = std::getenv(test_day::kVariable) != nullptr && test_day::MoveToTestDay();
     FakeService fake(storeFile);
+    if (!onTestDay)
+        fake.RecordStore().NumberOnTheClocksDay();
     // An upload of such a waybill is answered with the message (UTF-8) instead of being taken.
     for (const auto& [number, message] : refused)
         fake.RefuseWaybill(number, message);
