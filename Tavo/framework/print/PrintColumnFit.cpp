@@ -251,9 +251,12 @@ void LayColumnsOnSheets(CControlItem& lines, const print_draw::PrintFontStyle& v
                         const print_draw::PrintFontStyle& caption, const SizeChoice& chosen)
 {
     const std::vector<CControlItem*>& columns = lines.GetChildren();
-    const ColumnNeeds& needs = chosen.needs;
+    ColumnNeeds needs = chosen.needs;
     const int room = lines.value_rc.Width();
     const bool sequenceFirst = IsSequenceColumn(*columns.front());
+    // The rows' numbers keep their caption on one line: a narrow column on every sheet.
+    if (sequenceFirst)
+        needs.wrapped[0] = needs.whole[0];
     const int sequenceNeed = sequenceFirst ? needs.wrapped[0] : 0;
     std::vector<std::vector<size_t>> sheets(1);
     int used = sequenceNeed;
