@@ -4,6 +4,7 @@
 #include "Tavo/controls/WarningDlg.h"
 #include "Tavo/framework/forms/ChildPageTemplate.h"
 #include "Tavo/framework/print/PrintJobSetup.h"
+#include "Tavo/framework/print/PrintSheetsAcross.h"
 #include "Tavo/framework/print/PrintTemplateLimits.h"
 #include "Tavo/framework/print/PrinterBinding.h"
 #include "Tavo/print/PrintViewDlg.h"
@@ -15,6 +16,9 @@
 #include "src/params/ParamItem.h"
 #include "src/system/Log.h"
 #include "src/text/StrUtil.h"
+
+#include <algorithm>
+#include <vector>
 
 namespace
 {
@@ -171,24 +175,46 @@ int CPrintViewSubDlg::DrawPage(int firstRow, int pageNumber)
         return 0;
     CDC page;
     page.Attach(m_pageDC);
-    const int result = PrintTemplatePage(&page, m_printType, firstRow, 0, 0, m_template.get(), firstRow, 0, 1,
+    const int result = PrintTemplatePage(&page, m_printType, firstRow, 0, 0, GetPageLayout(), firstRow, 0, 1,
                                          m_formItem, m_listItem, 1, pageNumber);
     page.Detach();
     ::EndPage(m_pageDC);
     return result;
 }
 
+CControlItem* CPrintViewSubDlg::GetPageLayout() const
+{
+    const auto sheet = m_pageSheet.find(m_currentPage);
+    if (sheet != m_pageSheet.end() && sheet->second < m_sheetsAcross.size())
+        return m_sheetsAcross[sheet->second].get();
+    return m_template.get();
+}
+
 void CPrintViewSubDlg::LayOutPages()
 {
     m_pageMap.clear();
+    m_pageSheet.clear();
+    m_sheetsAcross =
+        m_template ? SplitSheetsAcross(*m_template) : std::vector<std::unique_ptr<CControlItem>>();
+    const size_t sheets = std::max<size_t>(m_sheetsAcross.size(), 1);
     int page = 1;
     int firstRow = 0;
     int lastNegative = 0;
     // The bound of the form printer: a driver that repeats a code or pages past the rows stops.
     const int bound = CountPrintListRows(*this, m_template.get(), m_formItem, m_listItem) + 2;
     for (int calls = 1;; ++calls) {
-        m_pageMap.emplace(page, firstRow);
-        const int result = DrawPage(firstRow, page);
+        // The page's rows once on each sheet across; the first sheet tells how many it took.
+        int result = 0;
+        for (size_t sheet = 0; sheet < sheets; ++sheet) {
+            m_pageMap.emplace(page, firstRow);
+            m_pageSheet.emplace(page, sheet);
+            m_currentPage = page;
+            const int taken = DrawPage(firstRow, page);
+            if (sheet == 0)
+                result = taken;
+            if (sheet + 1 < sheets)
+                ++page;
+        }
         if (result == 0)
             break;
         if ((result < 0 && result == lastNegative) || calls > bound) {

@@ -8,6 +8,7 @@
 
 #include <map>
 #include <memory>
+#include <vector>
 
 class CPrintViewDlg;
 
@@ -34,6 +35,9 @@ class CPrintViewSubDlg : public CMyDialog
     // The page image of the current page at the printer's resolution (for a look at the pixels).
     [[nodiscard]] HDC GetPageImageDC() const { return m_pageDC; }
     [[nodiscard]] CControlItem* GetTemplate() const { return m_template.get(); }
+    // The layout the current page is drawn with: its sheet across of the template, else the
+    // template.
+    [[nodiscard]] CControlItem* GetPageLayout() const;
 
     // Inputs set by the preview dialog before the window exists.
     CString m_templateId;
@@ -65,6 +69,10 @@ class CPrintViewSubDlg : public CMyDialog
 
     std::unique_ptr<CControlItem> m_template;
     std::map<int, int> m_pageMap;
+    // A list too wide for its paper prints on sheets across: the template once per sheet, and the
+    // sheet of each page.
+    std::vector<std::unique_ptr<CControlItem>> m_sheetsAcross;
+    std::map<int, size_t> m_pageSheet;
     int m_pageCount = 1;
     int m_currentPage = 1;
     int m_currentFirstRow = 0;

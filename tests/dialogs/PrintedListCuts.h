@@ -19,6 +19,8 @@ struct PrintedCutTally {
     int lists = 0;
     int captions = 0;
     int texts = 0;
+    int shownColumns = 0;   // the columns the lists show on screen
+    int printedColumns = 0; // of them, those whose caption prints on a sheet
     std::map<std::string, int> cuts;
     int Total() const
     {
@@ -30,7 +32,9 @@ struct PrintedCutTally {
     std::string Describe() const
     {
         std::string out = std::to_string(pages) + " printed pages, " + std::to_string(lists) + " lists, " +
-                          std::to_string(captions) + " captions, " + std::to_string(texts) + " texts;";
+                          std::to_string(captions) + " captions, " + std::to_string(texts) + " texts, " +
+                          std::to_string(printedColumns) + " of " + std::to_string(shownColumns) +
+                          " shown columns printed;";
         for (const auto& [kind, count] : cuts)
             out += " " + kind + ": " + std::to_string(count) + ";";
         return out;
@@ -88,8 +92,9 @@ inline void PrintedLists(const CControlItem& layout, std::vector<const CControlI
 }
 
 // The texts of the page drawn on `page` that show cut or, being a caption of one of the layout's
-// lists, not at all; each described, tallied by kind.
-inline std::vector<std::string> PrintedTextsCut(HDC page, const CControlItem& layout, PrintedCutTally& tally)
+// lists, not at all; each described, tallied by kind. Every text drawn is added to shown.
+inline std::vector<std::string> PrintedTextsCut(HDC page, const CControlItem& layout, PrintedCutTally& tally,
+                                                std::map<std::string, bool>& printed)
 {
     std::vector<std::string> faults;
     ++tally.pages;
@@ -100,6 +105,7 @@ inline std::vector<std::string> PrintedTextsCut(HDC page, const CControlItem& la
     for (const platform::test::DrawnText& drawn : texts) {
         ++tally.texts;
         shown[drawn.text] = true;
+        printed[drawn.text] = true;
         if (!drawn.cut)
             continue;
         const std::string kind = PrintedCutKind(drawn);
@@ -121,6 +127,26 @@ inline std::vector<std::string> PrintedTextsCut(HDC page, const CControlItem& la
             faults.push_back("caption \"" + platform::GbkToUtf8String(caption) + "\" of " + list->name.str() +
                              " never prints");
         }
+    }
+    return faults;
+}
+
+// The captions among shownCaptions that no sheet of the printed form drew (a column lost on
+// paper), each described, tallied.
+inline std::vector<std::string> ShownColumnsNotPrinted(const std::vector<std::string>& shownCaptions,
+                                                       const std::map<std::string, bool>& printed,
+                                                       const std::string& listName, PrintedCutTally& tally)
+{
+    std::vector<std::string> faults;
+    for (const std::string& caption : shownCaptions) {
+        ++tally.shownColumns;
+        if (printed.count(caption) != 0) {
+            ++tally.printedColumns;
+            continue;
+        }
+        ++tally.cuts["shown column on no sheet"];
+        faults.push_back("shown column \"" + platform::GbkToUtf8String(caption) + "\" of " + listName +
+                         " prints on no sheet");
     }
     return faults;
 }

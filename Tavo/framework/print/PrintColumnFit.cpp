@@ -4,6 +4,7 @@
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/framework/print/PrintDrawing.h"
 #include "Tavo/framework/print/PrintListCells.h"
+#include "Tavo/framework/print/PrintSheetsAcross.h"
 #include "Tavo/framework/print/PrintTextMeasure.h"
 #include "Tavo/schema/registry/ControlItem.h"
 
@@ -217,6 +218,80 @@ void FitPrintColumnsToContent(CControlItem& lines, const CControlItem& page, CMy
     ApplyChoice(lines, value, caption, ChooseSize(lines, grid, value, caption, smallestSize));
 }
 
+namespace
+{
+
+bool IsSequenceColumn(const CControlItem& column)
+{
+    return column.name == "seq" || column.name == "sequence";
+}
+
+// Widths of the columns at those indices filling room, what rounding leaves going to the last.
+void ShareSheet(const ColumnNeeds& needs, const std::vector<size_t>& indices, int room,
+                std::vector<int>& widths)
+{
+    std::vector<int> cells;
+    std::vector<int> wrapped;
+    for (const size_t i : indices) {
+        cells.push_back(needs.cells[i]);
+        wrapped.push_back(needs.wrapped[i]);
+    }
+    std::vector<int> shared = ShareRoom(cells, wrapped, room);
+    const int used = std::accumulate(shared.begin(), shared.end(), 0);
+    if (!shared.empty() && shared.back() + room - used > 0)
+        shared.back() += room - used;
+    for (size_t k = 0; k < indices.size(); ++k)
+        widths[indices[k]] = shared[k];
+}
+
+// At the size chosen, the captions on two lines where they need them: the columns go on sheets
+// across, each sheet taking the next columns that fit whole (at least one) besides the sequence
+// column, which every sheet repeats at the width it has on the first.
+void LayColumnsOnSheets(CControlItem& lines, const print_draw::PrintFontStyle& value,
+                        const print_draw::PrintFontStyle& caption, const SizeChoice& chosen)
+{
+    const std::vector<CControlItem*>& columns = lines.GetChildren();
+    ColumnNeeds needs = chosen.needs;
+    const int room = lines.value_rc.Width();
+    const bool sequenceFirst = IsSequenceColumn(*columns.front());
+    // The rows' numbers keep their caption on one line: a narrow column on every sheet.
+    if (sequenceFirst)
+        needs.wrapped[0] = needs.whole[0];
+    const int sequenceNeed = sequenceFirst ? needs.wrapped[0] : 0;
+    std::vector<std::vector<size_t>> sheets(1);
+    int used = sequenceNeed;
+    for (size_t i = sequenceFirst ? 1 : 0; i < columns.size(); ++i) {
+        if (!sheets.back().empty() && used + needs.wrapped[i] > room) {
+            sheets.emplace_back();
+            used = sequenceNeed;
+        }
+        sheets.back().push_back(i);
+        used += needs.wrapped[i];
+    }
+    std::vector<int> widths(columns.size(), 0);
+    for (size_t sheet = 0; sheet < sheets.size(); ++sheet) {
+        std::vector<size_t> indices = sheets[sheet];
+        int sheetRoom = room;
+        if (sequenceFirst && sheet == 0)
+            indices.insert(indices.begin(), 0);
+        else if (sequenceFirst)
+            sheetRoom -= widths[0];
+        ShareSheet(needs, indices, sheetRoom, widths);
+        for (const size_t i : sheets[sheet])
+            columns[i]->SetAttribute(kPrintSheetAcrossAttribute, CString(std::to_string(sheet + 1).c_str()));
+    }
+    lines.value_font_size = value.size - chosen.smaller;
+    lines.name_font_size = std::max(1, caption.size - chosen.smaller);
+    const int header = std::max(lines.row_height, 2 * needs.captionLine + kCellPadding / 3);
+    for (size_t i = 0; i < columns.size(); ++i) {
+        columns[i]->name_rc = CRect(0, 0, widths[i], header);
+        if (widths[i] < needs.whole[i])
+            columns[i]->namealign |= kAlignMultiLine;
+    }
+}
+
+} // namespace
+
 void FitPrintColumnsToPaper(CControlItem& lines, const CControlItem& page, CMyListCtrl* grid,
                             int smallestSize)
 {
@@ -225,25 +300,23 @@ void FitPrintColumnsToPaper(CControlItem& lines, const CControlItem& page, CMyLi
     const print_draw::PrintFontStyle value = print_draw::ResolveFont(&lines, &page, false, 9);
     const print_draw::PrintFontStyle caption = print_draw::ResolveFont(&lines, &page, true, 9);
     SizeChoice chosen = ChooseSize(lines, grid, value, caption, smallestSize);
-    if (!chosen.fits) {
-        // At the smallest size, with the captions on two lines where they need it: the columns
-        // that fit whole, from the left (at least the first).
-        const int room = lines.value_rc.Width();
-        size_t kept = 0;
-        int used = 0;
-        while (kept < chosen.needs.wrapped.size() && used + chosen.needs.wrapped[kept] <= room)
-            used += chosen.needs.wrapped[kept++];
-        kept = std::max<size_t>(kept, 1);
-        while (lines.GetChildCount() > static_cast<int>(kept)) {
-            CControlItem* dropped = lines.GetChild(lines.GetChildCount() - 1);
-            lines.RemoveChild(dropped);
-            delete dropped;
-        }
-        for (std::vector<int>* widths : {&chosen.needs.cells, &chosen.needs.whole, &chosen.needs.wrapped})
-            widths->resize(kept);
-        chosen.wrapped = ColumnNeeds::Sum(chosen.needs.whole) > room;
+    if (chosen.fits) {
+        ApplyChoice(lines, value, caption, chosen);
+        return;
     }
-    ApplyChoice(lines, value, caption, chosen);
+    // A row is matched across the sheets by its number: a list without one gets it first.
+    if (!IsSequenceColumn(*lines.GetChild(0))) {
+        auto* number = new CControlItem;
+        number->name = "sequence";
+        number->displayname = "序号";
+        number->namealign = kAlignCenter;
+        number->valuealign = kAlignCenter;
+        if (lines.PrependChild(number) != 0)
+            chosen = ChooseSize(lines, grid, value, caption, smallestSize);
+        else
+            delete number;
+    }
+    LayColumnsOnSheets(lines, value, caption, chosen);
 }
 
 void CopyShownListColumns(CControlItem& table, const CMyListCtrl& grid)

@@ -25,8 +25,8 @@ void FitPrintColumnsToContent(CControlItem& lines, const CControlItem& page, CMy
 // them, copied into the printed table.
 void CopyShownListColumns(CControlItem& table, const CMyListCtrl& grid);
 // A shown list's printed form on its paper: as the above, and where even the smallest size with
-// the captions on two lines cannot hold every column whole, the columns that fit, from the left,
-// print whole at the smallest size and the rest leave the sheet, never a cut caption or cell.
+// the captions on two lines cannot hold every column whole, the columns print whole at the
+// smallest size on sheets across (PrintSheetsAcross.h), each sheet repeating the sequence column.
 void FitPrintColumnsToPaper(CControlItem& lines, const CControlItem& page, CMyListCtrl* grid,
                             int smallestSize);
 // The width the grid's columns after its sequence column take on screen, in tenths of a

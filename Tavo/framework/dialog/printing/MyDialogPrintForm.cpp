@@ -5,6 +5,7 @@
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/framework/dialog/MyDialog.h"
 #include "Tavo/framework/print/PrintJobSetup.h"
+#include "Tavo/framework/print/PrintSheetsAcross.h"
 #include "Tavo/framework/print/PrintTemplateLimits.h"
 #include "Tavo/framework/print/PrinterBinding.h"
 #include "Tavo/schema/registry/ControlItem.h"
@@ -23,6 +24,7 @@
 #include <memory>
 
 #include <string>
+#include <vector>
 
 namespace
 {
@@ -75,10 +77,26 @@ template <class Draw> bool OnePage(const PageJob& job, Draw draw)
     return ::EndPage(*job.dc) > 0;
 }
 
+// The job once for each sheet across of its layout, the job itself when it prints on one.
+std::vector<PageJob> JobPerSheet(const PageJob& job, const std::vector<std::unique_ptr<CControlItem>>& across)
+{
+    if (across.empty())
+        return {job};
+    std::vector<PageJob> sheets;
+    for (const std::unique_ptr<CControlItem>& layout : across) {
+        sheets.push_back(job);
+        sheets.back().layout = layout.get();
+    }
+    return sheets;
+}
+
 // Continuation pages of every copy; false when a copy stalls (the same negative code twice, or
 // more pages than its rows can fill) or a page is refused.
 bool PrintContinuationPages(const PageJob& job, int count, bool printTwice, int rowBound)
 {
+    const std::vector<std::unique_ptr<CControlItem>> across =
+        job.layout != nullptr ? SplitSheetsAcross(*job.layout) : std::vector<std::unique_ptr<CControlItem>>();
+    const std::vector<PageJob> sheets = JobPerSheet(job, across);
     const int layoutHeight = job.layout != nullptr ? job.layout->value_rc.Height() : 0;
     for (int copy = 0; copy < count; ++copy) {
         int firstRow = 0;
@@ -86,13 +104,20 @@ bool PrintContinuationPages(const PageJob& job, int count, bool printTwice, int 
         int lastNegative = 0;
         for (int pages = 1;; ++pages) {
             int result = 0;
-            const bool printed = OnePage(job, [&] {
-                result = PrintPage(job, firstRow, job.originX, job.originY, firstRow, pageNumber);
-                if (printTwice)
-                    PrintPage(job, firstRow, job.originX, job.originY + layoutHeight, firstRow, pageNumber);
-            });
-            if (!printed)
-                return false;
+            // The page's rows once on each sheet across; the first sheet tells how many it took.
+            for (size_t sheet = 0; sheet < sheets.size(); ++sheet) {
+                const PageJob& on = sheets[sheet];
+                int taken = 0;
+                const bool printed = OnePage(on, [&] {
+                    taken = PrintPage(on, firstRow, on.originX, on.originY, firstRow, pageNumber);
+                    if (printTwice)
+                        PrintPage(on, firstRow, on.originX, on.originY + layoutHeight, firstRow, pageNumber);
+                });
+                if (!printed)
+                    return false;
+                if (sheet == 0)
+                    result = taken;
+            }
             if (result == 0)
                 break;
             if (result < 0 && result == lastNegative) {
@@ -268,9 +293,13 @@ bool PrintJobPages(const PageJob& job, PrintGroup group, bool continuation, int 
     if (group == PrintGroup::Continuous || continuation || onePagePerCopy == 0)
         return PrintContinuationPages(job, count, printTwice,
                                       CountPrintListRows(*job.dialog, job.layout, job.data, job.extra) + 2);
+    const std::vector<std::unique_ptr<CControlItem>> across =
+        job.layout != nullptr ? SplitSheetsAcross(*job.layout) : std::vector<std::unique_ptr<CControlItem>>();
     bool printed = true;
-    for (int i = 0; i < count && printed; ++i)
-        printed = OnePage(job, [&] { PrintPage(job, i, job.originX, job.originY, 0, 0); });
+    for (int i = 0; i < count && printed; ++i) {
+        for (const PageJob& on : JobPerSheet(job, across))
+            printed = printed && OnePage(on, [&] { PrintPage(on, i, on.originX, on.originY, 0, 0); });
+    }
     return printed;
 }
 

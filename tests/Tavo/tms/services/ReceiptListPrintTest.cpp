@@ -7,6 +7,7 @@
 #include "Tavo/core/Session.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
+#include "Tavo/framework/print/PrintSheetsAcross.h"
 #include "Tavo/framework/print/PrinterBinding.h"
 #include "Tavo/store/EntryPoints.h"
 #include "Tavo/tms/services/RZTMSShippingOrderReceiptMgSubDlg.h"
@@ -149,6 +150,12 @@ class ReceiptListPrint : public TmsListPageTest
             numbers.push_back(entry.second);
         return numbers;
     }
+    // The sheets across the page's own layout prints each page of rows on.
+    static size_t SheetsAcross(CRZTMSShippingOrderReceiptMgSubDlg& page)
+    {
+        std::unique_ptr<CControlItem> layout(page.BuildPrintLayout("receipt_list", 0));
+        return layout ? std::max<size_t>(SplitSheetsAcross(*layout).size(), 1) : 0;
+    }
     static bool Printed(const platform::test::PrintedPage& printed, const std::string& wanted)
     {
         return std::any_of(printed.texts.begin(), printed.texts.end(),
@@ -216,7 +223,8 @@ TEST_F(ReceiptListPrint, WithoutTickedRowsTheWholeListPrints)
     PrintFromPreview(*page, 1);
     const auto jobs = platform::test::RecordedPrintJobs();
     ASSERT_EQ(jobs.size(), 1u);
-    ASSERT_EQ(jobs[0].pages.size(), 1u);
+    // One page of rows, on each sheet across; the waybill numbers on the first.
+    ASSERT_EQ(jobs[0].pages.size(), SheetsAcross(*page));
     EXPECT_EQ(PrintedNumbers(jobs[0].pages[0], all), all);
     EXPECT_EQ(page->GetMainListControl()->GetItemCount(), kPrintedReceiptRows);
 }
@@ -230,16 +238,17 @@ TEST_F(ReceiptListPrint, EveryPrintedCellHoldsItsWholeText)
     PrintFromPreview(*page, 1);
     const auto jobs = platform::test::RecordedPrintJobs();
     ASSERT_EQ(jobs.size(), 1u);
-    ASSERT_EQ(jobs[0].pages.size(), 1u);
-    const platform::test::PrintedPage& paper = jobs[0].pages[0];
-    EXPECT_EQ(PrintedNumbers(paper, all), all);
+    ASSERT_EQ(jobs[0].pages.size(), SheetsAcross(*page));
+    EXPECT_EQ(PrintedNumbers(jobs[0].pages[0], all), all);
     CMyListCtrl* grid = page->GetMainListControl();
     size_t cells = 0;
     std::string cut;
-    for (const platform::test::PrintedText& text : paper.texts) {
-        cells += text.text == grid->GetItemTextByName(grid->GetRowId(0), "consignor_name").str() ? 1 : 0;
-        if (text.cut)
-            cut += " [" + platform::GbkToUtf8String(text.text) + "]";
+    for (const platform::test::PrintedPage& paper : jobs[0].pages) {
+        for (const platform::test::PrintedText& text : paper.texts) {
+            cells += text.text == grid->GetItemTextByName(grid->GetRowId(0), "consignor_name").str() ? 1 : 0;
+            if (text.cut)
+                cut += " [" + platform::GbkToUtf8String(text.text) + "]";
+        }
     }
     EXPECT_GE(cells, 1u);
     EXPECT_TRUE(cut.empty()) << "cut on paper:" << cut;
@@ -298,10 +307,13 @@ TEST_F(ReceiptListPrint, TheOwnLayoutTakesTheListsColumnsAsShownAndIsDrawnAsAPag
     auto page = OpenReceiptPage();
     CMyListCtrl* grid = page->GetMainListControl();
     std::vector<std::string> shown;
+    std::vector<std::string> captions;
     for (int index = grid->GetSeqColumnIndex() + 1; index < grid->GetColumnCount(); ++index) {
         const ColumnInfo* column = grid->GetColumn(index);
-        if (column->m_item != nullptr && column->Width() > 0)
+        if (column->m_item != nullptr && column->Width() > 0) {
             shown.push_back(column->m_item->name.str());
+            captions.push_back(column->m_item->displayname.str());
+        }
     }
     std::unique_ptr<CControlItem> root(page->BuildPrintLayout("receipt_list", 1));
     ASSERT_TRUE(root);
@@ -311,10 +323,46 @@ TEST_F(ReceiptListPrint, TheOwnLayoutTakesTheListsColumnsAsShownAndIsDrawnAsAPag
     int total = 0;
     for (const CControlItem* column : table->GetChildren()) {
         printed.push_back(column->name.str());
-        total += column->name_rc.Width();
+        // The first sheet across fills the table: the columns on every sheet and on the first.
+        const CString sheet = column->GetAttribute(kPrintSheetAcrossAttribute);
+        if (sheet.IsEmpty() || sheet == "1")
+            total += column->name_rc.Width();
     }
     EXPECT_EQ(printed, shown);
     EXPECT_EQ(total, 2970 - 200);
+
+    // Too many columns for one sheet even at the smallest size: the page of rows prints on sheets
+    // across, and each shown column's caption on one of them, in the list's order (sheet by
+    // sheet, left to right), the rows' numbers on every sheet.
+    PrintFromPreview(*page, 1);
+    {
+        const auto jobs = platform::test::RecordedPrintJobs();
+        ASSERT_EQ(jobs.size(), 1u);
+        const std::vector<platform::test::PrintedPage>& sheets = jobs[0].pages;
+        ASSERT_GE(sheets.size(), 2u);
+        EXPECT_EQ(sheets.size(), SheetsAcross(*page));
+        std::vector<std::pair<size_t, LONG>> places;
+        std::string lost;
+        for (const std::string& caption : captions) {
+            std::pair<size_t, LONG> place{sheets.size(), 0};
+            for (size_t at = 0; at < sheets.size() && place.first == sheets.size(); ++at) {
+                for (const platform::test::PrintedText& text : sheets[at].texts) {
+                    if (text.text == caption) {
+                        place = {at, text.rect.left};
+                        break;
+                    }
+                }
+            }
+            if (place.first == sheets.size())
+                lost += " [" + platform::GbkToUtf8String(caption) + "]";
+            places.push_back(place);
+        }
+        EXPECT_TRUE(lost.empty()) << "shown columns on no sheet:" << lost;
+        EXPECT_TRUE(std::is_sorted(places.begin(), places.end())) << "the columns print out of their order";
+        for (const platform::test::PrintedPage& sheet : sheets)
+            EXPECT_TRUE(Printed(sheet, captions.front())) << "a sheet without the rows' numbers";
+        EXPECT_TRUE(Printed(sheets.back(), captions.back()));
+    }
 
     // The list is far wider on screen than an upright page: even asked upright, it goes across
     // the page and tells the printer so.
