@@ -294,11 +294,8 @@ class CMyDialog : public CDialog, public CItemOwner
     {
         return nullptr;
     }
-    virtual void ReservedHook109(void* /*unused*/) {}
-    virtual void ReservedHook110(void* /*unused*/) {}
     virtual void ScrollContentTo(int /*position*/) {}
     virtual CAPPParamItem* GetPrintTemplate(const char* /*printType*/) { return nullptr; }
-    virtual void ReservedHook123(int /*first*/, int /*second*/) {}
     virtual int OnListScrollPastEnd(CMyListCtrl* /*grid*/) { return 1; }
     virtual int OnListScrollPastStart(CMyListCtrl* /*grid*/) { return 1; }
     virtual void BuildListColumns(CControlItem* /*list*/) {}
@@ -314,7 +311,6 @@ class CMyDialog : public CDialog, public CItemOwner
     virtual void CalcFreight() {}
     virtual void OnColumnsBuilt() {}
     virtual void OnImported() {}
-    virtual void ReservedHook231(int /*unused*/) {}
     virtual CRZTable* CreateRecordTable() { return nullptr; }
     virtual void SetupEditableColumns(CControlItem* /*list*/) {}
     // The export, invoice and history hooks: their dialogs and writers override them.
@@ -408,18 +404,15 @@ class CMyDialog : public CDialog, public CItemOwner
     // Services of the base.
     // The record form (the item named m_tableName) enabled in an edit mode, else disabled.
     void EnableRecordForm(BOOL enable);
-    void ResetMainListFilters();
     void EnableItemByName(const char* itemName, BOOL enable);
     BOOL CopyRectToClipboard(int x, int y, int width, int height);
     [[nodiscard]] static UINT GetTextFormat(const CControlItem* item);
-    BOOL PlayWaveResource(const char* name);
     void MeasureItemCaption(CControlItem* item, CSize& size);
     [[nodiscard]] CString GetCellText(const char* columnName, CRZTable* record, int rowId,
                                       CMyListCtrl* grid) const;
     void RemoveAllItems();
     // The state field's value in the main list's selected row, while m_useStateField is on.
     [[nodiscard]] CString GetCurrentRowField() const;
-    void ApplyUITableLookups(CControlItem* form);
     CControlItem* AddTableItem(CControlItem* parent, const UITableDef* table, const char* columnName);
     int AddProjectCombo(CControlItem* container, int x, int y, int h);
     int AddDateRange(CControlItem* container, const char* caption, int captionWidth, int valueWidth, int x,
@@ -646,10 +639,8 @@ class CMyDialog : public CDialog, public CItemOwner
     int AddVehicleAdvanceBar(CControlItem* parent, int x, int y, int height);
     // ---- end of list pages ----
     [[nodiscard]] UINT GetDialogId() const { return m_dialogId; }
-    void ForgetRequest(const char* tag);
     // The user text of a reply or HTTP status code.
     [[nodiscard]] static CString GetErrorText(int code);
-    [[nodiscard]] bool CheckDataReply(CAPPParamItem* reply);
     [[nodiscard]] CRZTableContainer* FindTableContainer(const CString& containerName);
     CRZTableContainer* GetOrAddTableContainer(const CControlItem& item);
     [[nodiscard]] size_t PendingReplyCount();
@@ -660,7 +651,6 @@ class CMyDialog : public CDialog, public CItemOwner
     // Gives the fields of an item tree that joined the dialog whole their ids and owner.
     void AdoptChildren(CControlItem* item);
     CControlItem* AddButtonItem(const char* style, const char* caption, int id, int x, int y, int w, int h);
-    CControlItem* AddPushButton(const char* style, const char* caption, int id, int x, int y, int w, int h);
     CControlItem* AddCheckBox(const char* itemName, const char* caption, int x, int y, int w, int h);
     CControlItem* AddSelectAllCheckBox(int x, int y);
     CControlItem* AddGroupItem(const char* itemName, const char* caption, int x, int y, int w, int h,
@@ -705,7 +695,6 @@ class CMyDialog : public CDialog, public CItemOwner
     // ---- placement ----
     void PlaceItemScaled(double sx, double sy, CControlItem* item);
     [[nodiscard]] CSize FitSizeToScreen(int width, int height);
-    void FitToWorkArea(int width, int height);
     // A laid-out page follows its window as it is now; before the window exists it keeps the
     // size it was asked for.
     void TakeClientSizeAsRequested();
@@ -750,8 +739,6 @@ class CMyDialog : public CDialog, public CItemOwner
     virtual void OnSaveFinished(int /*code*/, const char* /*tag*/, const char* /*api*/) {}
     // Command 1903: the checked rows of the main list, else its selected row, after a question.
     virtual void DeleteRecord(int code, int id);
-    // Deletes the record without asking; the caller has asked.
-    virtual void DeleteOneRecord(CRZTable* record);
     virtual void OnDeleteItemsReply(CAPPParamItem* reply);
     virtual void OnDeleteFinished(int /*code*/, const char* /*tag*/) {}
     // Publishes the change a successful request to api made on records of table; the items
@@ -849,11 +836,8 @@ class CMyDialog : public CDialog, public CItemOwner
     int AddDateConditions(CAPPParamItem* params, const char* containerName);
     void ResetQueryDates(int force);
     void SetListQueryParams(CAPPParamItem* params);
-    void UpdatePageInfo();
-    void UpdatePageButtons();
     [[nodiscard]] static int GetReplyOffset(const CAPPParamItem* reply);
     [[nodiscard]] static int GetReplyRows(const CAPPParamItem* reply);
-    [[nodiscard]] static CAPPParamItem* GetReplyItems(CAPPParamItem* reply);
 
     CString m_stateField;
     CString m_queryType;
@@ -963,7 +947,6 @@ class CMyDialog : public CDialog, public CItemOwner
                           int rowId, int notify);
     [[nodiscard]] INT64 GetRowFieldMoney(const char* name, const CRZTable* record, int rowId,
                                          CMyListCtrl* grid);
-    void AppendRecordRow(CControlItem* list, CRZTable* record);
     [[nodiscard]] int GetFeeDecimals() const;
     // A fee text as this dialog shows it: all its decimals with "fee_fill_zero", else trimmed.
     [[nodiscard]] CString PadFeeDecimals(const CString& text) const;
@@ -981,7 +964,6 @@ class CMyDialog : public CDialog, public CItemOwner
     // Derived display fields of a reply row before it becomes a record.
     virtual void FormatRecord(CAPPParamItem* row);
     static void FormatSex(CAPPParamItem* row);
-    static void FormatWeightOrVolume(CAPPParamItem* row);
     // ---- end of row colours ----
 
     // ---- pinyin forms of names ----
@@ -1039,7 +1021,6 @@ class CMyDialog : public CDialog, public CItemOwner
     void RenderNote(CDC* dc, CControlItem* note);
     // Outlines rect with the current pen; inner leaves out the right and bottom edges.
     static void DrawFrameRect(CDC* dc, const CRect& rect, BOOL inner);
-    void DrawItemUnderline(CDC* dc, const CControlItem* item, const CRect& rect);
     // The document-state stamp of m_record, and the three stamps of a returned receipt.
     void DrawStateStamp(CDC* dc);
     void DrawReceiptStateStamp(CDC* dc);
@@ -1276,13 +1257,8 @@ class CMyDialog : public CDialog, public CItemOwner
     // have no width at all.
     static void ScaleChildWidths(CControlItem* container);
     void RepaintItem(CControlItem* item);
-    void SetBackgroundBitmap(UINT bitmapId);
     [[nodiscard]] static bool FormHasTableColumns(const CControlItem* form, const CString& tableName);
-    [[nodiscard]] static bool FormHasLocalTableColumns(const CControlItem* form, const CString& tableName);
-    void SetItemFromColumnTotal(CMyListCtrl* grid, const char* columnName);
     void LoadRecordIntoForm(const CRZTable& record);
-    void CacheTemplateContent(const CString& templateType, const CString& templateName);
-    void AddCompanyDepartment(CAPPParamItem* params) const;
     static void CopyCustomerFields(const CRZTable& source, CRZTable& target);
     // A departure batch number: the local time "%04d%02d%02d%02d%02d%02d" and six digits drawn
     // from the process generator (0 to 32767), always 20 characters.
@@ -1313,8 +1289,6 @@ class CMyDialog : public CDialog, public CItemOwner
     // "prepay_payment_type" (else "prepay_type") for the settlement code, and its r_ twin.
     void UpdatePrepayCombos(const CString& code);
     void UpdateRPrepayType(CControlItem* group, const CString& code);
-    // Every shown row of the main list refilled from its record.
-    void RefreshListRows();
     // The receipt copies locked or opened by the receipt type, then the requirement text.
     void OnReceiptTypeChanged(CControlItem* item);
     // "receipt_descr": the receipt type's description with the number of copies.

@@ -418,22 +418,6 @@ INT64 CMyDialog::GetRowFieldMoney(const char* name, const CRZTable* record, int 
     return 0;
 }
 
-void CMyDialog::AppendRecordRow(CControlItem* list, CRZTable* record)
-{
-    CMyListCtrl* grid = GridOf(list);
-    if (!grid || !record)
-        return;
-    const int rowId = grid->InsertItem(-1, "");
-    if (rowId == 0)
-        return;
-    const CString id = record->GetValue("id");
-    if (!id.IsEmpty())
-        grid->SetItemKey(rowId, id.str());
-    ShowRecordInRow(*grid, rowId, *record);
-    FormatRow(grid, rowId, record);
-    grid->SetItemData(rowId, record);
-}
-
 int CMyDialog::GetFeeDecimals() const
 {
     if (!DialogEnvironment().HasSession())

@@ -461,19 +461,6 @@ void CMyDialog::RenderNote(CDC* dc, CControlItem* note)
     }
 }
 
-void CMyDialog::DrawItemUnderline(CDC* dc, const CControlItem* item, const CRect& rect)
-{
-    if (!dc || !item)
-        return;
-    CRect line = rect;
-    line.OffsetRect(m_scrollOffset);
-    if (!(item->fmt & kFmtUnscaled))
-        line.OffsetRect(m_centerOffset);
-    if (line.Height() > m_minLineHeight)
-        line.bottom -= (line.Height() - m_minLineHeight) / 2;
-    DrawLine(dc, line.left, line.bottom, line.right, line.bottom, 1, kPaletteUnderline);
-}
-
 // ---- stamps ----
 
 namespace

@@ -227,26 +227,6 @@ CSize CMyDialog::FitSizeToScreen(int width, int height)
     return {resultWidth, resultHeight};
 }
 
-void CMyDialog::FitToWorkArea(int width, int height)
-{
-    RECT area{};
-    SystemParametersInfo(SPI_GETWORKAREA, 0, &area, 0);
-    const int areaWidth = area.right - area.left;
-    const int areaHeight = area.bottom - area.top;
-    if (width != 0 && height != 0) {
-        if (areaHeight > 0 &&
-            static_cast<double>(areaWidth) / areaHeight > static_cast<double>(width) / height) {
-            const int newHeight = std::max(height, areaHeight - 60);
-            width = static_cast<int>(static_cast<double>(newHeight) * width / height);
-            height = newHeight;
-        }
-    } else {
-        width = areaWidth - 100;
-        height = areaHeight - 60;
-    }
-    SetDialogSize(width, height);
-}
-
 void CMyDialog::TakeClientSizeAsRequested()
 {
     if (GetSafeHwnd() == nullptr)

@@ -323,14 +323,6 @@ int CMyDialog::GetReplyRows(const CAPPParamItem* reply)
     return ReadInt(reply, "rows");
 }
 
-CAPPParamItem* CMyDialog::GetReplyItems(CAPPParamItem* reply)
-{
-    if (!reply)
-        return nullptr;
-    CAPPParamItem* items = reply->FindChild("items");
-    return items ? items : reply;
-}
-
 void CMyDialog::OnQueryReply(CAPPParamItem* reply)
 {
     const int seq = ReadInt(reply, "q_seq");
@@ -457,28 +449,6 @@ void CMyDialog::OnQueryData(CAPPParamItem* reply)
 }
 
 // ---- page texts and buttons ----
-
-void CMyDialog::UpdatePageInfo()
-{
-    CControlItem* info = FindItemIn(m_tableName, "page_info");
-    if (!info)
-        return;
-    CString text;
-    text.Format("第 %d 页　共 %d 页", m_pageIndex + 1, m_pageCount);
-    info->SetValue(CString(GbkToUtf8String(text.str())));
-    if (const CControlItem* container = FindItem(m_tableName);
-        container && container->window && container->window->GetSafeHwnd())
-        container->window->Invalidate();
-    else if (m_hWnd)
-        Invalidate();
-}
-
-void CMyDialog::UpdatePageButtons()
-{
-    const bool paged = m_pageSize != 0 && m_pageCount > 1;
-    EnableItemById(kCmdPreviousPage, paged && m_pageIndex > 0);
-    EnableItemById(kCmdNextPage, paged && m_pageIndex < m_pageCount - 1);
-}
 
 void CMyDialog::QueryPage(int offset, int rows)
 {

@@ -308,27 +308,6 @@ void CMyDialog::StopWaitTimer()
     KillTimer(kBusyTimer);
 }
 
-bool CMyDialog::CheckDataReply(CAPPParamItem* reply)
-{
-    const std::string code = GetParamValue(reply, "code");
-    if (!ReplySucceeded(reply)) {
-        m_statusText = CString("网络错误，错误号为") + CString(code) + CString("!");
-        SetBusyTimer(0);
-        PostMessage(WM_MY_NOTIFY, NOTIFY_SHOW_STATUS, kStatusIsNotice);
-        return false;
-    }
-    CAPPParamItem* data = reply->FindChild("data");
-    if (!data)
-        return false;
-    const std::string dataCode = GetParamValue(data, "code");
-    if (ReplySucceeded(data))
-        return true;
-    m_statusText = CString("查询信息失败，") + GetErrorText(std::atoi(dataCode.c_str()));
-    SetBusyTimer(0);
-    PostMessage(WM_MY_NOTIFY, NOTIFY_SHOW_STATUS, kStatusIsNotice);
-    return false;
-}
-
 CString CMyDialog::GetErrorText(int code)
 {
     struct Entry {
@@ -386,15 +365,6 @@ CString CMyDialog::GetErrorText(int code)
             return entry.text;
     }
     return code <= 500 ? "请求错误" : "服务器端错误";
-}
-
-void CMyDialog::ForgetRequest(const char* tag)
-{
-    m_pageIndex = 0;
-    m_pageCount = 0;
-    m_totalRows = 0;
-    CLockGuard guard(m_requestLock);
-    m_lastRequests.erase(tag ? tag : "");
 }
 
 void CMyDialog::ForgetAllRequests()

@@ -116,15 +116,6 @@ void CMyDialog::DeleteWaybillsOffline(CAPPParamItem* request)
     OnDeleteReply(request);
 }
 
-void CMyDialog::DeleteOneRecord(CRZTable* record)
-{
-    if (!record)
-        return;
-    CAPPParamItem request;
-    AddIdItem(request.AddChild("items", ""), record->GetValue("id"));
-    PostDelete(m_apiPaths[kPathDelete], m_mainListName, &request);
-}
-
 void CMyDialog::OnDeleteReply(CAPPParamItem* reply)
 {
     const std::string code = GetParamValue(reply, "code");

@@ -69,17 +69,6 @@ UINT GetValueTextFormat(const CControlItem* item)
     return alignment | DT_SINGLELINE | DT_NOPREFIX;
 }
 
-BOOL CMyDialog::PlayWaveResource(const char* name)
-{
-    HRSRC found = name ? FindResource(nullptr, name, "WAVE") : nullptr;
-    if (!found)
-        return FALSE;
-    const void* data = LockResource(LoadResource(nullptr, found));
-    if (!data)
-        return FALSE;
-    return PlaySound(static_cast<LPCTSTR>(data), nullptr, SND_MEMORY | SND_NODEFAULT);
-}
-
 BOOL CMyDialog::CopyRectToClipboard(int x, int y, int width, int height)
 {
     if (!GetSafeHwnd() || width <= 0 || height <= 0)
@@ -112,21 +101,6 @@ void CMyDialog::CopyWindowToClipboard(int /*code*/, int /*id*/)
     CRect window;
     GetWindowRect(&window);
     (void)CopyRectToClipboard(0, 0, window.Width(), window.Height());
-}
-
-void CMyDialog::ResetMainListFilters()
-{
-    CControlItem* list = m_mainListName.IsEmpty() ? nullptr : FindItem(m_mainListName);
-    auto* grid = list ? dynamic_cast<CMyListCtrl*>(list->window) : nullptr;
-    if (!grid || !grid->GetSafeHwnd())
-        return;
-    grid->ClearFilters();
-    for (int index = 0; index < grid->GetColumnCount(); ++index) {
-        ColumnInfo* column = grid->GetColumn(index);
-        if (column && column->m_item && column->m_item->table_name == "RZ_CONSTANT")
-            column->LoadConstantValues();
-    }
-    grid->SetTotalRows(0);
 }
 
 void CMyDialog::EnableItemByName(const char* itemName, BOOL enable)

@@ -125,25 +125,6 @@ CControlItem* CMyDialog::AddButtonItem(const char* style, const char* caption, i
     return item;
 }
 
-CControlItem* CMyDialog::AddPushButton(const char* style, const char* caption, int id, int x, int y, int w,
-                                       int h)
-{
-    CControlItem* item = id != 0 ? FindItemById(id) : nullptr;
-    if (!item) {
-        item = new CControlItem;
-        item->type = "push_button";
-        item->displayname = caption ? caption : "";
-        item->id = id;
-        SetButtonRect(item, x, y, w, h);
-        ApplyButtonStyle(style, *item);
-        if (style && CString(style) == "bottom_push_button")
-            item->fmt2 |= kFmt2BottomPushButton;
-        AddItem(item, 0);
-    }
-    SetButtonRect(item, x, y, w, h);
-    return item;
-}
-
 CControlItem* CMyDialog::AddCheckBox(const char* itemName, const char* caption, int x, int y, int w, int h)
 {
     if (CControlItem* found = FindItem(itemName))
@@ -463,22 +444,6 @@ CControlItem* CMyDialog::AddTableItem(CControlItem* parent, const UITableDef* ta
         return nullptr;
     CControlItem* column = table->FindColumn(columnName);
     return column ? AddItemFromColumn(parent, column, 0) : nullptr;
-}
-
-void CMyDialog::ApplyUITableLookups(CControlItem* form)
-{
-    if (!form)
-        return;
-    const UITableDef* table = theTableContainer.FindUITable(form->ui_table.str());
-    if (!table)
-        return;
-    for (const CControlItem* column : table->columns) {
-        CControlItem* child = form->FindItem(column->name);
-        if (!child)
-            continue;
-        child->db_type = column->db_type;
-        child->TakeLookupOf(*column);
-    }
 }
 
 int CMyDialog::AddProjectCombo(CControlItem* container, int x, int y, int h)

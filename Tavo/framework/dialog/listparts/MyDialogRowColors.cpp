@@ -380,9 +380,3 @@ void CMyDialog::FormatSex(CAPPParamItem* row)
 {
     NameSex(row ? row->FindChild("sex") : nullptr);
 }
-
-void CMyDialog::FormatWeightOrVolume(CAPPParamItem* row)
-{
-    if (row)
-        NameWeightOrVolume(row, row->FindChild("weight"), row->FindChild("volume"));
-}

@@ -114,29 +114,9 @@ void CMyDialog::RepaintItem(CControlItem* item)
     dc.SelectObject(oldPen);
 }
 
-void CMyDialog::SetBackgroundBitmap(UINT bitmapId)
-{
-    auto bitmap = std::make_unique<CBitmap>();
-    if (!bitmap->LoadBitmap(bitmapId))
-        bitmap.reset();
-    m_backgroundBitmap = std::move(bitmap);
-}
-
 bool CMyDialog::FormHasTableColumns(const CControlItem* form, const CString& tableName)
 {
     return HasShownColumn(form, theTableContainer.FindTable(tableName.str()));
-}
-
-bool CMyDialog::FormHasLocalTableColumns(const CControlItem* form, const CString& tableName)
-{
-    return HasShownColumn(form, theTableContainer.FindLocalTable(tableName.str()));
-}
-
-void CMyDialog::SetItemFromColumnTotal(CMyListCtrl* grid, const char* columnName)
-{
-    if (grid == nullptr || columnName == nullptr || grid->FindColumnByName(columnName) == nullptr)
-        return;
-    SetItemValue(m_tableName, columnName, CString(grid->GetColumnTotal(columnName).c_str()));
 }
 
 void CMyDialog::LoadRecordIntoForm(const CRZTable& record)
@@ -146,31 +126,6 @@ void CMyDialog::LoadRecordIntoForm(const CRZTable& record)
     m_record.MergeFrom(record);
     if (CControlItem* form = FindItem(m_tableName))
         item_windows::SetValuesFromRecord(*form, &record);
-}
-
-void CMyDialog::CacheTemplateContent(const CString& templateType, const CString& templateName)
-{
-    CAPPParamItem templates;
-    theLogisticsDB.GetPrintTemplate(templateType, templateName, &templates);
-    if (templates.children.empty())
-        return;
-    const CString content(templates.children.front()->GetChildValue("content").c_str());
-    if (content.IsEmpty())
-        return;
-    const CString company = DialogEnvironment().GetCompanyId();
-    const CString department = DialogEnvironment().GetCurrentDepartmentId();
-    if (GetConfigParamContent(company, department, templateType) == content)
-        return;
-    (void)theLogisticsDB.SetConfigParam(company, department, "xml", templateType, "", content, "1",
-                                        templateName.str().c_str());
-}
-
-void CMyDialog::AddCompanyDepartment(CAPPParamItem* params) const
-{
-    if (params == nullptr)
-        return;
-    params->AddChild("company_id", DialogEnvironment().GetCompanyId().str());
-    params->AddChild("department_id", DialogEnvironment().GetCurrentDepartmentId().str());
 }
 
 void CMyDialog::CopyCustomerFields(const CRZTable& source, CRZTable& target)

@@ -95,17 +95,3 @@ void CMyDialog::UpdateRPrepayType(CControlItem* group, const CString& code)
     if (group != nullptr)
         ApplyPrepayPaymentType(group->FindItemSz("r_prepay_type"), code);
 }
-
-void CMyDialog::RefreshListRows()
-{
-    CControlItem* list = m_mainListName.IsEmpty() ? nullptr : FindItem(m_mainListName);
-    auto* grid = list != nullptr ? dynamic_cast<CMyListCtrl*>(list->window) : nullptr;
-    if (grid == nullptr)
-        return;
-    for (int position = 0; position < grid->GetItemCount(); ++position) {
-        const int rowId = grid->GetRowId(position);
-        const CRZTable* record = rowId != 0 ? grid->GetItemData(rowId) : nullptr;
-        if (record != nullptr)
-            item_windows::FillRowCells(*list, grid, rowId, record, TRUE);
-    }
-}
