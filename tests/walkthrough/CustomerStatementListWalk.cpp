@@ -1,12 +1,13 @@
 // 客户对账 (the waybill statements) as a new user meets it: a statement made in 新建客户对账单
 // stays on top of the list once 查询 reads it again, and once audited its row names who made it,
-// who audited it and when it was made; 新建客户对账单 keeps its second row's toggles inside its
-// window at every 字体大小 on both screens.
+// who audited it and when it was made; 新建客户对账单 keeps every row of its form inside its
+// window, its boxes apart, at every 字体大小 on both screens.
 
 #include "tests/walkthrough/GridCells.h"
 #include "tests/walkthrough/GridHeaderReading.h"
 #include "tests/walkthrough/PageFaults.h"
 #include "tests/walkthrough/StatementWalkSteps.h"
+#include "tests/walkthrough/WalkPictureChecks.h"
 #include "tests/walkthrough/WalkReading.h"
 #include "tests/walkthrough/Walkthrough.h"
 #include "tests/walkthrough/WaybillWalkSteps.h"
@@ -184,6 +185,73 @@ TEST_P(NewStatementFormAtEachSize, TheSecondRowsTogglesStayInsideTheWindow)
             if (fault.find("off the window") != std::string::npos)
                 off.push_back(platform::GbkToUtf8String(fault));
         EXPECT_TRUE(off.empty()) << off.front();
+        w.Click("退出", editor);
+        w.ExpectGone("应收金额减减款");
+    });
+}
+
+// Shows: every row of 新建客户对账单's form, captions, boxes, check boxes and buttons, ends inside the window at every 字体大小 on both screens, no two boxes over each other
+TEST_P(NewStatementFormAtEachSize, EveryRowStaysInsideTheWindowItsBoxesApart)
+{
+    const FormScreen screen = GetParam();
+    Walkthrough walk(screen.width, screen.height);
+    walk.Service().SetLoginFontSize(screen.fontSetting);
+    walk.Run([&](Walkthrough& w) {
+        w.LogIn("finance");
+        HWND grid = OpenWaybillStatements(w);
+        ASSERT_NE(grid, nullptr);
+        w.Click("新建", w.Root(grid));
+        HWND editor = w.ExpectForm("新建客户对账单");
+        const std::string size = std::to_string(screen.width) + "x" + std::to_string(screen.height) +
+                                 "-font" + std::to_string(screen.fontSetting);
+        const RECT frame = WindowRectOf(w, editor);
+        RECT client{};
+        w.WaitUntil([&] { return GetClientRect(editor, &client) != FALSE; });
+        const int right = frame.left + (client.right - client.left);
+        // The form's rows lie above "结算情况：".
+        const int formBottom = w.Expect("结算情况：", editor).box.top;
+        std::vector<Spot> boxes;
+        for (const Spot& box : walk_picture::InputBoxes(w, editor))
+            if (box.box.bottom <= formBottom)
+                boxes.push_back(box);
+        // The window's own caption bar lies above the first row.
+        int formTop = formBottom;
+        for (const Spot& box : boxes)
+            formTop = std::min(formTop, static_cast<int>(box.box.top));
+        std::vector<Spot> captions;
+        for (const Spot& text : w.Texts()) {
+            if (w.Root(text.window) != editor || text.text.empty() || text.box.bottom <= formTop ||
+                text.box.bottom > formBottom)
+                continue;
+            const bool onBox = std::any_of(boxes.begin(), boxes.end(), [&](const Spot& b) {
+                return b.window == text.window ||
+                       (text.box.left >= b.box.left && text.box.right <= b.box.right &&
+                        text.box.top >= b.box.top && text.box.bottom <= b.box.bottom);
+            });
+            if (text.window == editor)
+                captions.push_back(text);
+            else if (!onBox) {
+                Spot own = text;
+                GetWindowRect(text.window, &own.box);
+                boxes.push_back(own);
+            }
+        }
+        ASSERT_GE(boxes.size(), 25U) << size;
+        for (const Spot& box : boxes)
+            EXPECT_LE(box.box.right, right) << platform::GbkToUtf8String(box.text) << " at " << size
+                                            << " ends at " << box.box.right << " past " << right;
+        for (const Spot& caption : captions)
+            EXPECT_LE(caption.box.right, right) << platform::GbkToUtf8String(caption.text) << " at " << size;
+        for (size_t a = 0; a < boxes.size(); ++a)
+            for (size_t b = a + 1; b < boxes.size(); ++b)
+                if (boxes[a].window != boxes[b].window)
+                    EXPECT_FALSE(page_faults::Meet(boxes[a].box, boxes[b].box))
+                        << platform::GbkToUtf8String(boxes[a].text) << " over "
+                        << platform::GbkToUtf8String(boxes[b].text) << " at " << size;
+        for (const Spot& caption : captions)
+            for (const Spot& box : boxes)
+                EXPECT_FALSE(page_faults::Meet(caption.box, box.box))
+                    << platform::GbkToUtf8String(caption.text) << " over a box at " << size;
         w.Click("退出", editor);
         w.ExpectGone("应收金额减减款");
     });

@@ -49,9 +49,9 @@ class CRZFinanceShippingOrderStatementDlg : public CRZFinanceStatementDlg
     void AddPeriodRow(FormCursor& c);
     // 付款期限 with its days button, the remark, the printed title's choice and the four toggles.
     void AddDueDateRow(FormCursor& c);
-    // Row 2 kept inside the window: its title choice and toggles close up towards their captions
-    // where the row as laid out runs past the window's right margin.
-    void FitDueDateRow(FormCursor& c);
+    // Every row kept inside the window: where a row as laid out runs past the window's right
+    // margin its captions and check boxes close up towards their texts, then its values.
+    void FitFormRows(FormCursor& c);
     // The receivable and collected amounts, then the tax row with its notice.
     void AddReceivableRows(FormCursor& c);
     // "结算情况：", the settlement filter and the statement's small buttons.

@@ -43,9 +43,6 @@ struct RowButton {
     const char* right; // null: always there
 };
 
-// Row 2's choices after the remark: the printed title's and the four toggles of the receivable.
-constexpr const char* kDueDateToggles[] = {"add_increase_fee", "sub_decrease_fee", "sub_rebate",
-                                           "sub_damage"};
 // What a check box needs beside its caption: its tick box and the room after the caption.
 constexpr int kCheckBoxRoom = 28;
 
@@ -103,7 +100,7 @@ void CRZFinanceShippingOrderStatementDlg::BuildForm()
     AddSettlementRow(bankRow + 34);
     PlaceLinesGrid(bankRow + 62);
     StyleFormItems(c.form);
-    FitDueDateRow(c);
+    FitFormRows(c);
     AddStatementButtonBar("rz_s_order_statement_");
 }
 
@@ -187,52 +184,108 @@ void CRZFinanceShippingOrderStatementDlg::AddDueDateRow(FormCursor& c)
     }
 }
 
-// The row as laid out ends in 减赔款 past the right margin where the captions are large (字体大小
-// 大) or the window narrow (1366 wide): the title choice keeps the room its caption needs before
-// the toggles, and the toggles close up towards their captions; when even their captions do not
-// fit, the remark gives up what it has beyond a value's width.
-void CRZFinanceShippingOrderStatementDlg::FitDueDateRow(FormCursor& c)
+// A row as laid out runs past the right margin where the captions are large (字体大小 大) or the
+// window narrow (1366 wide). Then its captions and check boxes close up towards their texts, each
+// giving up the same share of its spare room; when even that does not fit, the values give up what
+// they have beyond a value's width the same way. Buttons and notices keep their widths and the gaps
+// after each item stay, so nothing comes to lie over its neighbour.
+void CRZFinanceShippingOrderStatementDlg::FitFormRows(FormCursor& c)
 {
-    CControlItem* title = FindItem("title_use_custom");
-    std::vector<CControlItem*> toggles;
-    for (const char* name : kDueDateToggles)
-        if (CControlItem* toggle = c.form->FindItemSz(name))
-            toggles.push_back(toggle);
-    if (title == nullptr || toggles.size() != std::size(kDueDateToggles) || GetSafeHwnd() == nullptr)
+    if (GetSafeHwnd() == nullptr)
         return;
     const int limit = m_requestedWidth - m_buttonMargin[0];
-    if (toggles.back()->name_rc.right <= limit)
-        return;
-    const auto least = [this](CControlItem* box) {
-        CSize caption;
-        MeasureItemCaption(box, caption);
-        return static_cast<int>(caption.cx) + kCheckBoxRoom;
-    };
-    // The title's part runs from its left edge to the first toggle.
-    std::vector<std::pair<int, int>> parts = {
-        {least(title), static_cast<int>(toggles.front()->name_rc.left - title->name_rc.left)}};
-    for (CControlItem* toggle : toggles)
-        parts.emplace_back(least(toggle), toggle->name_rc.Width());
-    int leastSum = 0;
-    for (const auto& part : parts)
-        leastSum += part.first;
-    // The remark's value keeps at least a value's width.
-    int shift = 0;
-    if (CControlItem* remark = c.form->FindItemSz("remark")) {
-        const int spare = std::max(0, static_cast<int>(remark->value_rc.Width()) - c.valueWidth);
-        shift = std::clamp(static_cast<int>(title->name_rc.left) + leastSum - limit, 0, spare);
-        remark->value_rc.right -= shift;
-    }
-    const int left = title->name_rc.left - shift;
-    const std::vector<int> widths = ClosedUp(parts, limit - left);
-    int x = left;
-    title->name_rc.SetRect(x, title->name_rc.top, x + widths[0], title->name_rc.bottom);
-    x += widths[0];
-    for (size_t n = 0; n < toggles.size(); ++n) {
-        CControlItem* toggle = toggles[n];
-        toggle->name_rc.SetRect(x, toggle->name_rc.top, x + widths[n + 1], toggle->name_rc.bottom);
-        toggle->value_rc = toggle->name_rc;
-        x += widths[n + 1];
+    std::vector<int> rowTops;
+    for (CControlItem* field : c.form->GetChildren())
+        if (field->name_rc.Width() > 0 &&
+            std::find(rowTops.begin(), rowTops.end(), field->name_rc.top) == rowTops.end())
+            rowTops.push_back(field->name_rc.top);
+    for (const int top : rowTops) {
+        // The row's items left to right: the form's fields and the dialog's own items on its band.
+        std::vector<std::pair<CControlItem*, bool>> row; // the item, whether it is one of the form's
+        for (CControlItem* field : c.form->GetChildren())
+            if (field->name_rc.Width() > 0 && field->name_rc.top == top)
+                row.emplace_back(field, true);
+        for (CControlItem* item : GetItems())
+            if (item != c.form && item->name_rc.Width() > 0 && item->name_rc.top >= top &&
+                item->name_rc.top < top + c.rowHeight)
+                row.emplace_back(item, false);
+        std::sort(row.begin(), row.end(),
+                  [](const auto& a, const auto& b) { return a.first->name_rc.left < b.first->name_rc.left; });
+        if (row.empty())
+            continue;
+        const auto rightOf = [](const std::pair<CControlItem*, bool>& item) {
+            return static_cast<int>(item.second && item.first->type != ControlKind::Checkbox
+                                        ? item.first->value_rc.right
+                                        : item.first->name_rc.right);
+        };
+        int rowRight = 0;
+        for (const auto& item : row)
+            rowRight = std::max(rowRight, rightOf(item));
+        if (rowRight <= limit)
+            continue;
+        struct Share {
+            int captionLeast, captionLaid, valueLeast, valueLaid, gap;
+        };
+        std::vector<Share> shares;
+        for (size_t n = 0; n < row.size(); ++n) {
+            const auto& [item, onForm] = row[n];
+            const int left = item->name_rc.left;
+            const int next =
+                n + 1 < row.size() ? static_cast<int>(row[n + 1].first->name_rc.left) : rightOf(row[n]);
+            const int span = std::max(next, rightOf(row[n])) - left;
+            CSize caption;
+            if (item->type == ControlKind::Checkbox) {
+                MeasureItemCaption(item, caption);
+                const int laid = span;
+                shares.push_back(
+                    {std::min(laid, static_cast<int>(caption.cx) + kCheckBoxRoom), laid, 0, 0, 0});
+            } else if (onForm) {
+                MeasureItemCaption(item, caption);
+                const int captionLaid = item->name_rc.Width();
+                const int valueLaid = item->value_rc.Width();
+                shares.push_back({std::min(captionLaid, static_cast<int>(caption.cx) + 4), captionLaid,
+                                  std::min(valueLaid, c.valueWidth), valueLaid,
+                                  span - captionLaid - valueLaid});
+            } else {
+                const int width = item->name_rc.Width();
+                shares.push_back({width, width, 0, 0, span - width});
+            }
+        }
+        const int room = limit - row.front().first->name_rc.left;
+        // First the captions close up; the values give up their extra width only past that.
+        std::vector<std::pair<int, int>> captions;
+        std::vector<std::pair<int, int>> values;
+        long long captionsLeast = 0;
+        for (const Share& share : shares) {
+            captions.emplace_back(share.captionLeast + share.valueLaid + share.gap,
+                                  share.captionLaid + share.valueLaid + share.gap);
+            values.emplace_back(share.captionLeast + share.valueLeast + share.gap,
+                                share.captionLeast + share.valueLaid + share.gap);
+            captionsLeast += captions.back().first;
+        }
+        const bool valuesGive = captionsLeast > room;
+        const std::vector<int> widths = ClosedUp(valuesGive ? values : captions, room);
+        int x = row.front().first->name_rc.left;
+        for (size_t n = 0; n < row.size(); ++n) {
+            const auto& [item, onForm] = row[n];
+            const Share& share = shares[n];
+            const int body = widths[n] - share.gap;
+            const int value = share.valueLaid == 0 ? 0
+                              : valuesGive         ? body - share.captionLeast
+                                                   : share.valueLaid;
+            const int dx = x - item->name_rc.left;
+            if (item->type == ControlKind::Checkbox) {
+                item->name_rc.SetRect(x, item->name_rc.top, x + body, item->name_rc.bottom);
+                if (onForm)
+                    item->value_rc = item->name_rc;
+            } else if (onForm) {
+                item->name_rc.SetRect(x, item->name_rc.top, x + body - value, item->name_rc.bottom);
+                item->value_rc.SetRect(x + body - value, item->value_rc.top, x + body, item->value_rc.bottom);
+            } else {
+                item->name_rc.OffsetRect(dx, 0);
+            }
+            x += widths[n];
+        }
     }
 }
 
