@@ -28,20 +28,8 @@ std::string TalliedHeaderCuts(const HeaderCutTally& tally)
     return out;
 }
 
-class GridHeaderCutsTest : public LaidListPageTest
+class GridHeaderCutsTest : public DrawnTextsListPageTest
 {
-  protected:
-    void SetUp() override
-    {
-        LaidListPageTest::SetUp();
-        platform::test::NoteDrawnTexts(true);
-    }
-    void TearDown() override
-    {
-        (void)platform::test::WatchUnscriptedModals({});
-        platform::test::NoteDrawnTexts(false);
-        LaidListPageTest::TearDown();
-    }
 };
 
 TEST_F(GridHeaderCutsTest, EveryListPagesGridShowsEachCaptionWhole)

@@ -141,3 +141,21 @@ class LaidListPageTest : public EveryListPageTest<>
     // The user may also change the list's layout (调整界面, 锁定界面 at the caption row's end).
     bool m_layoutTools = false;
 };
+
+// A laid list page whose every drawn text is noted, for the checks of texts cut or lost; the
+// modals a page raises unscripted are let go at the end.
+class DrawnTextsListPageTest : public LaidListPageTest
+{
+  protected:
+    void SetUp() override
+    {
+        LaidListPageTest::SetUp();
+        platform::test::NoteDrawnTexts(true);
+    }
+    void TearDown() override
+    {
+        (void)platform::test::WatchUnscriptedModals({});
+        platform::test::NoteDrawnTexts(false);
+        LaidListPageTest::TearDown();
+    }
+};

@@ -193,21 +193,9 @@ TEST_F(ListPageCutsTest, NoShownButtonLiesOnTheGrid)
 // whole once opened. Split into shares that run side by side.
 constexpr int kDialogShares = 4;
 
-class DialogComboListCutsTest : public LaidListPageTest, public ::testing::WithParamInterface<int>
+class DialogComboListCutsTest : public DrawnTextsListPageTest, public ::testing::WithParamInterface<int>
 {
   protected:
-    void SetUp() override
-    {
-        LaidListPageTest::SetUp();
-        platform::test::NoteDrawnTexts(true);
-    }
-    void TearDown() override
-    {
-        (void)platform::test::WatchUnscriptedModals({});
-        platform::test::NoteDrawnTexts(false);
-        LaidListPageTest::TearDown();
-    }
-
     // Whether the name made a dialog that is no list page; its lists' cuts added to `cuts`.
     bool LookAtDialog(const std::string& name, int fontSetting, ComboListTally& tally)
     {

@@ -25,21 +25,9 @@
 namespace
 {
 
-class PrintedListCutsTest : public LaidListPageTest
+class PrintedListCutsTest : public DrawnTextsListPageTest
 {
   protected:
-    void SetUp() override
-    {
-        LaidListPageTest::SetUp();
-        platform::test::NoteDrawnTexts(true);
-    }
-    void TearDown() override
-    {
-        (void)platform::test::WatchUnscriptedModals({});
-        platform::test::NoteDrawnTexts(false);
-        LaidListPageTest::TearDown();
-    }
-
     static void End(HWND window)
     {
         if (auto* shown = dynamic_cast<CDialog*>(CWnd::FromHandle(window)))
