@@ -1,5 +1,5 @@
 #pragma once
-// The runs of columns the order lists show alike: the goods with their spec and delivery type,
+// The runs of columns the order lists show alike: the goods with their 规格 and delivery type,
 // the total with what carried the goods, and every fee of the order (the parties' run is every
 // list's: ListColumnRuns.h).
 
@@ -9,10 +9,10 @@
 #include <algorithm>
 #include <array>
 
-// The goods: what, how packed, how much, and how delivered; the spec by its column's name.
-constexpr std::array<const char*, 8> OrderGoodsColumns(const char* spec)
+// The goods: what, how packed, how much, and how delivered; 规格 by its column's name.
+constexpr std::array<const char*, 8> OrderGoodsColumns(const char* sizeColumn)
 {
-    return {"goods_name", "package_name", "piece", "weight", "volume", "model", spec, "delivery_type"};
+    return {"goods_name", "package_name", "piece", "weight", "volume", "model", sizeColumn, "delivery_type"};
 }
 // The goods of a customer order and of a T order.
 inline constexpr auto kOrderGoodsRun = OrderGoodsColumns("specification");
