@@ -88,8 +88,8 @@ CMyComboBox* ComboOf(const CControlItem& item)
 
 CMyDateTimeCtrl* DateOf(const CControlItem& item)
 {
-    return IsDateKind(item.type) && HasLiveWindow(item) ? static_cast<CMyDateTimeCtrl*>(item.window)
-                                                        : nullptr;
+    return IsDateKind(item.type.Get()) && HasLiveWindow(item) ? static_cast<CMyDateTimeCtrl*>(item.window)
+                                                              : nullptr;
 }
 
 // Owner-drawn controls keep a font object, not a handle. The item's own fonts get a wrapper
@@ -423,7 +423,7 @@ int item_windows::CreateControls(CControlItem& item, CWnd* parentWnd, int mode)
         CreateStatic(item, parentWnd);
     } else if (IsComboKind(item.type)) {
         CreateCombo(item, parentWnd);
-    } else if (IsDateKind(item.type)) {
+    } else if (IsDateKind(item.type.Get())) {
         CreateDateTime(item, parentWnd);
     } else if (item.type == ControlKind::PushButton) {
         CreatePushButton(item, parentWnd);
@@ -736,7 +736,7 @@ BOOL item_windows::TakesInput(const CControlItem& item)
     }
     if (item.type == ControlKind::Combo)
         return static_cast<const CMyComboBox*>(item.window)->IsEnabled();
-    if (IsDateKind(item.type))
+    if (IsDateKind(item.type.Get()))
         return item.window->IsWindowEnabled();
     for (std::string_view kind : kEnabledByWindow) {
         if (item.type.str() == kind)
@@ -763,7 +763,7 @@ void item_windows::EnableOwn(CControlItem& item, BOOL enable)
                 grid->SetEditable(enable != FALSE);
         } else if (item.type == ControlKind::Combo) {
             static_cast<CMyComboBox*>(item.window)->SetEnabled(enable);
-        } else if (IsDateKind(item.type)) {
+        } else if (IsDateKind(item.type.Get())) {
             static_cast<CMyDateTimeCtrl*>(item.window)->SetEnabled(enable != FALSE);
             item.window->EnableWindow(enable);
         } else {

@@ -96,11 +96,6 @@ CString TrimmedNumber(const CString& text, int limit)
     return CString(cut.c_str());
 }
 
-bool IsNumericKind(const CString& kind)
-{
-    return IsOneOf(kind, {"int", "float", "volume", "weight", "price", "money"});
-}
-
 CString RecordCellText(CControlItem* column, const CRZTable* record, const CControlItem* dataRoot,
                        bool unitFallbacks)
 {
@@ -130,7 +125,7 @@ CString RecordCellText(CControlItem* column, const CRZTable* record, const CCont
         return text;
     if (column->name == "piece")
         return PieceText(text);
-    if (IsNumericKind(column->db_type))
+    if (IsNumberKind(column->db_type.Get()))
         return TrimmedNumber(text, 30);
     return text;
 }
@@ -157,7 +152,8 @@ CString SumOfField(CMyListCtrl* grid, const CString& name)
 
 bool IsSummedColumn(const CControlItem* column)
 {
-    return IsNumericKind(column->db_type) && column->name.Find("item_") < 0 && column->name.Find("price") < 0;
+    return IsNumberKind(column->db_type.Get()) && column->name.Find("item_") < 0 &&
+           column->name.Find("price") < 0;
 }
 
 CString MaskFee(const CControlItem* column, const CString& text)

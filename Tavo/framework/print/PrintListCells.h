@@ -27,7 +27,6 @@ namespace print_list
 // has a fraction, other numbers cut to 30 characters without insignificant zeros.
 [[nodiscard]] CString PieceText(const CString& text);
 [[nodiscard]] CString TrimmedNumber(const CString& text, int limit);
-[[nodiscard]] bool IsNumericKind(const CString& kind);
 // The text of a record's field in a column without a grid column: a constant's description, the
 // field in GBK, or the column's display text; with unitFallbacks the units and the package name
 // come from the form and the record when the field is empty.

@@ -51,7 +51,7 @@ bool CControlItem::AdmitChild(CControlItem* child)
         m_nameIndex.emplace(child->name.str(), child);
         m_indexStamp = NextIndexStamp();
     }
-    if (IsNumericItemKind(child->db_type.str())) {
+    if (IsNumberKind(child->db_type.Get())) {
         child->fmt |= kFmtNumeric;
         child->length = 12;
     }

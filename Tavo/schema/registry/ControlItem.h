@@ -294,6 +294,3 @@ class CControlItem
 // TRUE for a column whose values are credentials (the "secret" attribute); FALSE for null.
 // Grids mask such a column, and export, the print designer and logs leave it out.
 bool IsSecretColumn(const CControlItem* column);
-
-// TRUE for the control kinds that hold a date, a time or both: "date", "datemin", "datetime", "time".
-bool IsDateKind(const CString& kind);

@@ -100,8 +100,3 @@ const CControlItem* CControlItem::FindInvalidNumber() const
     }
     return nullptr;
 }
-
-bool IsDateKind(const CString& kind)
-{
-    return kind == "date" || kind == "datemin" || kind == "datetime" || kind == "time";
-}

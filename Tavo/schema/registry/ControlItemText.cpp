@@ -14,13 +14,6 @@ CString ItemTextToGbk(const std::string& utf8)
     return ascii ? CString(utf8) : CString(platform::Utf8ToGbkString(utf8));
 }
 
-bool IsNumericItemKind(const std::string& dbType)
-{
-    static constexpr std::array<std::string_view, 6> kNumeric = {"int",    "float",  "price",
-                                                                 "weight", "volume", "money"};
-    return std::find(kNumeric.begin(), kNumeric.end(), std::string_view(dbType)) != kNumeric.end();
-}
-
 CString TrimItemNumber(const CString& text, size_t limit)
 {
     // Most numbers of a list come without zeros or blanks to trim: they are shown as they are,

@@ -7,7 +7,5 @@
 
 // Shown texts are GBK; values are UTF-8.
 CString ItemTextToGbk(const std::string& utf8);
-// The value kinds that count as numeric: "int" and the five decimal kinds.
-bool IsNumericItemKind(const std::string& dbType);
 // The first `limit` bytes (at most 31) of a number text without redundant zeros.
 CString TrimItemNumber(const CString& text, size_t limit);

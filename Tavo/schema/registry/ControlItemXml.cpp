@@ -252,7 +252,7 @@ void CControlItem::ReadXmlAt(CAPPParamItem* node, int depth)
             type = CString(text);
         } else if (tag == "db_type") {
             db_type = CString(text);
-            if (IsNumericItemKind(text))
+            if (IsNumberKind(db_type.Get()))
                 length = 12;
         } else if (tag == "attributes") {
             for (const auto& attribute : childNode->children)

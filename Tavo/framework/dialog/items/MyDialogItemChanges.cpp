@@ -136,16 +136,16 @@ void CMyDialog::HandleItemChange(CControlItem* item)
         return;
     }
     const bool inQueryBar = item->parent && item->parent->name == m_queryContainerName;
-    const CString& kind = item->type;
-    if (kind == "edit") {
+    const ControlKind kind = item->type.Get();
+    if (kind == ControlKind::Edit) {
         FilterEditText(*item);
         item->SetModified(EditDiffers(*item, m_record.GetValue(name)) ? TRUE : FALSE);
-    } else if (kind == "combo") {
+    } else if (kind == ControlKind::Combo) {
         if (name == "customer_name" && inQueryBar)
             ArmCustomerLookup();
         if (!inQueryBar)
             UpdateComboModified(item);
-    } else if (kind == "unit") {
+    } else if (kind == ControlKind::Unit) {
         const CString shown = WindowText(*item);
         if (!shown.IsEmpty())
             item->SetModified(ToUtf8(shown) != m_record.GetValue(name) ? TRUE : FALSE);
@@ -159,7 +159,7 @@ void CMyDialog::HandleItemChange(CControlItem* item)
         } else if (!inQueryBar) {
             item->SetModified(ToUtf8(WindowText(*item)) != m_record.GetValue(name) ? TRUE : FALSE);
         }
-    } else if (kind == "checkbox") {
+    } else if (kind == ControlKind::Checkbox) {
         CControlItem* formItem = m_tableName.IsEmpty() ? nullptr : FindItemIn(m_tableName, name);
         if (formItem) {
             formItem->SetModified(formItem->GetValue() != formItem->value ? TRUE : FALSE);

@@ -170,7 +170,7 @@ void DrawVaryingTotals(const PrintPlace& place, const CControlItem* list, CMyLis
             text = gridColumn->m_index == 0 ? CString("合计") : CString(gridColumn->m_total.c_str());
         else if (IsSummedColumn(column))
             text = SumOfField(grid, column->name);
-        else if (!IsNumericKind(column->db_type))
+        else if (!IsNumberKind(column->db_type.Get()))
             continue;
         const int right = hasNext ? static_cast<int>(x) : static_cast<int>(table.right);
         Line(dc, right, top - 1, right, top + rowHeight);
@@ -241,7 +241,7 @@ CString RowCellText(CMyListCtrl* grid, CControlItem* column, CRZTable* record, i
     } else {
         const CControlItem* kind =
             gridColumn != nullptr && gridColumn->m_item != nullptr ? gridColumn->m_item : column;
-        if (IsNumericKind(kind->db_type) || kind->db_type == ValueKind::Bool)
+        if (IsNumberKind(kind->db_type.Get()) || kind->db_type == ValueKind::Bool)
             text = print_list::TrimmedNumber(text, 64);
     }
     if (column->name == "sequence")
