@@ -106,10 +106,6 @@ void CMyListCtrl::Blit(Buffer& buffer, int y, int height)
         height = buffer.rect.Height();
     dc->BitBlt(buffer.rect.left, buffer.rect.top + y, buffer.rect.Width(), height, &buffer.dc, 0, y, SRCCOPY);
     ReleaseDC(dc);
-    // The screen shows the band as it is now: a paint still asked for there (the area a waiting
-    // sign left, a window moved off it) would only draw it again, a second paint of the list.
-    if (y == 0 && height == buffer.rect.Height())
-        ValidateRect(&buffer.rect);
 }
 
 void CMyListCtrl::BlitTotals()
