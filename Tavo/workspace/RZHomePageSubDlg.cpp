@@ -3,7 +3,6 @@
 #include "Tavo/controls/Palette.h"
 #include "Tavo/core/Session.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
-#include "Tavo/framework/dialog/QueryWaitSign.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "platform/gdi/GdiBitmap.h"
 #include "platform/gdi/PaintDC.h"
@@ -11,6 +10,7 @@
 #include "src/params/ParamItem.h"
 
 #include <cstdlib>
+#include <memory>
 #include <string>
 
 namespace
@@ -244,17 +244,32 @@ void CRZHomePageSubDlg::RunQuery()
     ++m_figureQueriesOut;
     if (!m_tilesShown || GetSafeHwnd() == nullptr)
         return;
-    if (m_figuresWaitSign == nullptr)
-        m_figuresWaitSign = std::make_unique<CQueryWaitSign>();
-    m_figuresWaitSign->ShowOver(*this, TileStrip());
+    m_figuresWaitSign.Begin(m_hWnd, GetFont());
+    CClientDC dc(this);
+    m_figuresWaitSign.Paint(dc, FiguresSignArea());
 }
 
 void CRZHomePageSubDlg::OnQueryReply(CAPPParamItem* reply)
 {
     if (reply != nullptr && reply->GetChildValue("tag") == kHomeQueryTag && m_figureQueriesOut > 0 &&
-        --m_figureQueriesOut == 0 && m_figuresWaitSign != nullptr)
-        m_figuresWaitSign->Hide();
+        --m_figureQueriesOut == 0)
+        EndFiguresWaiting();
     CRZSubSheetPage::OnQueryReply(reply);
+}
+
+void CRZHomePageSubDlg::EndFiguresWaiting()
+{
+    if (!m_figuresWaitSign.Showing())
+        return;
+    CRect box;
+    if (GetSafeHwnd() != nullptr) {
+        CClientDC dc(this);
+        box = m_figuresWaitSign.BoxOver(dc, FiguresSignArea());
+    }
+    m_figuresWaitSign.End();
+    // The tile under it, painted again, covers it whole.
+    if (!box.IsRectEmpty())
+        InvalidateRect(&box, FALSE);
 }
 
 void CRZHomePageSubDlg::OnQueryData(CAPPParamItem* reply)
@@ -341,6 +356,13 @@ CRect CRZHomePageSubDlg::TileStrip() const
         return {};
     const CRect& first = m_tiles.front().rect;
     return CRect(first.left, first.top, m_tiles.back().rect.right, first.bottom);
+}
+
+CRect CRZHomePageSubDlg::FiguresSignArea() const
+{
+    if (m_tiles.empty())
+        return {};
+    return m_tiles[m_tiles.size() / 2].rect;
 }
 
 int CRZHomePageSubDlg::OnCommandId(int /*code*/, int id)
@@ -526,6 +548,7 @@ void CRZHomePageSubDlg::PaintContent(CDC* dc)
     if (m_tilesShown) {
         for (const HomeTile& tile : m_tiles)
             tile.Draw(dc);
+        m_figuresWaitSign.Paint(*dc, FiguresSignArea());
     }
 }
 

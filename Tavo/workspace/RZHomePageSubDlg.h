@@ -3,12 +3,12 @@
 // chart of the last months' waybills, income and verified amounts for the login department,
 // and handles that slide the tiles and the chart out of view and back.
 
+#include "Tavo/controls/WaitingSign.h"
 #include "Tavo/framework/forms/RZSubSheetPage.h"
 #include "Tavo/framework/print/LineChart.h"
 #include "Tavo/workspace/HomePageMath.h"
 #include "Tavo/workspace/HomeTile.h"
 
-#include <memory>
 #include <vector>
 
 // The page asks for its statistics.
@@ -17,8 +17,6 @@ inline constexpr const char* kHomeQueryPath = "/api/queryHomePage";
 inline constexpr const char* kHomeQueryTag = "home_page";
 // The reply's member with the figures of the status tiles (waiting, under way, receipts ...).
 inline constexpr const char* kHomeStatusNode = "S_ORDER_STATUS";
-
-class CQueryWaitSign;
 
 class CRZHomePageSubDlg : public CRZSubSheetPage
 {
@@ -76,11 +74,17 @@ class CRZHomePageSubDlg : public CRZSubSheetPage
     void SetUpChart();
     void RunQuery();
     void RedrawChart();
+    // The sign over the tiles goes; the page's next paint draws them without it.
+    void EndFiguresWaiting();
     // Puts the reply's status counts into the tiles' lines and draws the tiles again.
     void ShowFigures(const CAPPParamItem& status);
     void ClearHover();
     void ShowSeriesBoxes(BOOL show);
     [[nodiscard]] CRect TileStrip() const;
+    // Where the waiting sign stands: on the middle tile, the middle of the strip, which the
+    // tiles' drawing with their figures paints over whole (the gaps between tiles are the
+    // background's, which the page does not paint).
+    [[nodiscard]] CRect FiguresSignArea() const;
     void StartSlide(bool chart, bool hiding);
     void DrawSlideFrame();
     void FinishSlide();
@@ -97,7 +101,7 @@ class CRZHomePageSubDlg : public CRZSubSheetPage
     int m_year = 0;
     HomeGeometry m_geometry;
     Slide m_slide;
-    // Over the tiles while a query of their figures is out (QueryWaitSign.h).
-    std::unique_ptr<CQueryWaitSign> m_figuresWaitSign;
+    // Over the tiles, in the page's own paint, while a query of their figures is out.
+    CWaitingSign m_figuresWaitSign;
     int m_figureQueriesOut = 0;
 };

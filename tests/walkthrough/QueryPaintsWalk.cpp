@@ -1,5 +1,6 @@
-// A list page's 查询 repaints its list once when the answer is in: nothing repaints the whole page
-// for each column, state or total it sets, nor the windows under the page.
+// A list page's 查询 repaints its list once to say it waits and once when the answer is in: nothing
+// repaints the whole page for each column, state or total it sets, nor the windows under the page,
+// and the sign goes in the paint that shows the rows.
 
 #include "tests/walkthrough/NthTile.h"
 #include "tests/walkthrough/Walkthrough.h"
@@ -7,6 +8,7 @@
 
 #include "platform/base/CodePage.h"
 #include "platform/testing/LargePaints.h"
+#include "platform/windows/WinUser.h"
 
 #include <gtest/gtest.h>
 
@@ -15,12 +17,17 @@
 namespace query_paints_walk
 {
 
+constexpr const char* kWaiting = "正在查询，请稍候...";
+
 // What a person sees as the whole page painted again: a widget of at least this size.
 constexpr int kLargeWidth = 800;
 constexpr int kLargeHeight = 300;
-// The list painted once with the answer; before it, the page under the pressed button and under
-// the box the click takes the focus from.
-constexpr int kMostLargePaints = 3;
+// Before the answer: the page under the pressed button and under the box the click takes the
+// focus from, and the list once, to say it waits.
+constexpr int kMostPaintsBeforeTheAnswer = 3;
+constexpr int kMostListPaintsBeforeTheAnswer = 1;
+// With the answer: the list once, its rows without the sign.
+constexpr int kMostPaintsWithTheAnswer = 1;
 
 struct QueryPaintsCase {
     const char* user;
@@ -35,7 +42,29 @@ class QueryPaintsWalk : public ::testing::TestWithParam<QueryPaintsCase>
 {
 };
 
-// Shows: 查询 on 运单管理, on 调拨管理 (WMS) and on 客户对账 (finance) paints the page at most three times from the click's release to the list shown
+// The paints counted, one a line, for a failure to show.
+std::string Listed(const platform::test::LargePaints& paints)
+{
+    std::string painted;
+    for (const std::string& each : paints.Painted())
+        painted += "\n  " + each;
+    return painted;
+}
+
+// How many of the paints counted were the grid's (told by its size).
+int PaintsOf(const platform::test::LargePaints& paints, HWND grid)
+{
+    RECT place{};
+    GetWindowRect(grid, &place);
+    const std::string size =
+        " " + std::to_string(place.right - place.left) + "x" + std::to_string(place.bottom - place.top) + " ";
+    int count = 0;
+    for (const std::string& each : paints.Painted())
+        count += each.find(size) != std::string::npos ? 1 : 0;
+    return count;
+}
+
+// Shows: 查询 on 运单管理, on 调拨管理 (WMS) and on 客户对账 (finance), its answer held: the page paints at most three times up to the list saying it waits, and the answer's rows come in one paint of the list, which takes the sign away
 TEST_P(QueryPaintsWalk, OneQueryPaintsThePageOnce)
 {
     const QueryPaintsCase& c = GetParam();
@@ -50,16 +79,28 @@ TEST_P(QueryPaintsWalk, OneQueryPaintsThePageOnce)
         ExpectIdle(w, grid);
         const HWND page = w.Root(grid);
         const Spot query = w.Expect("查询", page);
-        platform::test::LargePaints paints(kLargeWidth, kLargeHeight);
+        w.Service().HoldAnswers(c.path);
+        const platform::test::LargePaints waiting(kLargeWidth, kLargeHeight);
         w.MarkCalls();
         w.ClickAt(query.Centre());
         (void)w.ExpectCall(c.path);
+        w.Expect(kWaiting, page);
+        EXPECT_TRUE(w.WaitUntilDoneBut(1));
+        // Counting anew begins once the paints asked for so far are made: those go to the wait.
+        const platform::test::LargePaints answered(kLargeWidth, kLargeHeight);
+        const int before = waiting.Count();
+        const int beforeOfTheList = PaintsOf(waiting, grid);
+        const std::string beforeListed = Listed(waiting);
+        w.Service().ReleaseAnswers();
+        w.ExpectGone(kWaiting, page);
         w.Expect(c.shown, page);
         ExpectIdle(w, grid);
-        std::string painted;
-        for (const std::string& each : paints.Painted())
-            painted += "\n  " + each;
-        EXPECT_LE(paints.Count(), kMostLargePaints) << platform::GbkToUtf8String(c.tile) << painted;
+        // Made, it has the paints still asked for made first, counted by the others.
+        const platform::test::LargePaints settled(kLargeWidth, kLargeHeight);
+        const std::string tile = platform::GbkToUtf8String(c.tile);
+        EXPECT_LE(before, kMostPaintsBeforeTheAnswer) << tile << beforeListed;
+        EXPECT_LE(beforeOfTheList, kMostListPaintsBeforeTheAnswer) << tile << beforeListed;
+        EXPECT_LE(answered.Count(), kMostPaintsWithTheAnswer) << tile << Listed(answered);
     });
 }
 

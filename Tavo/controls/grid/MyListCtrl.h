@@ -4,6 +4,7 @@
 
 #include "Tavo/controls/MyScrollBar.h"
 #include "Tavo/controls/Palette.h"
+#include "Tavo/controls/WaitingSign.h"
 #include "Tavo/controls/WindowMessages.h"
 #include "Tavo/controls/grid/GridModel.h"
 #include "Tavo/controls/grid/ScrollBarCorner.h"
@@ -49,6 +50,11 @@ class CMyListCtrl : public CWnd
 
     // Creates the grid as a child window (double clicks on).
     BOOL Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID);
+
+    // While the list's query is out: the waiting sign over the rows, in the grid's own paints,
+    // and the busy pointer over the grid (MyListCtrlWaitSign.cpp).
+    void ShowWaitingSign(CFont* face);
+    void EndWaitingSign();
 
     // The session's font-size setting (0, 1, 2), which enlarges rows; set at login.
     static void SetFontSizeSetting(int setting);
@@ -462,6 +468,9 @@ class CMyListCtrl : public CWnd
     void DrawLine(CDC* dc, int x, int y, int cx, int cy, COLORREF color);
     COLORREF ZebraColor(int visiblePos) const;
     void Blit(Buffer& buffer, int y = 0, int height = -1);
+    // Draws the waiting sign, while it shows, over the body as it stands on the window.
+    void PaintWaitingSign(CDC* dc);
+    [[nodiscard]] CRect WaitingSignArea() const;
     void BlitTotals();
     void RepaintTotalsCell(ColumnInfo* column);
     const std::string& ShownTotal(const ColumnInfo* column) const;
@@ -638,6 +647,7 @@ class CMyListCtrl : public CWnd
     BOOL m_hScrollShown = FALSE;
     BOOL m_vScrollShown = FALSE;
     bool m_wheelToParent = false;
+    CWaitingSign m_waitingSign;
 
     CImageList m_imageList;
     CFont* m_headerFont = nullptr;

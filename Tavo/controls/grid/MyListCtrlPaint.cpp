@@ -105,6 +105,8 @@ void CMyListCtrl::Blit(Buffer& buffer, int y, int height)
     if (height < 0)
         height = buffer.rect.Height();
     dc->BitBlt(buffer.rect.left, buffer.rect.top + y, buffer.rect.Width(), height, &buffer.dc, 0, y, SRCCOPY);
+    if (&buffer == &m_bodyBuffer)
+        PaintWaitingSign(dc);
     ReleaseDC(dc);
 }
 
@@ -1164,6 +1166,7 @@ void CMyListCtrl::OnPaint()
     if (platform::GetRegionRects(uncovered, bare))
         for (const RECT& each : bare)
             dc.FillSolidRect(&each, m_bkColor);
+    PaintWaitingSign(&dc);
     // An open cell editor and the filter boxes are windows over the grid: they keep their pixels.
 }
 

@@ -1,6 +1,5 @@
 #include "Tavo/framework/dialog/MyDialog.h"
 #include "Tavo/controls/WindowMessages.h"
-#include "Tavo/framework/dialog/QueryWaitSign.h"
 
 #include "Tavo/controls/AcceptsKey.h"
 #include "Tavo/controls/MyButton.h"

@@ -30,7 +30,6 @@ class CMyButton;
 class CMyComboBox;
 class CImageList;
 class CMyListCtrl;
-class CQueryWaitSign;
 class CRZTable;
 class CRZTableContainer;
 struct APPRequestIdentity;
@@ -1381,8 +1380,6 @@ class CMyDialog : public CDialog, public CItemOwner
     CString m_linkUrl;
     CSize m_captionButtonSize{24, 24};
     int m_querySeq = 1;
-    // Over the main list while its query is out (QueryWaitSign.h); made at the first query.
-    std::unique_ptr<CQueryWaitSign> m_queryWaitSign;
     // The last template query sent: a reply to an earlier one is dropped.
     int m_smsQuerySeq = 0;
     // Tags whose last query alone fills the item: an earlier query's late reply is dropped, as

@@ -9,7 +9,6 @@
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/MyDialog.h"
 #include "Tavo/framework/dialog/MyDialogShared.h"
-#include "Tavo/framework/dialog/QueryWaitSign.h"
 #include "Tavo/framework/dialog/ReplyStatus.h"
 #include "Tavo/framework/dialog/SharedLookups.h"
 #include "Tavo/framework/dialog/SmsVocabulary.h"
@@ -135,15 +134,14 @@ void CMyDialog::ShowListWaiting()
     CMyListCtrl* grid = ListGridOf(FindItem(m_mainListName));
     if (grid == nullptr || grid->GetSafeHwnd() == nullptr || (grid->GetStyle() & WS_VISIBLE) == 0)
         return;
-    if (m_queryWaitSign == nullptr)
-        m_queryWaitSign = std::make_unique<CQueryWaitSign>();
-    m_queryWaitSign->ShowOver(*this, *grid);
+    grid->ShowWaitingSign(GetFont());
 }
 
 void CMyDialog::EndListWaiting()
 {
-    if (m_queryWaitSign != nullptr)
-        m_queryWaitSign->Hide();
+    if (CMyListCtrl* grid = ListGridOf(FindItem(m_mainListName));
+        grid != nullptr && grid->GetSafeHwnd() != nullptr)
+        grid->EndWaitingSign();
 }
 
 void CMyDialog::SupersedeOlderQueries(const char* tag)
