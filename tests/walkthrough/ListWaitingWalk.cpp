@@ -1,6 +1,6 @@
 // A list whose query is out says so: "正在查询，请稍候..." over the list and a busy pointer over
-// it, until the answer's rows show; a second 查询 meanwhile still goes. The query bar keeps its
-// places when the answers to its look-ups come.
+// it, until the answer's rows show or the answer fails; a second 查询 meanwhile still goes. The
+// query bar keeps its places when the answers to its look-ups come.
 
 #include "tests/walkthrough/WaybillWalkSteps.h"
 
@@ -67,6 +67,33 @@ TEST(ListWaitingWalk, AWaitingWaybillListSaysSoUntilItsRowsCome)
         w.ExpectRows(grid, 12);
         EXPECT_FALSE(w.Find(kWaiting, page));
         EXPECT_FALSE(ListShowsBusy(w, grid));
+    });
+}
+
+// Fault: with the waiting sign drawn by the list, an answer that brought no rows (the service's failure) would leave it standing over the old rows for good.
+// Shows: 运单管理: 查询's answer held and then the service's failure: 正在查询，请稍候... and the busy pointer show while it is held and are gone with the failure; the old rows stand
+TEST(ListWaitingWalk, AFailedQueryTakesItsSignAway)
+{
+    Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);
+    walk.Run([](Walkthrough& w) {
+        HWND grid = OpenWaybills(w);
+        HWND page = GetParent(grid);
+        ExpectIdle(w, grid);
+        const size_t rows = w.Rows(grid).size();
+        w.Service().FailPath("/api/queryRZSOrder", FakeFault::ServiceError, 1);
+        w.Service().HoldAnswers("/api/queryRZSOrder");
+        w.MarkCalls();
+        w.Click("查询", page);
+        (void)w.ExpectCall("/api/queryRZSOrder");
+        w.Expect(kWaiting, page);
+        EXPECT_TRUE(ListShowsBusy(w, grid));
+
+        w.Service().ReleaseAnswers();
+        w.ExpectGone(kWaiting, page);
+        ExpectIdle(w, grid);
+        EXPECT_FALSE(ListShowsBusy(w, grid));
+        w.ExpectRows(grid, rows);
+        w.SavePng(w.Root(grid), "waybills-query-failed");
     });
 }
 
