@@ -19,10 +19,12 @@ void CMyListCtrl::ShowWaitingSign(CFont* face)
 
 void CMyListCtrl::EndWaitingSign()
 {
-    if (!m_waitingSign.Showing())
+    if (!m_waitingSign.Showing() || m_hWnd == nullptr) {
+        m_waitingSign.End();
         return;
+    }
     CRect box;
-    if (CDC* dc = m_hWnd != nullptr ? GetDC() : nullptr) {
+    if (CDC* dc = GetDC()) {
         box = m_waitingSign.BoxOver(*dc, WaitingSignArea());
         ReleaseDC(dc);
     }
