@@ -1,5 +1,6 @@
 #include "Tavo/admin/employees/EmployeeInfoDlg.h"
 
+#include "Tavo/admin/RecordEditorForm.h"
 #include "Tavo/admin/departments/InfoFormCells.h"
 #include "Tavo/controls/combo/MyComboBox.h"
 #include "Tavo/framework/dialog/Permissions.h"
@@ -71,8 +72,7 @@ void CEmployeeInfoDlg::BuildForm()
     const bool made = form == nullptr;
     if (made) {
         form = NewFormItem(kTable, "table");
-        if (CControlItem* key = form->AddItem("id", "", "", "id", "id", 0))
-            key->value = m_record.GetValue("id");
+        AddRecordIdKey(*form, m_record);
         AddDepartmentItem(form);
     }
     const InfoFormGrid grid{m_buttonMargin[0], m_buttonMargin[1],

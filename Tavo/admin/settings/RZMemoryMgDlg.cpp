@@ -1,5 +1,7 @@
 #include "Tavo/admin/settings/RZMemoryMgDlg.h"
 
+#include "Tavo/admin/ListDialogSetUp.h"
+#include "Tavo/admin/RecordListItem.h"
 #include "Tavo/admin/settings/MemoryKinds.h"
 #include "Tavo/admin/settings/MemoryListRows.h"
 #include "Tavo/controls/Palette.h"
@@ -38,11 +40,7 @@ CMyListCtrl* MemoryGrid(const CControlItem* list)
 
 CRZMemoryMgDlg::CRZMemoryMgDlg(CWnd* pParentWnd) : CRZBaseDlg(kEmptyTemplate, pParentWnd)
 {
-    m_captionText = "记忆维护";
-    m_tableName = "MEMORY_INFO";
-    m_mainListName = kList;
-    m_apiPaths[kPathMainQuery] = "/api/queryMemory";
-    m_apiPaths[kPathDelete] = "/api/deleteMemory";
+    SetUpListDialog(*this, "记忆维护", "MEMORY_INFO", kList, "/api/queryMemory", "/api/deleteMemory");
     m_profileSection = "/pub/memory_mg";
     m_pageSize = 100;
     m_pagingMode = 1;
@@ -128,14 +126,7 @@ void CRZMemoryMgDlg::BuildForm()
 
     CControlItem* list = FindItem(kList);
     if (list == nullptr) {
-        list = new CControlItem;
-        list->type = "list";
-        list->db_type = "table";
-        list->name = kList;
-        list->table_name = m_tableName;
-        list->displayname = "记忆信息列表:";
-        list->fmt |= kMemoryListFlags;
-        list->namealign = kAlignLeft;
+        list = NewRecordList(kList, "记忆信息列表:", m_tableName, nullptr, kMemoryListFlags);
         PlaceList(list, left, top + kMemoryBarHeight + kMemoryListGap);
         AddItem(list);
         MakeItemWindow(list);

@@ -1,5 +1,6 @@
 #include "Tavo/admin/settings/SetOptionsDlg.h"
 
+#include "Tavo/admin/RecordListItem.h"
 #include "Tavo/controls/Palette.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/core/Session.h"
@@ -74,13 +75,7 @@ CControlItem* OptionsList(CMyDialog& dialog, const char* name, const char* capti
 {
     if (CControlItem* found = dialog.FindItem(name))
         return found;
-    auto* list = new CControlItem;
-    list->type = "list";
-    list->db_type = "table";
-    list->name = name;
-    list->displayname = caption;
-    list->fmt |= kOptionsListFlags;
-    list->namealign = kAlignLeft;
+    CControlItem* list = NewRecordList(name, caption, nullptr, nullptr, kOptionsListFlags);
     list->grid_color = kPaletteOptionsGridLine;
     list->name_rc = captionRect;
     list->value_rc = gridRect;

@@ -1,5 +1,6 @@
 #include "Tavo/admin/master/carriers/RZCarrierInfoDlg.h"
 
+#include "Tavo/admin/RecordEditorForm.h"
 #include "Tavo/admin/master/PartnerEditorRecord.h"
 #include "Tavo/admin/master/carriers/CarrierBinding.h"
 #include "Tavo/framework/forms/RecordEditorSetUp.h"
@@ -103,11 +104,7 @@ void CRZCarrierInfoDlg::BuildForm()
     }
     if (newForm)
         AddItem(form);
-    StyleFormItems(form);
-    if (m_editNew != 0)
-        AddSaveExitButtons(true);
-    else
-        AddEditExitButtons(true, false);
+    FinishRecordEditorForm(*this, form);
 }
 
 int CRZCarrierInfoDlg::OnCommandId(int code, int id)

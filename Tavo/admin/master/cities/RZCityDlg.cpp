@@ -1,5 +1,6 @@
 #include "Tavo/admin/master/cities/RZCityDlg.h"
 
+#include "Tavo/admin/RecordEditorForm.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/forms/RecordEditorSetUp.h"
 #include "Tavo/framework/items/FormItem.h"
@@ -45,10 +46,7 @@ void CRZCityDlg::BuildForm()
     const int left = (width - valueWidth - kCityCaption) / 2;
     const UITableDef* table = theTableContainer.FindUITable("ui_table_rz_city");
 
-    auto* form = NewFormItem(kTable, "table");
-    AddItem(form);
-    if (CControlItem* key = form->AddItem("id", "", "", "id", "id", 0))
-        key->value = m_record.GetValue("id");
+    CControlItem* form = AddRecordEditorForm(*this, kTable, "table");
     if (CControlItem* department = form->AddItem("department_id", "", "", "id", "id", 0))
         department->value = DialogEnvironment().GetCurrentDepartmentId();
     int y = m_buttonMargin[1];
@@ -62,9 +60,5 @@ void CRZCityDlg::BuildForm()
         }
         y += kCityRow;
     }
-    StyleFormItems(form);
-    if (m_editNew != 0)
-        AddSaveExitButtons(true);
-    else
-        AddEditExitButtons(true, false);
+    FinishRecordEditorForm(*this, form);
 }

@@ -1,5 +1,6 @@
 #include "Tavo/admin/master/projects/RZProjectDlg.h"
 
+#include "Tavo/admin/RecordEditorForm.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/RecordIds.h"
 #include "Tavo/framework/forms/FormFields.h"
@@ -52,11 +53,7 @@ void CRZProjectDlg::BuildForm()
     const int width = m_requestedWidth > 0 ? m_requestedWidth : 400;
     const UITableDef* table = theTableContainer.FindUITable("ui_table_rz_project");
 
-    auto* form = NewFormItem(kTable, "container");
-    // Added first, so that the fields get their control ids as they join it.
-    AddItem(form);
-    if (CControlItem* key = form->AddItem("id", "", "", "id", "id", 0))
-        key->value = m_record.GetValue("id");
+    CControlItem* form = AddRecordEditorForm(*this, kTable, "container");
     if (CControlItem* department = form->AddItem("department_id", "", "", "id", "id", 0)) {
         const CString owner = m_record.GetValue("department_id");
         department->value = owner.IsEmpty() ? DialogEnvironment().GetCurrentDepartmentId() : owner;

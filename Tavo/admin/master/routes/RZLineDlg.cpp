@@ -1,5 +1,6 @@
 #include "Tavo/admin/master/routes/RZLineDlg.h"
 
+#include "Tavo/admin/RecordEditorForm.h"
 #include "Tavo/framework/forms/FormFields.h"
 #include "Tavo/framework/forms/RecordEditorSetUp.h"
 #include "Tavo/framework/items/FormItem.h"
@@ -39,10 +40,7 @@ void CRZLineDlg::BuildForm()
     const int width = m_requestedWidth > 0 ? m_requestedWidth : 420;
     const int margin = m_buttonMargin[0];
     const UITableDef* table = theTableContainer.FindUITable("ui_rz_line");
-    auto* form = NewFormItem(kTable, "container");
-    AddItem(form);
-    if (CControlItem* key = form->AddItem("id", "", "", "id", "id", 0))
-        key->value = m_record.GetValue("id");
+    CControlItem* form = AddRecordEditorForm(*this, kTable, "container");
     const FormGrid grid{.left = margin,
                         .top = m_buttonMargin[1],
                         .captionWidth = kLineCaption,
@@ -52,9 +50,5 @@ void CRZLineDlg::BuildForm()
     (void)PlaceFormColumn(*this, *form, table, grid, kLineFields, 0);
     if (CControlItem* name = form->FindItemSz("name"))
         GetOrAddTableContainer(*name);
-    StyleFormItems(form);
-    if (m_editNew != 0)
-        AddSaveExitButtons(true);
-    else
-        AddEditExitButtons(true, false);
+    FinishRecordEditorForm(*this, form);
 }

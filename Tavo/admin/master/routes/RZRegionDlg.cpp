@@ -1,5 +1,6 @@
 #include "Tavo/admin/master/routes/RZRegionDlg.h"
 
+#include "Tavo/admin/RecordEditorForm.h"
 #include "Tavo/framework/forms/FormFields.h"
 #include "Tavo/framework/forms/RecordEditorSetUp.h"
 #include "Tavo/framework/items/FormItem.h"
@@ -61,11 +62,7 @@ void CRZRegionDlg::BuildForm()
     (void)PlaceFormColumn(*this, *form, table, grid, kRegionFields, 0);
     if (CControlItem* warehouse = form->FindItemSz("dest_warehouse"))
         GetOrAddTableContainer(*warehouse);
-    StyleFormItems(form);
-    if (m_editNew != 0)
-        AddSaveExitButtons(true);
-    else
-        AddEditExitButtons(true, false);
+    FinishRecordEditorForm(*this, form);
 }
 
 void CRZRegionDlg::EnableTypeFields(const CString& type)

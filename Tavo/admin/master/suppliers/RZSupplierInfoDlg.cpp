@@ -1,5 +1,6 @@
 #include "Tavo/admin/master/suppliers/RZSupplierInfoDlg.h"
 
+#include "Tavo/admin/RecordEditorForm.h"
 #include "Tavo/admin/master/PartnerEditorRecord.h"
 #include "Tavo/framework/forms/RecordEditorSetUp.h"
 #include "Tavo/framework/items/FormItem.h"
@@ -68,8 +69,7 @@ void CRZSupplierInfoDlg::BuildForm()
     const bool newForm = form == nullptr;
     if (newForm) {
         form = NewFormItem(kTable, "table");
-        if (CControlItem* key = form->AddItem("id", "", "", "id", "id", 0))
-            key->value = m_record.GetValue("id");
+        AddRecordIdKey(*form, m_record);
         AddDepartmentItem(form);
     }
     const auto place = [&](const char* name, int x, int y, int valueWidth) {
@@ -90,9 +90,5 @@ void CRZSupplierInfoDlg::BuildForm()
     }
     if (newForm)
         AddItem(form);
-    StyleFormItems(form);
-    if (m_editNew != 0)
-        AddSaveExitButtons(true);
-    else
-        AddEditExitButtons(true, false);
+    FinishRecordEditorForm(*this, form);
 }

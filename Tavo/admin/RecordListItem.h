@@ -1,0 +1,16 @@
+#pragma once
+// The record lists the administration's dialogs make for themselves: a list item of records
+// from a table, in the columns of a registry layout, and the list joined to its dialog.
+
+#include "platform/base/WinTypes.h"
+
+class CControlItem;
+class CMyDialog;
+
+// A new list item of the table's records (the caller places it); a null caption, table or
+// layout leaves it without one.
+[[nodiscard]] CControlItem* NewRecordList(const char* name, const char* caption, const char* table,
+                                          const char* uiTable, UINT fmt);
+// Adds the placed list to the dialog, makes its grid, gives it its record container and
+// aligns its columns.
+void AddRecordList(CMyDialog& dialog, CControlItem* list);
