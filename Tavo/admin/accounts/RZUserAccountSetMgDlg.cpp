@@ -1,7 +1,7 @@
 #include "Tavo/admin/accounts/RZUserAccountSetMgDlg.h"
 
+#include "Tavo/admin/DialogItems.h"
 #include "Tavo/admin/ListDialogSetUp.h"
-#include "Tavo/admin/RecordListItem.h"
 #include "Tavo/framework/dialog/Permissions.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "src/params/ParamItem.h"

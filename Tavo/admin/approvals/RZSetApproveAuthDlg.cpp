@@ -1,7 +1,7 @@
 #include "Tavo/admin/approvals/RZSetApproveAuthDlg.h"
 
+#include "Tavo/admin/DialogItems.h"
 #include "Tavo/admin/ListDialogSetUp.h"
-#include "Tavo/admin/RecordListItem.h"
 #include "Tavo/framework/pickers/SelectEmployeeDlg.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"

@@ -1,6 +1,6 @@
 #include "Tavo/admin/partners/RZSetUserCustomerPrivilegeDlg.h"
 
-#include "Tavo/admin/RecordListItem.h"
+#include "Tavo/admin/DialogItems.h"
 #include "Tavo/admin/SizedOpenArgs.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/schema/registry/ControlItem.h"
@@ -88,11 +88,7 @@ void CRZSetUserCustomerPrivilegeDlg::BuildLayout()
     const int height = m_requestedHeight > 0 ? m_requestedHeight : 500;
     const int margin = kPartnerMargin;
     const int top = m_buttonMargin[1] + 20;
-    auto* user = new CControlItem;
-    user->name = "username";
-    user->displayname = "用户帐号：";
-    user->type = "edit";
-    user->db_type = "string";
+    CControlItem* user = NewTextItem("username", "edit", "用户帐号：");
     user->length = 16;
     user->fmt |= kPartnerReadOnlyEdit;
     user->value = m_record.GetValue("username");

@@ -1,7 +1,7 @@
 #include "Tavo/admin/settings/RZMemoryMgDlg.h"
 
+#include "Tavo/admin/DialogItems.h"
 #include "Tavo/admin/ListDialogSetUp.h"
-#include "Tavo/admin/RecordListItem.h"
 #include "Tavo/admin/settings/MemoryKinds.h"
 #include "Tavo/admin/settings/MemoryListRows.h"
 #include "Tavo/controls/Palette.h"
@@ -91,11 +91,7 @@ void CRZMemoryMgDlg::BuildForm()
         table->db_type = "string";
         if (!bar->AddChild(table))
             delete table;
-        auto* kind = new CControlItem;
-        kind->name = kKind;
-        kind->type = "combo";
-        kind->db_type = "string";
-        kind->displayname = "记忆类型:";
+        CControlItem* kind = NewTextItem(kKind, "combo", "记忆类型:");
         kind->fmt |= kMemoryKindFlags;
         kind->namealign = kAlignRight;
         kind->length = 32;

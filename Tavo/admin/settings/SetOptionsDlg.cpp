@@ -1,6 +1,6 @@
 #include "Tavo/admin/settings/SetOptionsDlg.h"
 
-#include "Tavo/admin/RecordListItem.h"
+#include "Tavo/admin/DialogItems.h"
 #include "Tavo/controls/Palette.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/core/Session.h"
@@ -167,11 +167,7 @@ void CSetOptionsDlg::BuildForm()
     const int gridBottom = clientHeight - kOptionsButtonBar - m_buttonMargin[2] - 4;
 
     if (FindItem(kOptionName) == nullptr) {
-        auto* option = new CControlItem;
-        option->name = kOptionName;
-        option->type = "combo";
-        option->db_type = "string";
-        option->displayname = "选项名称:";
+        CControlItem* option = NewTextItem(kOptionName, "combo", "选项名称:");
         option->fmt |= kOptionsChoiceFlags;
         option->namealign = kAlignRight;
         option->name_rc.SetRect(left, top, left + 100, top + 30);

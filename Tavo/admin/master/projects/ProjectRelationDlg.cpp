@@ -1,7 +1,7 @@
 #include "Tavo/admin/master/projects/ProjectRelationDlg.h"
 
+#include "Tavo/admin/DialogItems.h"
 #include "Tavo/admin/ListDialogSetUp.h"
-#include "Tavo/admin/RecordListItem.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/Permissions.h"
 #include "Tavo/framework/dialog/RecordIds.h"

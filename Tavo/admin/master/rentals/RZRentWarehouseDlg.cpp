@@ -1,5 +1,6 @@
 #include "Tavo/admin/master/rentals/RZRentWarehouseDlg.h"
 
+#include "Tavo/admin/DialogItems.h"
 #include "Tavo/admin/master/rentals/LeaseEditorRecord.h"
 #include "Tavo/controls/Palette.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
@@ -56,11 +57,7 @@ void PlaceMetres(CMyDialog& dialog, const char* field, int x, int y)
     const CString name = CString(field) + "_unit";
     CControlItem* unit = dialog.FindItem(name);
     if (unit == nullptr) {
-        unit = new CControlItem;
-        unit->name = name;
-        unit->type = "text";
-        unit->db_type = "string";
-        unit->displayname = "米";
+        unit = NewTextItem(name, "text", "米");
         dialog.AddItem(unit);
     }
     unit->name_rc.SetRect(x + 4, y, x + kRentUnit, y + kRentRow);

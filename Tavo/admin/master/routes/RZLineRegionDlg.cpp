@@ -1,8 +1,8 @@
 #include "Tavo/admin/master/routes/RZLineRegionDlg.h"
 
+#include "Tavo/admin/DialogItems.h"
 #include "Tavo/admin/ListDialogSetUp.h"
 #include "Tavo/admin/RecordEditorForm.h"
-#include "Tavo/admin/RecordListItem.h"
 #include "Tavo/admin/master/routes/RZRegionDlg.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"

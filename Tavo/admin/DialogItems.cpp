@@ -1,4 +1,4 @@
-#include "Tavo/admin/RecordListItem.h"
+#include "Tavo/admin/DialogItems.h"
 
 #include "Tavo/framework/dialog/MyDialog.h"
 #include "Tavo/schema/registry/ControlItem.h"
@@ -26,4 +26,14 @@ void AddRecordList(CMyDialog& dialog, CControlItem* list)
     dialog.CreateItem(list);
     (void)dialog.GetOrAddTableContainer(*list);
     dialog.AlignListColumns(list);
+}
+
+CControlItem* NewTextItem(const char* name, const char* kind, const char* caption)
+{
+    auto* item = new CControlItem;
+    item->name = name;
+    item->type = kind;
+    item->db_type = "string";
+    item->displayname = caption;
+    return item;
 }
