@@ -2,7 +2,6 @@
 
 #include "Tavo/admin/RecordEditorForm.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
-#include "Tavo/framework/forms/RecordEditorSetUp.h"
 #include "Tavo/framework/items/FormItem.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/TableContainer.h"
@@ -18,21 +17,17 @@ constexpr int kCityWidestValue = 180;
 
 } // namespace
 
-CRZCityDlg::CRZCityDlg(CWnd* pParentWnd) : CRZBaseDlg(kEmptyTemplate, pParentWnd)
+CRZCityDlg::CRZCityDlg(CWnd* pParentWnd)
+    : CRecordEditorDlg(pParentWnd, "到站信息", kTable, "/api/v1/city/query", "/api/v1/city/insert",
+                       "/api/v1/city/update")
 {
-    SetUpRecordEditor(*this, "到站信息", kTable, "/api/v1/city/query", "/api/v1/city/insert",
-                      "/api/v1/city/update");
-    m_buttonMargin[3] = 50;
 }
 
-BOOL CRZCityDlg::OnInitDialog()
+void CRZCityDlg::ShowRecord()
 {
-    BuildForm();
-    CRZBaseDlg::OnInitDialog();
     if (m_editNew == 0)
         ReloadRecord(CString());
     CRZBaseDlg::UpdateButtons();
-    return TRUE;
 }
 
 void CRZCityDlg::BuildForm()

@@ -2,7 +2,6 @@
 
 #include "Tavo/admin/RecordEditorForm.h"
 #include "Tavo/framework/forms/FormFields.h"
-#include "Tavo/framework/forms/RecordEditorSetUp.h"
 #include "Tavo/framework/items/FormItem.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/TableContainer.h"
@@ -17,19 +16,15 @@ constexpr FormField kLineFields[] = {{.name = "number"}, {.name = "name"}, {.nam
 
 } // namespace
 
-CRZLineDlg::CRZLineDlg(CWnd* pParentWnd) : CRZBaseDlg(kEmptyTemplate, pParentWnd)
+CRZLineDlg::CRZLineDlg(CWnd* pParentWnd)
+    : CRecordEditorDlg(pParentWnd, "线路信息", kTable, "/api/queryRZLine", "/api/insertRZLine",
+                       "/api/updateRZLine")
 {
-    SetUpRecordEditor(*this, "线路信息", kTable, "/api/queryRZLine", "/api/insertRZLine",
-                      "/api/updateRZLine");
-    m_buttonMargin[3] = 50;
 }
 
-BOOL CRZLineDlg::OnInitDialog()
+void CRZLineDlg::ShowRecord()
 {
-    BuildForm();
-    CRZBaseDlg::OnInitDialog();
     ReloadRecord(CString());
-    return TRUE;
 }
 
 void CRZLineDlg::BuildForm()

@@ -2,7 +2,6 @@
 
 #include "Tavo/admin/RecordEditorForm.h"
 #include "Tavo/framework/forms/FormFields.h"
-#include "Tavo/framework/forms/RecordEditorSetUp.h"
 #include "Tavo/framework/items/FormItem.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/TableContainer.h"
@@ -26,18 +25,10 @@ constexpr FormField kRegionFields[] = {
 
 } // namespace
 
-CRZRegionDlg::CRZRegionDlg(CWnd* pParentWnd) : CRZBaseDlg(kEmptyTemplate, pParentWnd)
+CRZRegionDlg::CRZRegionDlg(CWnd* pParentWnd)
+    : CRecordEditorDlg(pParentWnd, "配送区域", kTable, "/api/queryDestRegion", "/api/insertDestRegion",
+                       "/api/updateDestRegion")
 {
-    SetUpRecordEditor(*this, "配送区域", kTable, "/api/queryDestRegion", "/api/insertDestRegion",
-                      "/api/updateDestRegion");
-    m_buttonMargin[3] = 50;
-}
-
-BOOL CRZRegionDlg::OnInitDialog()
-{
-    BuildForm();
-    CRZBaseDlg::OnInitDialog();
-    return TRUE;
 }
 
 void CRZRegionDlg::BuildForm()

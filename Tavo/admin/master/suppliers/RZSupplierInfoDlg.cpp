@@ -2,7 +2,6 @@
 
 #include "Tavo/admin/RecordEditorForm.h"
 #include "Tavo/admin/master/PartnerEditorRecord.h"
-#include "Tavo/framework/forms/RecordEditorSetUp.h"
 #include "Tavo/framework/items/FormItem.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/TableContainer.h"
@@ -43,19 +42,15 @@ bool IsSupplierCombo(const char* name)
 
 } // namespace
 
-CRZSupplierInfoDlg::CRZSupplierInfoDlg(CWnd* pParentWnd) : CRZBaseDlg(kEmptyTemplate, pParentWnd)
+CRZSupplierInfoDlg::CRZSupplierInfoDlg(CWnd* pParentWnd)
+    : CRecordEditorDlg(pParentWnd, "供应商信息", kTable, "/api/queryRZSupplier", "/api/insertRZSupplier",
+                       "/api/updateRZSupplier")
 {
-    SetUpRecordEditor(*this, "供应商信息", kTable, "/api/queryRZSupplier", "/api/insertRZSupplier",
-                      "/api/updateRZSupplier");
-    m_buttonMargin[3] = 50;
 }
 
-BOOL CRZSupplierInfoDlg::OnInitDialog()
+void CRZSupplierInfoDlg::ShowRecord()
 {
-    BuildForm();
-    CRZBaseDlg::OnInitDialog();
     ShowStoredPartner(*this, kTable);
-    return TRUE;
 }
 
 void CRZSupplierInfoDlg::BuildForm()
