@@ -22,21 +22,16 @@ constexpr FormField kSuperDataFields[] = {
 
 } // namespace
 
-CRZSuperDataDlg::CRZSuperDataDlg(CWnd* pParentWnd) : CRZBaseDlg(kEmptyTemplate, pParentWnd)
+// An entry is only ever changed here, never added.
+CRZSuperDataDlg::CRZSuperDataDlg(CWnd* pParentWnd)
+    : CRecordEditorDlg(pParentWnd, "基础数据信息", kTable, "/api/querySuperData", nullptr,
+                       "/api/updateSuperData")
 {
-    m_captionText = "基础数据信息";
-    m_tableName = kTable;
-    m_apiPaths[kPathMainQuery] = "/api/querySuperData";
-    m_apiPaths[kPathUpdate] = "/api/updateSuperData";
-    m_buttonMargin[3] = 50;
 }
 
-BOOL CRZSuperDataDlg::OnInitDialog()
+void CRZSuperDataDlg::ShowRecord()
 {
-    BuildForm();
-    CRZBaseDlg::OnInitDialog();
     ReloadRecord(CString());
-    return TRUE;
 }
 
 void CRZSuperDataDlg::BuildForm()

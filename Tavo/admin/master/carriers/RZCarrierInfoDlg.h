@@ -3,7 +3,7 @@
 // settlement and bank data. New, or a stored carrier locked until 修改; 绑定公司 binds a stored
 // carrier at once and fills an unsaved one's form for its first save.
 
-#include "Tavo/admin/master/RecordEditorDlg.h"
+#include "Tavo/admin/RecordEditorDlg.h"
 
 class CRZCarrierInfoDlg : public CRecordEditorDlg
 {

@@ -2,7 +2,7 @@
 // CRZCityDlg: 到站信息, one arrival city: its name, initial letters, routing and running number.
 // A new city carries the signed-in user's branch.
 
-#include "Tavo/admin/master/RecordEditorDlg.h"
+#include "Tavo/admin/RecordEditorDlg.h"
 
 class CRZCityDlg : public CRecordEditorDlg
 {

@@ -4,7 +4,6 @@
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/RecordIds.h"
 #include "Tavo/framework/forms/FormFields.h"
-#include "Tavo/framework/forms/RecordEditorSetUp.h"
 #include "Tavo/framework/items/FormItem.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/TableContainer.h"
@@ -25,24 +24,20 @@ constexpr FormField kProjectFields[] = {
 
 } // namespace
 
-CRZProjectDlg::CRZProjectDlg(CWnd* pParentWnd) : CRZBaseDlg(kEmptyTemplate, pParentWnd)
+CRZProjectDlg::CRZProjectDlg(CWnd* pParentWnd)
+    : CRecordEditorDlg(pParentWnd, " 项目信息", kTable, "/api/queryProject", "/api/insertProject",
+                       "/api/updateProject")
 {
-    SetUpRecordEditor(*this, " 项目信息", kTable, "/api/queryProject", "/api/insertProject",
-                      "/api/updateProject");
     m_buttonMargin[0] = 20;
     m_buttonMargin[1] = 20;
-    m_buttonMargin[3] = 50;
 }
 
-BOOL CRZProjectDlg::OnInitDialog()
+void CRZProjectDlg::ShowRecord()
 {
-    BuildForm();
-    CRZBaseDlg::OnInitDialog();
     if (IsSavedRecordId(m_record.GetValue("id").str()))
         ReloadRecord(CString());
     if (m_editNew != 0)
         QueryCustomers("customer_name", CString(), CString());
-    return TRUE;
 }
 
 void CRZProjectDlg::BuildForm()

@@ -1,7 +1,7 @@
 #pragma once
 // CRZLineDlg: 线路信息, the route editor: number, name and remark.
 
-#include "Tavo/admin/master/RecordEditorDlg.h"
+#include "Tavo/admin/RecordEditorDlg.h"
 
 class CRZLineDlg : public CRecordEditorDlg
 {

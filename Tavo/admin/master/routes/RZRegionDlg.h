@@ -3,7 +3,7 @@
 // needs (warehouse, province, city, district, address), the place lists cascading from the
 // session's regions.
 
-#include "Tavo/admin/master/RecordEditorDlg.h"
+#include "Tavo/admin/RecordEditorDlg.h"
 
 class CRZRegionDlg : public CRecordEditorDlg
 {

@@ -2,7 +2,7 @@
 // CRZSupplierInfoDlg: 供应商信息, one supplier's identity, contacts and bank data; new, or a
 // stored supplier locked until 修改.
 
-#include "Tavo/admin/master/RecordEditorDlg.h"
+#include "Tavo/admin/RecordEditorDlg.h"
 
 class CRZSupplierInfoDlg : public CRecordEditorDlg
 {

@@ -1,13 +1,14 @@
 #pragma once
-// CRecordEditorDlg: what the master-data record editors share: set up with their caption, table
-// and paths and a button band 50 high; opened by building the form, making the dialog, then
-// showing the record as the editor shows it.
+// CRecordEditorDlg: what the administration's record editors share: set up with their caption,
+// table and paths and a button band 50 high; opened by building the form, making the dialog,
+// then showing the record as the editor shows it.
 
 #include "Tavo/framework/forms/RZBaseDlg.h"
 
 class CRecordEditorDlg : public CRZBaseDlg
 {
   public:
+    // A null path: the editor has none of that kind.
     CRecordEditorDlg(CWnd* pParentWnd, const char* caption, const char* table, const char* queryPath,
                      const char* insertPath, const char* updatePath);
 

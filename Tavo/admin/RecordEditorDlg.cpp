@@ -1,4 +1,4 @@
-#include "Tavo/admin/master/RecordEditorDlg.h"
+#include "Tavo/admin/RecordEditorDlg.h"
 
 #include "Tavo/framework/forms/RecordEditorSetUp.h"
 
