@@ -1,5 +1,6 @@
 #include "Tavo/admin/access/RZCleanupMgDlg.h"
 
+#include "Tavo/admin/ListDialogSetUp.h"
 #include "Tavo/framework/lists/ListPageDef.h"
 #include "Tavo/framework/pickers/PickerLists.h"
 #include "Tavo/schema/registry/ControlItem.h"
@@ -22,11 +23,8 @@ const ToolButtonDef kCleanupTools[] = {
 
 CRZCleanupMgDlg::CRZCleanupMgDlg(CWnd* pParentWnd) : CRZBaseDlg(kEmptyTemplate, pParentWnd)
 {
-    m_captionText = "清除操作管理";
-    m_tableName = "RZ_CLEANUP";
-    m_mainListName = kList;
-    m_apiPaths[kPathMainQuery] = "/api/v1/cleanup/query";
-    m_apiPaths[kPathDelete] = "/api/v1/cleanup/delete";
+    SetUpListDialog(*this, "清除操作管理", "RZ_CLEANUP", kList, "/api/v1/cleanup/query",
+                    "/api/v1/cleanup/delete");
     m_buttonMargin[3] = 8;
     m_pagingMode = 0;
 }

@@ -1,5 +1,8 @@
 #pragma once
+#include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/schema/registry/ItemFlags.h"
+
+#include <memory>
 // The form of the small account dialogs: the container "ACCOUNT" and its rows, one caption and
 // value pair a row, in a column the dialog centres.
 
@@ -25,3 +28,15 @@ CControlItem* FindOrMakeAccountForm(CMyDialog& dialog, bool& made);
 CControlItem* PlaceAccountRow(CControlItem& form, const AccountFormColumn& column, int row, const char* name,
                               const char* caption, const char* kind, const char* valueKind, unsigned flags);
 void AttachAccountForm(CMyDialog& dialog, CControlItem* form, bool made);
+
+// The account dialog of the class made for its opener: the common arguments applied, the account
+// the field "username" names, and the opener as the page its save answers, in edit mode.
+template <class Dialog> std::unique_ptr<Dialog> MakeAccountDialog(const DialogOpenArgs& args)
+{
+    auto dialog = std::make_unique<Dialog>(args.owner);
+    ApplyDialogOpenArgs(*dialog, args);
+    dialog->m_userName = args.GetField("username");
+    dialog->m_ownerPage = args.owner;
+    dialog->m_editModify = 1;
+    return dialog;
+}

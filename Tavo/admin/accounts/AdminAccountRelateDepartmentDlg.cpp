@@ -1,5 +1,6 @@
 #include "Tavo/admin/accounts/AdminAccountRelateDepartmentDlg.h"
 
+#include "Tavo/admin/ListDialogSetUp.h"
 #include "Tavo/admin/accounts/AccountForm.h"
 #include "Tavo/controls/Palette.h"
 #include "Tavo/controls/grid/GridRecords.h"
@@ -32,10 +33,7 @@ std::string ReplyText(const CAPPParamItem* reply, const char* name)
 CAdminAccountRelateDepartmentDlg::CAdminAccountRelateDepartmentDlg(CWnd* pParentWnd)
     : CRZBaseDlg(kEmptyTemplate, pParentWnd)
 {
-    m_captionText = "网点权限设置";
-    m_mainListName = kList;
-    m_tableName = kForm;
-    m_apiPaths[kPathMainQuery] = "/api/queryAccountRelateDepartment";
+    SetUpListDialog(*this, "网点权限设置", kForm, kList, "/api/queryAccountRelateDepartment");
     m_apiPaths[kPathUpdate] = "/api/setAccountDepartment";
     m_buttonMargin[2] = 0;
     m_buttonMargin[3] = 50;

@@ -61,12 +61,8 @@ CChangePasswordDlg::CChangePasswordDlg(CWnd* pParentWnd) : CRZBaseDlg(kEmptyTemp
 
 std::unique_ptr<CMyDialog> CChangePasswordDlg::MakeForOpener(const DialogOpenArgs& args)
 {
-    auto dialog = std::make_unique<CChangePasswordDlg>(args.owner);
-    ApplyDialogOpenArgs(*dialog, args);
-    dialog->m_userName = args.GetField("username");
+    auto dialog = MakeAccountDialog<CChangePasswordDlg>(args);
     dialog->m_reset = args.mode == 1 ? 1 : 0;
-    dialog->m_ownerPage = args.owner;
-    dialog->m_editModify = 1;
     return dialog;
 }
 

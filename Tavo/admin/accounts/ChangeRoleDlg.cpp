@@ -22,12 +22,7 @@ CChangeRoleDlg::CChangeRoleDlg(CWnd* pParentWnd) : CRZBaseDlg(kEmptyTemplate, pP
 
 std::unique_ptr<CMyDialog> CChangeRoleDlg::MakeForOpener(const DialogOpenArgs& args)
 {
-    auto dialog = std::make_unique<CChangeRoleDlg>(args.owner);
-    ApplyDialogOpenArgs(*dialog, args);
-    dialog->m_userName = args.GetField("username");
-    dialog->m_ownerPage = args.owner;
-    dialog->m_editModify = 1;
-    return dialog;
+    return MakeAccountDialog<CChangeRoleDlg>(args);
 }
 
 BOOL CChangeRoleDlg::OnInitDialog()

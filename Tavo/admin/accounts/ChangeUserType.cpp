@@ -25,11 +25,7 @@ CChangeUserType::CChangeUserType(CWnd* pParentWnd) : CRZBaseDlg(kEmptyTemplate, 
 
 std::unique_ptr<CMyDialog> CChangeUserType::MakeForOpener(const DialogOpenArgs& args)
 {
-    auto dialog = std::make_unique<CChangeUserType>(args.owner);
-    ApplyDialogOpenArgs(*dialog, args);
-    dialog->m_userName = args.GetField("username");
-    dialog->m_ownerPage = args.owner;
-    return dialog;
+    return MakeAccountDialog<CChangeUserType>(args);
 }
 
 BOOL CChangeUserType::OnInitDialog()

@@ -4,6 +4,7 @@
 
 #include "Tavo/admin/accounts/RZAccountMgSubDlg.h"
 
+#include "Tavo/admin/SizedOpenArgs.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/framework/dialog/FittedOpenArgs.h"
 #include "Tavo/framework/lists/ListPageDef.h"
@@ -165,10 +166,7 @@ void CRZAccountMgSubDlg::BindEmployee(const CRZTable& row)
 
 void CRZAccountMgSubDlg::BindPicked(const CRZTable& row, const PickedBinding& binding)
 {
-    DialogOpenArgs args;
-    args.owner = this;
-    args.width = binding.width;
-    args.height = binding.height;
+    DialogOpenArgs args = SizedOpenArgs(this, binding.width, binding.height);
     CRZTable chosen;
     if (OpenDialogModal(binding.picker, args, &chosen) != IDOK)
         return;

@@ -1,5 +1,7 @@
 #include "Tavo/admin/accounts/RZUserAccountSetMgDlg.h"
 
+#include "Tavo/admin/DialogItems.h"
+#include "Tavo/admin/ListDialogSetUp.h"
 #include "Tavo/framework/dialog/Permissions.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "src/params/ParamItem.h"
@@ -16,11 +18,8 @@ constexpr UINT kSetRightsListFlags = kFmtNumeric | kFmtFramed;
 
 CRZUserAccountSetMgDlg::CRZUserAccountSetMgDlg(CWnd* pParentWnd) : CRZBaseDlg(kEmptyTemplate, pParentWnd)
 {
-    m_captionText = "账套权限管理";
-    m_tableName = "RZ_USER_ACCOUNT_SET";
-    m_mainListName = kList;
-    m_apiPaths[kPathMainQuery] = "/api/queryRZUserAccountSet";
-    m_apiPaths[kPathDelete] = "/api/deleteRZUserAccountSet";
+    SetUpListDialog(*this, "账套权限管理", "RZ_USER_ACCOUNT_SET", kList, "/api/queryRZUserAccountSet",
+                    "/api/deleteRZUserAccountSet");
     m_deleteInvalidOnly = false;
     m_buttonMargin[3] = 8;
 }
@@ -46,22 +45,13 @@ void CRZUserAccountSetMgDlg::BuildLayout()
     if (HasPermission("rz_user_account_set_delete"))
         (void)AddButtonItem("small_button", "删除", kCmdDelete, left, top, kSetRightsButtonWidth,
                             kSetRightsButtonHeight);
-    auto* list = new CControlItem;
-    list->type = "list";
-    list->db_type = "table";
-    list->name = kList;
-    list->table_name = m_tableName;
-    list->ui_table = "ui_user_account_set";
-    list->displayname = "帐套权限列表:";
-    list->fmt |= kSetRightsListFlags;
+    CControlItem* list =
+        NewRecordList(kList, "帐套权限列表:", m_tableName, "ui_user_account_set", kSetRightsListFlags);
     list->name_rc.SetRect(left + kSetRightsButtonWidth + 20, top, left + kSetRightsButtonWidth + 160,
                           top + kSetRightsButtonHeight);
     list->value_rc.SetRect(left, top + kSetRightsListTop, width - left,
                            height - m_captionHeight - m_buttonMargin[3]);
-    AddItem(list);
-    CreateItem(list);
-    (void)GetOrAddTableContainer(*list);
-    AlignListColumns(list);
+    AddRecordList(*this, list);
 }
 
 void CRZUserAccountSetMgDlg::AddQueryType(CAPPParamItem* params)

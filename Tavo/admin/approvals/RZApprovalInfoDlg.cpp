@@ -1,5 +1,6 @@
 #include "Tavo/admin/approvals/RZApprovalInfoDlg.h"
 
+#include "Tavo/admin/RecordEditorForm.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/framework/dialog/FittedOpenArgs.h"
@@ -78,8 +79,7 @@ void CRZApprovalInfoDlg::BuildForm()
     m_application = IsApplication();
     const UITableDef* table = theTableContainer.FindUITable("ui_table_rz_approve_list");
     auto* form = NewFormItem(kTable, "table");
-    if (CControlItem* key = form->AddItem("id", "", "", "id", "id", 0))
-        key->value = m_record.GetValue("id");
+    AddRecordIdKey(*form, m_record);
     for (const char* hidden : {"approve_type_code", "bill_id", "bill_type", "bill_value", "table_name"})
         (void)form->AddItem(hidden, "", "", "string", "", 0);
     if (m_application) {

@@ -1,5 +1,6 @@
 #include "Tavo/admin/approvals/RZApproveListDlg.h"
 
+#include "Tavo/admin/ListDialogSetUp.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/pickers/PickerLists.h"
 #include "Tavo/schema/registry/ControlItem.h"
@@ -8,10 +9,7 @@
 
 CRZApproveListDlg::CRZApproveListDlg(CWnd* pParentWnd) : CRZBaseDlg(kEmptyTemplate, pParentWnd)
 {
-    m_captionText = "审批记录";
-    m_tableName = "RZ_APPROVE_LIST";
-    m_mainListName = kList;
-    m_apiPaths[kPathMainQuery] = "/api/queryApproveList";
+    SetUpListDialog(*this, "审批记录", "RZ_APPROVE_LIST", kList, "/api/queryApproveList");
     m_buttonMargin[3] = 50;
     m_deleteInvalidOnly = false;
 }

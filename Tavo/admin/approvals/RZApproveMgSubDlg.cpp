@@ -1,5 +1,6 @@
 #include "Tavo/admin/approvals/RZApproveMgSubDlg.h"
 
+#include "Tavo/admin/SizedOpenArgs.h"
 #include "Tavo/controls/Palette.h"
 #include "Tavo/controls/grid/GridRecords.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
@@ -119,10 +120,7 @@ void CRZApproveMgSubDlg::OpenApprovalInfo()
     const CRZTable* row = GetCurrentRecord(FindItem(kList));
     if (row == nullptr || !IsPositiveIntString(row->GetValue("id").str()))
         return;
-    DialogOpenArgs args;
-    args.owner = this;
-    args.width = 600;
-    args.height = 480;
+    DialogOpenArgs args = SizedOpenArgs(this, 600, 480);
     args.SetField("id", row->GetValue("id"));
     (void)OpenDialogModal("CRZApprovalInfoDlg", args);
 }

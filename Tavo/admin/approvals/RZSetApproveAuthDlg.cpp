@@ -1,5 +1,7 @@
 #include "Tavo/admin/approvals/RZSetApproveAuthDlg.h"
 
+#include "Tavo/admin/DialogItems.h"
+#include "Tavo/admin/ListDialogSetUp.h"
 #include "Tavo/framework/pickers/SelectEmployeeDlg.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
@@ -21,12 +23,9 @@ constexpr UINT kApproveListFlags = kFmtNumeric | kFmtFramed;
 
 CRZSetApproveAuthDlg::CRZSetApproveAuthDlg(CWnd* pParentWnd) : CRZBaseDlg(kEmptyTemplate, pParentWnd)
 {
-    m_captionText = "审批权限设置";
-    m_mainListName = kList;
-    m_tableName = "RZ_APPROVE_AUTH";
-    m_apiPaths[kPathMainQuery] = "/api/queryApproveAuth";
+    SetUpListDialog(*this, "审批权限设置", "RZ_APPROVE_AUTH", kList, "/api/queryApproveAuth",
+                    "/api/deleteApproveAuth");
     m_apiPaths[kPathInsert] = "/api/insertApproveAuth";
-    m_apiPaths[kPathDelete] = "/api/deleteApproveAuth";
     // Any approver may go, not only invalidated rows.
     m_deleteInvalidOnly = false;
     m_buttonMargin[3] = kApproveButtonBand;
@@ -61,23 +60,13 @@ void CRZSetApproveAuthDlg::BuildLayout()
                         kApproveButtonHeight);
     (void)AddButtonItem("small_button", "删除", kCmdDelete, left + kApproveButtonStep, top,
                         kApproveButtonWidth, kApproveButtonHeight);
-    auto* list = new CControlItem;
-    list->type = "list";
-    list->db_type = "table";
-    list->name = kList;
-    list->table_name = m_tableName;
-    list->ui_table = kUITable;
-    list->displayname = "审批人列表:";
-    list->fmt |= kApproveListFlags;
+    CControlItem* list = NewRecordList(kList, "审批人列表:", m_tableName, kUITable, kApproveListFlags);
     // The caption stands beside the buttons, above the list's left part.
     list->name_rc.SetRect(left + 2 * kApproveButtonStep, top, left + 2 * kApproveButtonStep + 120,
                           top + kApproveButtonHeight);
     list->value_rc.SetRect(left, top + kApproveListTop, width - left,
                            height - m_captionHeight - m_buttonMargin[3]);
-    AddItem(list);
-    CreateItem(list);
-    (void)GetOrAddTableContainer(*list);
-    AlignListColumns(list);
+    AddRecordList(*this, list);
 }
 
 int CRZSetApproveAuthDlg::OnCommandId(int code, int id)

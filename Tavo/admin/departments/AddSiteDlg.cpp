@@ -1,5 +1,6 @@
 #include "Tavo/admin/departments/AddSiteDlg.h"
 
+#include "Tavo/admin/DialogItems.h"
 #include "Tavo/admin/departments/InfoFormCells.h"
 #include "Tavo/controls/Palette.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
@@ -40,11 +41,7 @@ void CAddSiteDlg::BuildForm()
         return;
     auto* form = NewFormItem(kTable, "table");
     (void)form->AddItem("id", "", "", "id", "id", 0);
-    auto* name = new CControlItem;
-    name->name = "name";
-    name->type = "edit";
-    name->db_type = "string";
-    name->displayname = "卸货点:";
+    CControlItem* name = NewTextItem("name", "edit", "卸货点:");
     name->length = 64;
     name->value_color = kPaletteRequiredCaption;
     const int top = m_buttonMargin[1] + kSiteRow;

@@ -1,7 +1,6 @@
 #include "Tavo/admin/departments/DepartmentInfoDlg.h"
 
 #include "Tavo/admin/departments/InfoFormCells.h"
-#include "Tavo/framework/forms/RecordEditorSetUp.h"
 #include "Tavo/framework/items/FormItem.h"
 #include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/schema/registry/ControlItem.h"
@@ -35,13 +34,12 @@ const InfoFormRow kDepartmentRows[] = {
 
 } // namespace
 
-CDepartmentInfoDlg::CDepartmentInfoDlg(CWnd* pParentWnd) : CRZBaseDlg(kEmptyTemplate, pParentWnd)
+CDepartmentInfoDlg::CDepartmentInfoDlg(CWnd* pParentWnd)
+    : CRecordEditorDlg(pParentWnd, " 部门信息", kTable, "/api/queryDepartment", "/api/insertDepartment",
+                       "/api/updateDepartment")
 {
-    SetUpRecordEditor(*this, " 部门信息", kTable, "/api/queryDepartment", "/api/insertDepartment",
-                      "/api/updateDepartment");
     m_buttonMargin[0] = 20;
     m_buttonMargin[1] = 50;
-    m_buttonMargin[3] = 50;
 }
 
 void CDepartmentInfoDlg::BuildForm()
@@ -63,10 +61,8 @@ void CDepartmentInfoDlg::BuildForm()
     AddEditExitButtons(true, false);
 }
 
-BOOL CDepartmentInfoDlg::OnInitDialog()
+void CDepartmentInfoDlg::ShowRecord()
 {
-    BuildForm();
-    CRZBaseDlg::OnInitDialog();
     CControlItem* form = FindItem(kTable);
     // The row the list page handed shows at once; the service's copy follows.
     for (CControlItem* child : form != nullptr ? form->GetChildren() : std::vector<CControlItem*>{})
@@ -86,5 +82,4 @@ BOOL CDepartmentInfoDlg::OnInitDialog()
     RecalcLayout();
     ResetItemStates();
     UpdateButtons();
-    return TRUE;
 }

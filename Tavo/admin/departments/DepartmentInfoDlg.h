@@ -2,15 +2,17 @@
 // CDepartmentInfoDlg " 部门信息": one department (branch or outlet) of the company: its names,
 // type, contacts, bank, address and region; new, or a stored one locked until 修改.
 
-#include "Tavo/framework/forms/RZBaseDlg.h"
+#include "Tavo/admin/RecordEditorDlg.h"
 
-class CDepartmentInfoDlg : public CRZBaseDlg
+class CDepartmentInfoDlg : public CRecordEditorDlg
 {
   public:
     static constexpr const char* kTable = "DEPARTMENT";
 
     explicit CDepartmentInfoDlg(CWnd* pParentWnd = nullptr);
 
-    BOOL OnInitDialog() override;
-    void BuildForm();
+    void BuildForm() override;
+
+  private:
+    void ShowRecord() override;
 };

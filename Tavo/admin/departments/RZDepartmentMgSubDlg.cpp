@@ -1,6 +1,7 @@
 #include "Tavo/admin/departments/RZDepartmentMgSubDlg.h"
 #include "Tavo/admin/RowEditorOpening.h"
 
+#include "Tavo/admin/SizedOpenArgs.h"
 #include "Tavo/controls/grid/GridRecords.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
@@ -154,10 +155,7 @@ void CRZDepartmentMgSubDlg::OpenPrivileges()
     const CRZTable* row = GetCurrentRecord(FindItem(kList));
     if (row == nullptr || !IsPositiveIntString(row->GetValue("id").str()))
         return;
-    DialogOpenArgs args;
-    args.owner = this;
-    args.width = 400;
-    args.height = 500;
+    DialogOpenArgs args = SizedOpenArgs(this, 400, 500);
     args.SetField("dest_id", row->GetValue("id"));
     (void)OpenDialogModal("CRZSetDepartmentPrivilegeDlg", args);
 }

@@ -1,9 +1,9 @@
 #include "Tavo/admin/employees/EmployeeInfoDlg.h"
 
+#include "Tavo/admin/RecordEditorForm.h"
 #include "Tavo/admin/departments/InfoFormCells.h"
 #include "Tavo/controls/combo/MyComboBox.h"
 #include "Tavo/framework/dialog/Permissions.h"
-#include "Tavo/framework/forms/RecordEditorSetUp.h"
 #include "Tavo/framework/items/FormItem.h"
 #include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/schema/registry/ControlItem.h"
@@ -55,13 +55,12 @@ const InfoFormRow kEmployeeRows[] = {
 
 } // namespace
 
-CEmployeeInfoDlg::CEmployeeInfoDlg(CWnd* pParentWnd) : CRZBaseDlg(kEmptyTemplate, pParentWnd)
+CEmployeeInfoDlg::CEmployeeInfoDlg(CWnd* pParentWnd)
+    : CRecordEditorDlg(pParentWnd, " 员工信息", kTable, "/api/queryEmployee", "/api/insertEmployee",
+                       "/api/updateEmployee")
 {
-    SetUpRecordEditor(*this, " 员工信息", kTable, "/api/queryEmployee", "/api/insertEmployee",
-                      "/api/updateEmployee");
     m_buttonMargin[0] = 20;
     m_buttonMargin[1] = 50;
-    m_buttonMargin[3] = 50;
 }
 
 void CEmployeeInfoDlg::BuildForm()
@@ -71,8 +70,7 @@ void CEmployeeInfoDlg::BuildForm()
     const bool made = form == nullptr;
     if (made) {
         form = NewFormItem(kTable, "table");
-        if (CControlItem* key = form->AddItem("id", "", "", "id", "id", 0))
-            key->value = m_record.GetValue("id");
+        AddRecordIdKey(*form, m_record);
         AddDepartmentItem(form);
     }
     const InfoFormGrid grid{m_buttonMargin[0], m_buttonMargin[1],
@@ -89,10 +87,8 @@ void CEmployeeInfoDlg::BuildForm()
         AddOkButton(true, false);
 }
 
-BOOL CEmployeeInfoDlg::OnInitDialog()
+void CEmployeeInfoDlg::ShowRecord()
 {
-    BuildForm();
-    CRZBaseDlg::OnInitDialog();
     CControlItem* form = FindItem(kTable);
     if (form != nullptr && m_editNew == 0 && m_editModify == 0)
         item_windows::Enable(*form, FALSE);
@@ -103,7 +99,6 @@ BOOL CEmployeeInfoDlg::OnInitDialog()
     FillDepartmentCombo(FindItemIn(kTable, "department_name"));
     ReloadRecord("");
     QueryVehicles("vehicle_number", "", "", "");
-    return TRUE;
 }
 
 int CEmployeeInfoDlg::OnCommandId(int code, int id)

@@ -3,22 +3,24 @@
 // assignment data on a three-column form; the department picked first, then one of its fleets;
 // the outside company open only for expatriate staff.
 
-#include "Tavo/framework/forms/RZBaseDlg.h"
+#include "Tavo/admin/RecordEditorDlg.h"
 
-class CEmployeeInfoDlg : public CRZBaseDlg
+class CEmployeeInfoDlg : public CRecordEditorDlg
 {
   public:
     static constexpr const char* kTable = "EMPLOYEE";
 
     explicit CEmployeeInfoDlg(CWnd* pParentWnd = nullptr);
 
-    BOOL OnInitDialog() override;
     int OnCommandId(int code, int id) override;
     void OnItemChanged(int code, int id) override;
     void OnItemModified(int code, int id) override;
     void OnQueryFinished(int code, const char* tag) override;
 
-    void BuildForm();
+    void BuildForm() override;
     // The fleets of the picked department, else of the record's; nothing without a department.
     void QueryFleets();
+
+  private:
+    void ShowRecord() override;
 };

@@ -1,5 +1,7 @@
 #include "Tavo/admin/partners/RZSetUserCustomerPrivilegeDlg.h"
 
+#include "Tavo/admin/DialogItems.h"
+#include "Tavo/admin/SizedOpenArgs.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/ControlItemContext.h"
@@ -86,11 +88,7 @@ void CRZSetUserCustomerPrivilegeDlg::BuildLayout()
     const int height = m_requestedHeight > 0 ? m_requestedHeight : 500;
     const int margin = kPartnerMargin;
     const int top = m_buttonMargin[1] + 20;
-    auto* user = new CControlItem;
-    user->name = "username";
-    user->displayname = "用户帐号：";
-    user->type = "edit";
-    user->db_type = "string";
+    CControlItem* user = NewTextItem("username", "edit", "用户帐号：");
     user->length = 16;
     user->fmt |= kPartnerReadOnlyEdit;
     user->value = m_record.GetValue("username");
@@ -99,12 +97,7 @@ void CRZSetUserCustomerPrivilegeDlg::BuildLayout()
     AddItem(user);
     (void)AddButtonItem("small_button", "添加", kCmdAdd, margin + 250 + 8, top + 5, 70, 24);
     (void)AddButtonItem("small_button", "删除", kCmdDelete, margin + 250 + 86, top + 5, 70, 24);
-    auto* list = new CControlItem;
-    list->type = "list";
-    list->db_type = "table";
-    list->name = kList;
-    list->table_name = m_kind->table;
-    list->fmt |= kPartnerListFlags;
+    CControlItem* list = NewRecordList(kList, nullptr, m_kind->table, nullptr, kPartnerListFlags);
     list->value_rc.SetRect(margin, top + 34, width - margin, height - m_captionHeight - m_buttonMargin[3]);
     // No layout of the registry: the type's name column is all the list shows, and it fills
     // the list.
@@ -131,10 +124,7 @@ int CRZSetUserCustomerPrivilegeDlg::OnCommandId(int code, int id)
 
 void CRZSetUserCustomerPrivilegeDlg::AddPartners()
 {
-    DialogOpenArgs args;
-    args.owner = this;
-    args.width = 800;
-    args.height = 520;
+    DialogOpenArgs args = SizedOpenArgs(this, 800, 520);
     std::vector<std::string> ids;
     bool confirmed = false;
     if (m_kind == &kPartnerKinds[0]) {

@@ -1,5 +1,6 @@
 #include "Tavo/admin/privileges/RZSetUserPrivilegeDlg.h"
 
+#include "Tavo/admin/SizedOpenArgs.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/framework/dialog/Permissions.h"
@@ -205,10 +206,7 @@ int CRZSetUserPrivilegeDlg::OnCommandId(int code, int id)
                                              : nullptr;
     if (type == nullptr)
         return CPrivilegeMaskDlg::OnCommandId(code, id);
-    DialogOpenArgs args;
-    args.owner = this;
-    args.width = 600;
-    args.height = 500;
+    DialogOpenArgs args = SizedOpenArgs(this, 600, 500);
     args.SetField("username", m_record.GetValue("username"));
     args.SetField("type", type);
     (void)OpenDialogModal("CRZSetUserCustomerPrivilegeDlg", args);

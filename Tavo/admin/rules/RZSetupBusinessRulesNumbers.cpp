@@ -4,6 +4,7 @@
 
 #include "Tavo/admin/rules/RZSetupBusinessRulesSubDlg.h"
 
+#include "Tavo/admin/DialogItems.h"
 #include "Tavo/controls/Palette.h"
 #include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/schema/registry/ControlItem.h"
@@ -151,11 +152,7 @@ int CRZSetupBusinessRulesSubDlg::LayoutNumberRules(int y)
 {
     CControlItem* title = FindItem("order_number_rule");
     if (title == nullptr) {
-        title = new CControlItem;
-        title->name = "order_number_rule";
-        title->type = "title_bar";
-        title->db_type = "string";
-        title->displayname = "单号规则";
+        title = NewTextItem("order_number_rule", "title_bar", "单号规则");
         title->name_font_size = 11;
         title->text_color = kPaletteOrangeRedText;
         title->namealign = kAlignBottom | kAlignLeft;

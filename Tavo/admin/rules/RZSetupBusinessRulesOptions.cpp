@@ -2,6 +2,7 @@
 // (or an offline login) show, each started from the session's current value, the rows of a reply
 // shown in them, their change marks, and the changed ones written into a save request.
 
+#include "Tavo/admin/DialogItems.h"
 #include "Tavo/admin/rules/BusinessOptionTable.h"
 #include "Tavo/admin/rules/RZSetupBusinessRulesSubDlg.h"
 #include "Tavo/admin/rules/UiVariantChoices.h"
@@ -79,11 +80,7 @@ int CRZSetupBusinessRulesSubDlg::LayoutOptions(int y)
         if (option.kind == OptionKind::Title) {
             CControlItem* bar = FindItem(option.key);
             if (bar == nullptr) {
-                bar = new CControlItem;
-                bar->name = option.key;
-                bar->type = "title_bar";
-                bar->db_type = "string";
-                bar->displayname = option.caption;
+                bar = NewTextItem(option.key, "title_bar", option.caption);
                 bar->name_font_size = 11;
                 bar->name_font_weight = 500;
                 bar->text_color = kPaletteOrangeRedText;

@@ -1,5 +1,7 @@
 #include "Tavo/admin/settings/RZMemoryMgDlg.h"
 
+#include "Tavo/admin/DialogItems.h"
+#include "Tavo/admin/ListDialogSetUp.h"
 #include "Tavo/admin/settings/MemoryKinds.h"
 #include "Tavo/admin/settings/MemoryListRows.h"
 #include "Tavo/controls/Palette.h"
@@ -38,11 +40,7 @@ CMyListCtrl* MemoryGrid(const CControlItem* list)
 
 CRZMemoryMgDlg::CRZMemoryMgDlg(CWnd* pParentWnd) : CRZBaseDlg(kEmptyTemplate, pParentWnd)
 {
-    m_captionText = "记忆维护";
-    m_tableName = "MEMORY_INFO";
-    m_mainListName = kList;
-    m_apiPaths[kPathMainQuery] = "/api/queryMemory";
-    m_apiPaths[kPathDelete] = "/api/deleteMemory";
+    SetUpListDialog(*this, "记忆维护", "MEMORY_INFO", kList, "/api/queryMemory", "/api/deleteMemory");
     m_profileSection = "/pub/memory_mg";
     m_pageSize = 100;
     m_pagingMode = 1;
@@ -93,11 +91,7 @@ void CRZMemoryMgDlg::BuildForm()
         table->db_type = "string";
         if (!bar->AddChild(table))
             delete table;
-        auto* kind = new CControlItem;
-        kind->name = kKind;
-        kind->type = "combo";
-        kind->db_type = "string";
-        kind->displayname = "记忆类型:";
+        CControlItem* kind = NewTextItem(kKind, "combo", "记忆类型:");
         kind->fmt |= kMemoryKindFlags;
         kind->namealign = kAlignRight;
         kind->length = 32;
@@ -128,14 +122,7 @@ void CRZMemoryMgDlg::BuildForm()
 
     CControlItem* list = FindItem(kList);
     if (list == nullptr) {
-        list = new CControlItem;
-        list->type = "list";
-        list->db_type = "table";
-        list->name = kList;
-        list->table_name = m_tableName;
-        list->displayname = "记忆信息列表:";
-        list->fmt |= kMemoryListFlags;
-        list->namealign = kAlignLeft;
+        list = NewRecordList(kList, "记忆信息列表:", m_tableName, nullptr, kMemoryListFlags);
         PlaceList(list, left, top + kMemoryBarHeight + kMemoryListGap);
         AddItem(list);
         MakeItemWindow(list);

@@ -1,5 +1,6 @@
 #include "Tavo/admin/settings/SetOptionsDlg.h"
 
+#include "Tavo/admin/DialogItems.h"
 #include "Tavo/controls/Palette.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/core/Session.h"
@@ -74,13 +75,7 @@ CControlItem* OptionsList(CMyDialog& dialog, const char* name, const char* capti
 {
     if (CControlItem* found = dialog.FindItem(name))
         return found;
-    auto* list = new CControlItem;
-    list->type = "list";
-    list->db_type = "table";
-    list->name = name;
-    list->displayname = caption;
-    list->fmt |= kOptionsListFlags;
-    list->namealign = kAlignLeft;
+    CControlItem* list = NewRecordList(name, caption, nullptr, nullptr, kOptionsListFlags);
     list->grid_color = kPaletteOptionsGridLine;
     list->name_rc = captionRect;
     list->value_rc = gridRect;
@@ -172,11 +167,7 @@ void CSetOptionsDlg::BuildForm()
     const int gridBottom = clientHeight - kOptionsButtonBar - m_buttonMargin[2] - 4;
 
     if (FindItem(kOptionName) == nullptr) {
-        auto* option = new CControlItem;
-        option->name = kOptionName;
-        option->type = "combo";
-        option->db_type = "string";
-        option->displayname = "选项名称:";
+        CControlItem* option = NewTextItem(kOptionName, "combo", "选项名称:");
         option->fmt |= kOptionsChoiceFlags;
         option->namealign = kAlignRight;
         option->name_rc.SetRect(left, top, left + 100, top + 30);

@@ -1,5 +1,6 @@
 #include "Tavo/admin/sms/RZSMSMgSubDlg.h"
 
+#include "Tavo/admin/SizedOpenArgs.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/framework/lists/ListPageDef.h"
 #include "Tavo/schema/registry/ControlItem.h"
@@ -54,10 +55,7 @@ CRZSMSMgSubDlg::CRZSMSMgSubDlg(CWnd* pParentWnd) : CRZMainClientSubDlg(pParentWn
 
 void CRZSMSMgSubDlg::ManageImportTemplates(int /*code*/, int /*id*/)
 {
-    DialogOpenArgs args;
-    args.owner = this;
-    args.width = kSmsEditorWidth;
-    args.height = kSmsEditorHeight;
+    DialogOpenArgs args = SizedOpenArgs(this, kSmsEditorWidth, kSmsEditorHeight);
     args.mode = kSmsTemplateEditing;
     (void)OpenDialogModal("CSendSMSDlg", args);
 }

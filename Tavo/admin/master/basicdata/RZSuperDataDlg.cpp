@@ -1,5 +1,6 @@
 #include "Tavo/admin/master/basicdata/RZSuperDataDlg.h"
 
+#include "Tavo/admin/RecordEditorForm.h"
 #include "Tavo/framework/forms/FormFields.h"
 #include "Tavo/framework/items/FormItem.h"
 #include "Tavo/schema/registry/ControlItem.h"
@@ -21,21 +22,16 @@ constexpr FormField kSuperDataFields[] = {
 
 } // namespace
 
-CRZSuperDataDlg::CRZSuperDataDlg(CWnd* pParentWnd) : CRZBaseDlg(kEmptyTemplate, pParentWnd)
+// An entry is only ever changed here, never added.
+CRZSuperDataDlg::CRZSuperDataDlg(CWnd* pParentWnd)
+    : CRecordEditorDlg(pParentWnd, "基础数据信息", kTable, "/api/querySuperData", nullptr,
+                       "/api/updateSuperData")
 {
-    m_captionText = "基础数据信息";
-    m_tableName = kTable;
-    m_apiPaths[kPathMainQuery] = "/api/querySuperData";
-    m_apiPaths[kPathUpdate] = "/api/updateSuperData";
-    m_buttonMargin[3] = 50;
 }
 
-BOOL CRZSuperDataDlg::OnInitDialog()
+void CRZSuperDataDlg::ShowRecord()
 {
-    BuildForm();
-    CRZBaseDlg::OnInitDialog();
     ReloadRecord(CString());
-    return TRUE;
 }
 
 void CRZSuperDataDlg::BuildForm()
@@ -46,10 +42,7 @@ void CRZSuperDataDlg::BuildForm()
     const int width = m_requestedWidth > 0 ? m_requestedWidth : 780;
     const int margin = m_buttonMargin[0];
     const UITableDef* table = theTableContainer.FindUITable("ui_super_data");
-    auto* form = NewFormItem(kTable, "table");
-    AddItem(form);
-    if (CControlItem* key = form->AddItem("id", "", "", "id", "id", 0))
-        key->value = m_record.GetValue("id");
+    CControlItem* form = AddRecordEditorForm(*this, kTable, "table");
     const FormGrid grid{.left = margin,
                         .top = m_buttonMargin[1],
                         .captionWidth = kSuperDataCaption,

@@ -2,15 +2,17 @@
 // CRZSuperDataDlg: 基础数据信息, one entry of a code list: its type and name shown, its
 // description changed.
 
-#include "Tavo/framework/forms/RZBaseDlg.h"
+#include "Tavo/admin/RecordEditorDlg.h"
 
-class CRZSuperDataDlg : public CRZBaseDlg
+class CRZSuperDataDlg : public CRecordEditorDlg
 {
   public:
     static constexpr const char* kTable = "SUPER_DATA";
 
     explicit CRZSuperDataDlg(CWnd* pParentWnd = nullptr);
 
-    BOOL OnInitDialog() override;
-    void BuildForm();
+    void BuildForm() override;
+
+  private:
+    void ShowRecord() override;
 };

@@ -1,5 +1,6 @@
 #include "Tavo/admin/master/carriers/CarrierBinding.h"
 
+#include "Tavo/admin/SizedOpenArgs.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/framework/dialog/MyDialog.h"
 #include "Tavo/schema/registry/RZTable.h"
@@ -8,10 +9,7 @@
 
 bool PickBindCompany(CMyDialog& owner, CRZTable& chosen)
 {
-    DialogOpenArgs args;
-    args.owner = &owner;
-    args.width = 400;
-    args.height = 300;
+    DialogOpenArgs args = SizedOpenArgs(&owner, 400, 300);
     if (OpenDialogModal("CRZCarrierBindCompanyDlg", args, &chosen) != IDOK)
         return false;
     return IsPositiveIntString(chosen.GetValue("company_id").str());

@@ -1,5 +1,6 @@
 #include "Tavo/admin/master/carriers/RZCarrierBindCompanyDlg.h"
 
+#include "Tavo/admin/DialogItems.h"
 #include "Tavo/controls/combo/MyComboBox.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/MyDialogShared.h"
@@ -33,11 +34,7 @@ void CRZCarrierBindCompanyDlg::BuildForm()
     const int width = m_requestedWidth > 0 ? m_requestedWidth : 400;
     const int margin = m_buttonMargin[0];
     const int top = m_buttonMargin[1] + 20;
-    auto* combo = new CControlItem;
-    combo->name = "company_name";
-    combo->displayname = "绑定公司:";
-    combo->type = "combo";
-    combo->db_type = "string";
+    CControlItem* combo = NewTextItem("company_name", "combo", "绑定公司:");
     combo->table_code_item_name = "id";
     combo->table_descr_item_name = "name";
     combo->name_rc.SetRect(margin, top, margin + 80, top + 34);

@@ -1,8 +1,8 @@
 #include "Tavo/admin/master/carriers/RZCarrierInfoDlg.h"
 
+#include "Tavo/admin/RecordEditorForm.h"
 #include "Tavo/admin/master/PartnerEditorRecord.h"
 #include "Tavo/admin/master/carriers/CarrierBinding.h"
-#include "Tavo/framework/forms/RecordEditorSetUp.h"
 #include "Tavo/framework/items/FormItem.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/TableContainer.h"
@@ -43,21 +43,17 @@ const CarrierRow kCarrierRows[] = {
 
 } // namespace
 
-CRZCarrierInfoDlg::CRZCarrierInfoDlg(CWnd* pParentWnd) : CRZBaseDlg(kEmptyTemplate, pParentWnd)
+CRZCarrierInfoDlg::CRZCarrierInfoDlg(CWnd* pParentWnd)
+    : CRecordEditorDlg(pParentWnd, "承运商信息", kTable, "/api/queryRZCarrier", "/api/insertRZCarrier",
+                       "/api/updateRZCarrier")
 {
-    SetUpRecordEditor(*this, "承运商信息", kTable, "/api/queryRZCarrier", "/api/insertRZCarrier",
-                      "/api/updateRZCarrier");
     m_apiPaths[kPathBind] = "/api/bindRZCarrier";
     m_apiPaths[kPathUnbind] = "/api/unbindRZCarrier";
-    m_buttonMargin[3] = 50;
 }
 
-BOOL CRZCarrierInfoDlg::OnInitDialog()
+void CRZCarrierInfoDlg::ShowRecord()
 {
-    BuildForm();
-    CRZBaseDlg::OnInitDialog();
     ShowStoredPartner(*this, kTable);
-    return TRUE;
 }
 
 void CRZCarrierInfoDlg::BuildForm()
@@ -103,11 +99,7 @@ void CRZCarrierInfoDlg::BuildForm()
     }
     if (newForm)
         AddItem(form);
-    StyleFormItems(form);
-    if (m_editNew != 0)
-        AddSaveExitButtons(true);
-    else
-        AddEditExitButtons(true, false);
+    FinishRecordEditorForm(*this, form);
 }
 
 int CRZCarrierInfoDlg::OnCommandId(int code, int id)

@@ -1,6 +1,7 @@
 #include "Tavo/admin/master/carriers/RZCarrierMgSubDlg.h"
 
 #include "Tavo/admin/RowEditorOpening.h"
+#include "Tavo/admin/SizedOpenArgs.h"
 #include "Tavo/admin/master/PartnerListRows.h"
 #include "Tavo/admin/master/carriers/CarrierBinding.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
@@ -151,10 +152,7 @@ void CRZCarrierMgSubDlg::OpenInterfaceSettings()
     const CRZTable* row = GetCurrentRecord(FindItem(kList));
     if (grid == nullptr || grid->GetSafeHwnd() == nullptr || row == nullptr)
         return;
-    DialogOpenArgs args;
-    args.owner = this;
-    args.width = 460;
-    args.height = 600;
+    DialogOpenArgs args = SizedOpenArgs(this, 460, 600);
     // Carrier mode.
     args.mode = 1;
     args.SetField("carrier_id", row->GetValue("id"));

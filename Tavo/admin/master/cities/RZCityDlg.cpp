@@ -1,7 +1,7 @@
 #include "Tavo/admin/master/cities/RZCityDlg.h"
 
+#include "Tavo/admin/RecordEditorForm.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
-#include "Tavo/framework/forms/RecordEditorSetUp.h"
 #include "Tavo/framework/items/FormItem.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/TableContainer.h"
@@ -17,21 +17,17 @@ constexpr int kCityWidestValue = 180;
 
 } // namespace
 
-CRZCityDlg::CRZCityDlg(CWnd* pParentWnd) : CRZBaseDlg(kEmptyTemplate, pParentWnd)
+CRZCityDlg::CRZCityDlg(CWnd* pParentWnd)
+    : CRecordEditorDlg(pParentWnd, "到站信息", kTable, "/api/v1/city/query", "/api/v1/city/insert",
+                       "/api/v1/city/update")
 {
-    SetUpRecordEditor(*this, "到站信息", kTable, "/api/v1/city/query", "/api/v1/city/insert",
-                      "/api/v1/city/update");
-    m_buttonMargin[3] = 50;
 }
 
-BOOL CRZCityDlg::OnInitDialog()
+void CRZCityDlg::ShowRecord()
 {
-    BuildForm();
-    CRZBaseDlg::OnInitDialog();
     if (m_editNew == 0)
         ReloadRecord(CString());
     CRZBaseDlg::UpdateButtons();
-    return TRUE;
 }
 
 void CRZCityDlg::BuildForm()
@@ -45,10 +41,7 @@ void CRZCityDlg::BuildForm()
     const int left = (width - valueWidth - kCityCaption) / 2;
     const UITableDef* table = theTableContainer.FindUITable("ui_table_rz_city");
 
-    auto* form = NewFormItem(kTable, "table");
-    AddItem(form);
-    if (CControlItem* key = form->AddItem("id", "", "", "id", "id", 0))
-        key->value = m_record.GetValue("id");
+    CControlItem* form = AddRecordEditorForm(*this, kTable, "table");
     if (CControlItem* department = form->AddItem("department_id", "", "", "id", "id", 0))
         department->value = DialogEnvironment().GetCurrentDepartmentId();
     int y = m_buttonMargin[1];
@@ -62,9 +55,5 @@ void CRZCityDlg::BuildForm()
         }
         y += kCityRow;
     }
-    StyleFormItems(form);
-    if (m_editNew != 0)
-        AddSaveExitButtons(true);
-    else
-        AddEditExitButtons(true, false);
+    FinishRecordEditorForm(*this, form);
 }

@@ -1,4 +1,6 @@
 #include "Tavo/admin/master/customers/RZCustomerIFMgDlg.h"
+#include "Tavo/admin/ListDialogSetUp.h"
+#include "Tavo/admin/SizedOpenArgs.h"
 #include "Tavo/framework/dialog/Commands.h"
 
 #include "Tavo/controls/grid/MyListCtrl.h"
@@ -18,10 +20,7 @@ constexpr UINT kIfListFormat = kFmtListCheckBoxes;
 
 CRZCustomerIFMgDlg::CRZCustomerIFMgDlg(CWnd* pParentWnd) : CRZBaseDlg(kEmptyTemplate, pParentWnd)
 {
-    m_captionText = "客户接口管理";
-    m_tableName = "RZ_CUSTOMER_IF";
-    m_mainListName = kList;
-    m_apiPaths[kPathMainQuery] = "/api/queryRZCustomerIF";
+    SetUpListDialog(*this, "客户接口管理", "RZ_CUSTOMER_IF", kList, "/api/queryRZCustomerIF");
     m_buttonMargin[3] = 50;
     m_deleteInvalidOnly = false;
 }
@@ -75,10 +74,7 @@ void CRZCustomerIFMgDlg::UpdateButtons()
 
 void CRZCustomerIFMgDlg::OnAdd(int /*code*/, int /*id*/)
 {
-    DialogOpenArgs args;
-    args.owner = this;
-    args.width = 460;
-    args.height = 700;
+    DialogOpenArgs args = SizedOpenArgs(this, 460, 700);
     args.SetField("customer_id", m_record.GetValue("customer_id"));
     args.SetField("customer_name", m_record.GetValue("customer_name"));
     (void)OpenDialogModal("CRZCustomerIFDlg", args);
@@ -91,10 +87,7 @@ void CRZCustomerIFMgDlg::OnListActivate(int /*code*/, int /*listId*/)
     const CRZTable* row = GetCurrentRecord(FindItem(kList));
     if (grid == nullptr || grid->GetSafeHwnd() == nullptr || row == nullptr)
         return;
-    DialogOpenArgs args;
-    args.owner = this;
-    args.width = 460;
-    args.height = 700;
+    DialogOpenArgs args = SizedOpenArgs(this, 460, 700);
     args.SetField("id", row->GetValue("id"));
     args.SetField("customer_id", row->GetValue("customer_id"));
     args.SetField("if_type", row->GetValue("if_type"));

@@ -1,5 +1,6 @@
 #include "Tavo/admin/master/customers/RZCustomerInfoDlg.h"
 
+#include "Tavo/admin/DialogItems.h"
 #include "Tavo/controls/Palette.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
@@ -100,11 +101,7 @@ CControlItem* DialogText(CMyDialog& dialog, const char* name, const char* text, 
 {
     CControlItem* item = dialog.FindItem(name);
     if (item == nullptr) {
-        item = new CControlItem;
-        item->name = name;
-        item->type = "text";
-        item->db_type = "string";
-        item->displayname = text;
+        item = NewTextItem(name, "text", text);
         dialog.AddItem(item);
     }
     item->name_rc = area;
@@ -232,11 +229,7 @@ void CRZCustomerInfoDlg::BuildForm()
     y += kUpperRows * kInfoRow + 8;
     CControlItem* title = FindItem("price_info");
     if (title == nullptr) {
-        title = new CControlItem;
-        title->name = "price_info";
-        title->type = "title_bar";
-        title->db_type = "string";
-        title->displayname = "计费信息";
+        title = NewTextItem("price_info", "title_bar", "计费信息");
         title->text_color = kPaletteRedText;
         title->name_font_size = 12;
         title->namealign = kAlignBottom | kAlignLeft;

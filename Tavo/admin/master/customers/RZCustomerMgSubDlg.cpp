@@ -1,5 +1,6 @@
 #include "Tavo/admin/master/customers/RZCustomerMgSubDlg.h"
 
+#include "Tavo/admin/SizedOpenArgs.h"
 #include "Tavo/controls/Palette.h"
 #include "Tavo/controls/grid/GridRecords.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
@@ -169,10 +170,7 @@ void CRZCustomerMgSubDlg::OpenCustomerDlg(int mode)
     const CMyListCtrl* grid = GetMainListControl();
     if (list == nullptr || grid == nullptr || grid->GetSafeHwnd() == nullptr)
         return;
-    DialogOpenArgs args;
-    args.owner = this;
-    args.width = 1000;
-    args.height = 760;
+    DialogOpenArgs args = SizedOpenArgs(this, 1000, 760);
     if (mode == 1) {
         args.newRecord = true;
     } else {

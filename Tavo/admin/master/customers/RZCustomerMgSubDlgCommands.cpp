@@ -3,6 +3,7 @@
 
 #include "Tavo/admin/master/customers/RZCustomerMgSubDlg.h"
 
+#include "Tavo/admin/SizedOpenArgs.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/framework/dialog/ActingRows.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
@@ -49,10 +50,7 @@ bool CRZCustomerMgSubDlg::CollectActingItems(
 
 void CRZCustomerMgSubDlg::SetSettlementBranch()
 {
-    DialogOpenArgs args;
-    args.owner = this;
-    args.width = 400;
-    args.height = 320;
+    DialogOpenArgs args = SizedOpenArgs(this, 400, 320);
     // Branch mode: enabled departments only, captioned "网点名称:".
     args.mode = 1;
     CRZTable chosen;
@@ -202,10 +200,7 @@ void CRZCustomerMgSubDlg::RequestCleanup(const char* cleanType)
 
 void CRZCustomerMgSubDlg::OpenCleanupRecords()
 {
-    DialogOpenArgs args;
-    args.owner = this;
-    args.width = 800;
-    args.height = 700;
+    DialogOpenArgs args = SizedOpenArgs(this, 800, 700);
     (void)OpenDialogModal("CRZCleanupMgDlg", args);
 }
 
@@ -214,10 +209,7 @@ void CRZCustomerMgSubDlg::OpenInterfaceSettings()
     const CRZTable* row = GetCurrentRecord(FindItem(kList));
     if (row == nullptr)
         return;
-    DialogOpenArgs args;
-    args.owner = this;
-    args.width = 800;
-    args.height = 700;
+    DialogOpenArgs args = SizedOpenArgs(this, 800, 700);
     args.SetField("customer_id", row->GetValue("id"));
     args.SetField("customer_name", row->GetValue("name"));
     (void)OpenDialogModal("CRZCustomerIFMgDlg", args);

@@ -1,5 +1,6 @@
 #include "Tavo/admin/master/pickers/PickerGrid.h"
 
+#include "Tavo/admin/ListDialogSetUp.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/framework/dialog/ActingRows.h"
 #include "Tavo/framework/dialog/MyDialog.h"
@@ -8,18 +9,10 @@
 #include "Tavo/schema/registry/RZTable.h"
 #include "src/params/ParamItem.h"
 
-namespace
-{
-
-} // namespace
-
 void SetUpPicker(CMyDialog& picker, const char* caption, const char* table, const char* listName,
                  const char* queryPath)
 {
-    picker.m_captionText = caption;
-    picker.m_tableName = table;
-    picker.m_mainListName = listName;
-    picker.m_apiPaths[kPathMainQuery] = queryPath;
+    SetUpListDialog(picker, caption, table, listName, queryPath);
     picker.m_pagingMode = 0;
     picker.m_buttonMargin[3] = 50;
 }

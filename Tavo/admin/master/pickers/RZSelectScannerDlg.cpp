@@ -1,5 +1,6 @@
 #include "Tavo/admin/master/pickers/RZSelectScannerDlg.h"
 
+#include "Tavo/admin/DialogItems.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "src/params/ParamItem.h"
 
@@ -29,11 +30,7 @@ BOOL CRZSelectScannerDlg::OnInitDialog()
     const int comboWidth = 2 * margin + 250 >= width ? 160 : std::min(width - 2 * margin - 90, 180);
     const int top = m_buttonMargin[1] + 20;
     if (FindItem(kCombo) == nullptr) {
-        auto* combo = new CControlItem;
-        combo->name = kCombo;
-        combo->type = "combo";
-        combo->db_type = "string";
-        combo->displayname = "扫码枪ID:";
+        CControlItem* combo = NewTextItem(kCombo, "combo", "扫码枪ID:");
         combo->fmt |= kFmtReadOnly;
         // Each entry is a row's scanner_name, shown and chosen alike.
         combo->table_code_item_name = kCombo;

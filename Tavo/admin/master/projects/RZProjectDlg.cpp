@@ -1,9 +1,9 @@
 #include "Tavo/admin/master/projects/RZProjectDlg.h"
 
+#include "Tavo/admin/RecordEditorForm.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/RecordIds.h"
 #include "Tavo/framework/forms/FormFields.h"
-#include "Tavo/framework/forms/RecordEditorSetUp.h"
 #include "Tavo/framework/items/FormItem.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/TableContainer.h"
@@ -24,24 +24,20 @@ constexpr FormField kProjectFields[] = {
 
 } // namespace
 
-CRZProjectDlg::CRZProjectDlg(CWnd* pParentWnd) : CRZBaseDlg(kEmptyTemplate, pParentWnd)
+CRZProjectDlg::CRZProjectDlg(CWnd* pParentWnd)
+    : CRecordEditorDlg(pParentWnd, " 项目信息", kTable, "/api/queryProject", "/api/insertProject",
+                       "/api/updateProject")
 {
-    SetUpRecordEditor(*this, " 项目信息", kTable, "/api/queryProject", "/api/insertProject",
-                      "/api/updateProject");
     m_buttonMargin[0] = 20;
     m_buttonMargin[1] = 20;
-    m_buttonMargin[3] = 50;
 }
 
-BOOL CRZProjectDlg::OnInitDialog()
+void CRZProjectDlg::ShowRecord()
 {
-    BuildForm();
-    CRZBaseDlg::OnInitDialog();
     if (IsSavedRecordId(m_record.GetValue("id").str()))
         ReloadRecord(CString());
     if (m_editNew != 0)
         QueryCustomers("customer_name", CString(), CString());
-    return TRUE;
 }
 
 void CRZProjectDlg::BuildForm()
@@ -52,11 +48,7 @@ void CRZProjectDlg::BuildForm()
     const int width = m_requestedWidth > 0 ? m_requestedWidth : 400;
     const UITableDef* table = theTableContainer.FindUITable("ui_table_rz_project");
 
-    auto* form = NewFormItem(kTable, "container");
-    // Added first, so that the fields get their control ids as they join it.
-    AddItem(form);
-    if (CControlItem* key = form->AddItem("id", "", "", "id", "id", 0))
-        key->value = m_record.GetValue("id");
+    CControlItem* form = AddRecordEditorForm(*this, kTable, "container");
     if (CControlItem* department = form->AddItem("department_id", "", "", "id", "id", 0)) {
         const CString owner = m_record.GetValue("department_id");
         department->value = owner.IsEmpty() ? DialogEnvironment().GetCurrentDepartmentId() : owner;

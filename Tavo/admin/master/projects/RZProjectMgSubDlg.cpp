@@ -1,5 +1,6 @@
 #include "Tavo/admin/master/projects/RZProjectMgSubDlg.h"
 
+#include "Tavo/admin/SizedOpenArgs.h"
 #include "Tavo/controls/Palette.h"
 #include "Tavo/framework/dialog/Commands.h"
 #include "Tavo/framework/dialog/FittedOpenArgs.h"
@@ -116,10 +117,7 @@ void CRZProjectMgSubDlg::OnListActivate(int /*code*/, int /*listId*/)
 
 void CRZProjectMgSubDlg::OpenProjectDlg(int mode)
 {
-    DialogOpenArgs args;
-    args.owner = this;
-    args.width = 400;
-    args.height = 520;
+    DialogOpenArgs args = SizedOpenArgs(this, 400, 520);
     if (mode == 2 || mode == 3) {
         const CRZTable* row = GetCurrentRecord(FindItem(kList));
         if (row == nullptr)

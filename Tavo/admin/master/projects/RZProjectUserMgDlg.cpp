@@ -1,12 +1,6 @@
 #include "Tavo/admin/master/projects/RZProjectUserMgDlg.h"
 
-#include "Tavo/admin/master/projects/ProjectRelationForm.h"
-#include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/pickers/SelectEmployeeDlg.h"
-#include "Tavo/schema/registry/RZTable.h"
-#include "src/params/ParamItem.h"
-
-#include <string>
 
 namespace
 {
@@ -21,49 +15,23 @@ constexpr ProjectRelationShape kUserRelation{.dialogCaption = "项目人员管�
                                              .queryPath = "/api/queryProjectUser",
                                              .addPath = "/api/addProjectUser",
                                              .deletePath = "/api/deleteProjectUser",
-                                             .nameField = "username"};
+                                             .nameField = "username",
+                                             .dataEvent = "rz_project_relate_user"};
 
 } // namespace
 
-CRZProjectUserMgDlg::CRZProjectUserMgDlg(CWnd* pParentWnd) : CRZBaseDlg(kEmptyTemplate, pParentWnd)
+CRZProjectUserMgDlg::CRZProjectUserMgDlg(CWnd* pParentWnd) : CProjectRelationDlg(pParentWnd, kUserRelation)
 {
-    SetUpProjectRelationDialog(*this, kUserRelation);
 }
 
-BOOL CRZProjectUserMgDlg::OnInitDialog()
-{
-    BuildForm();
-    CRZBaseDlg::OnInitDialog();
-    (void)DialogEnvironment().SubscribeDataEvent("rz_project_relate_user", GetDialogId());
-    QueryProjectRelations(*this, kList);
-    return TRUE;
-}
-
-void CRZProjectUserMgDlg::BuildForm()
-{
-    BuildProjectRelationForm(*this, kUserRelation);
-}
-
-int CRZProjectUserMgDlg::OnCommandId(int code, int id)
-{
-    if (id == kCmdAdd) {
-        AddUsers();
-        return 1;
-    }
-    return CRZBaseDlg::OnCommandId(code, id);
-}
-
-void CRZProjectUserMgDlg::AddUsers()
+void CRZProjectUserMgDlg::PickRelations(CAPPParamItem& request)
 {
     CSelectEmployeeDlg picker(this);
     const CSize size = FitSizeToScreen(800, 600);
     picker.SetDialogSize(size.cx, size.cy);
     picker.accounts_only = 1;
-    const INT_PTR result = picker.DoModal();
-    CAPPParamItem request;
-    if (result == 1)
-        AddPickedRelations(request, *this, kUserRelation, picker.ticked_records);
+    if (picker.DoModal() == 1)
+        AddPickedRelations(request, picker.ticked_records);
     if (picker.GetSafeHwnd())
         picker.DestroyWindow();
-    PostProjectRelations(*this, kUserRelation, request);
 }

@@ -2,19 +2,15 @@
 // CRZProjectUserMgDlg: 项目人员管理, the accounts that handle a project: added from the employee
 // picker (employees with an account only) and removed.
 
-#include "Tavo/framework/forms/RZBaseDlg.h"
+#include "Tavo/admin/master/projects/ProjectRelationDlg.h"
 
-class CRZProjectUserMgDlg : public CRZBaseDlg
+class CRZProjectUserMgDlg : public CProjectRelationDlg
 {
   public:
     static constexpr const char* kList = "project_relate_username";
 
     explicit CRZProjectUserMgDlg(CWnd* pParentWnd = nullptr);
 
-    BOOL OnInitDialog() override;
-    int OnCommandId(int code, int id) override;
-    void BuildForm();
-
   private:
-    void AddUsers();
+    void PickRelations(CAPPParamItem& request) override;
 };

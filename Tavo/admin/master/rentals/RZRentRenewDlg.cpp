@@ -3,7 +3,6 @@
 #include "Tavo/admin/master/rentals/LeaseEditorRecord.h"
 #include "Tavo/controls/Palette.h"
 #include "Tavo/framework/forms/FormFields.h"
-#include "Tavo/framework/forms/RecordEditorSetUp.h"
 #include "Tavo/framework/items/FormItem.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/TableContainer.h"
@@ -39,20 +38,16 @@ bool IsRenewKey(const FormField& field)
 
 } // namespace
 
-CRZRentRenewDlg::CRZRentRenewDlg(CWnd* pParentWnd) : CRZBaseDlg(kEmptyTemplate, pParentWnd)
+CRZRentRenewDlg::CRZRentRenewDlg(CWnd* pParentWnd)
+    : CRecordEditorDlg(pParentWnd, "续租信息", kTable, "/api/queryRRenew", "/api/insertRRenew",
+                       "/api/updateRRenew")
 {
-    SetUpRecordEditor(*this, "续租信息", kTable, "/api/queryRRenew", "/api/insertRRenew",
-                      "/api/updateRRenew");
     m_buttonMargin[0] = 30;
-    m_buttonMargin[3] = 50;
 }
 
-BOOL CRZRentRenewDlg::OnInitDialog()
+void CRZRentRenewDlg::ShowRecord()
 {
-    BuildForm();
-    CRZBaseDlg::OnInitDialog();
     ShowLeaseRecord(*this, kTable);
-    return TRUE;
 }
 
 void CRZRentRenewDlg::BuildForm()

@@ -2,9 +2,9 @@
 // CRZRentRenewDlg: 续租信息, one rent payment of a rented warehouse: the warehouse and lessee as
 // handed over, the period, area and amounts entered; new, or a stored one locked until 修改.
 
-#include "Tavo/framework/forms/RZBaseDlg.h"
+#include "Tavo/admin/RecordEditorDlg.h"
 
-class CRZRentRenewDlg : public CRZBaseDlg
+class CRZRentRenewDlg : public CRecordEditorDlg
 {
   public:
     static constexpr const char* kTable = "R_RENEW";
@@ -12,6 +12,8 @@ class CRZRentRenewDlg : public CRZBaseDlg
 
     explicit CRZRentRenewDlg(CWnd* pParentWnd = nullptr);
 
-    BOOL OnInitDialog() override;
-    void BuildForm();
+    void BuildForm() override;
+
+  private:
+    void ShowRecord() override;
 };

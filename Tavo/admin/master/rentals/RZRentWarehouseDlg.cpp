@@ -1,10 +1,10 @@
 #include "Tavo/admin/master/rentals/RZRentWarehouseDlg.h"
 
+#include "Tavo/admin/DialogItems.h"
 #include "Tavo/admin/master/rentals/LeaseEditorRecord.h"
 #include "Tavo/controls/Palette.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/framework/forms/FormFields.h"
-#include "Tavo/framework/forms/RecordEditorSetUp.h"
 #include "Tavo/framework/items/FormItem.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/TableContainer.h"
@@ -56,11 +56,7 @@ void PlaceMetres(CMyDialog& dialog, const char* field, int x, int y)
     const CString name = CString(field) + "_unit";
     CControlItem* unit = dialog.FindItem(name);
     if (unit == nullptr) {
-        unit = new CControlItem;
-        unit->name = name;
-        unit->type = "text";
-        unit->db_type = "string";
-        unit->displayname = "米";
+        unit = NewTextItem(name, "text", "米");
         dialog.AddItem(unit);
     }
     unit->name_rc.SetRect(x + 4, y, x + kRentUnit, y + kRentRow);
@@ -69,12 +65,11 @@ void PlaceMetres(CMyDialog& dialog, const char* field, int x, int y)
 
 } // namespace
 
-CRZRentWarehouseDlg::CRZRentWarehouseDlg(CWnd* pParentWnd) : CRZBaseDlg(kEmptyTemplate, pParentWnd)
+CRZRentWarehouseDlg::CRZRentWarehouseDlg(CWnd* pParentWnd)
+    : CRecordEditorDlg(pParentWnd, "仓库信息", kTable, "/api/queryRWarehouse", "/api/insertRWarehouse",
+                       "/api/updateRWarehouse")
 {
-    SetUpRecordEditor(*this, "仓库信息", kTable, "/api/queryRWarehouse", "/api/insertRWarehouse",
-                      "/api/updateRWarehouse");
     m_buttonMargin[0] = 10;
-    m_buttonMargin[3] = 50;
 }
 
 std::unique_ptr<CMyDialog> CRZRentWarehouseDlg::MakeForOpener(const DialogOpenArgs& args)
@@ -92,10 +87,12 @@ BOOL CRZRentWarehouseDlg::OnInitDialog()
         m_apiPaths[kPathInsert] = "/api/rentRWarehouse";
         m_apiPaths[kPathUpdate] = "/api/rentRWarehouse";
     }
-    BuildForm();
-    CRZBaseDlg::OnInitDialog();
+    return CRecordEditorDlg::OnInitDialog();
+}
+
+void CRZRentWarehouseDlg::ShowRecord()
+{
     ShowLeaseRecord(*this, kTable);
-    return TRUE;
 }
 
 void CRZRentWarehouseDlg::BuildForm()

@@ -3,13 +3,13 @@
 // contact only; a stored one adds its lease read-only, locked until 修改; in rent mode the
 // warehouse is fixed and the lease is entered and saved to the renting path.
 
-#include "Tavo/framework/forms/RZBaseDlg.h"
+#include "Tavo/admin/RecordEditorDlg.h"
 
 #include <memory>
 
 struct DialogOpenArgs;
 
-class CRZRentWarehouseDlg : public CRZBaseDlg
+class CRZRentWarehouseDlg : public CRecordEditorDlg
 {
   public:
     static constexpr const char* kTable = "R_WAREHOUSE";
@@ -20,8 +20,11 @@ class CRZRentWarehouseDlg : public CRZBaseDlg
     static std::unique_ptr<CMyDialog> MakeForOpener(const DialogOpenArgs& args);
 
     BOOL OnInitDialog() override;
-    void BuildForm();
+    void BuildForm() override;
 
     // On: the warehouse is rented out (lease fields open, saved to "/api/rentRWarehouse").
     int m_rentMode = 0;
+
+  private:
+    void ShowRecord() override;
 };

@@ -1,7 +1,7 @@
 #include "Tavo/admin/master/routes/RZLineDlg.h"
 
+#include "Tavo/admin/RecordEditorForm.h"
 #include "Tavo/framework/forms/FormFields.h"
-#include "Tavo/framework/forms/RecordEditorSetUp.h"
 #include "Tavo/framework/items/FormItem.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/TableContainer.h"
@@ -16,19 +16,15 @@ constexpr FormField kLineFields[] = {{.name = "number"}, {.name = "name"}, {.nam
 
 } // namespace
 
-CRZLineDlg::CRZLineDlg(CWnd* pParentWnd) : CRZBaseDlg(kEmptyTemplate, pParentWnd)
+CRZLineDlg::CRZLineDlg(CWnd* pParentWnd)
+    : CRecordEditorDlg(pParentWnd, "线路信息", kTable, "/api/queryRZLine", "/api/insertRZLine",
+                       "/api/updateRZLine")
 {
-    SetUpRecordEditor(*this, "线路信息", kTable, "/api/queryRZLine", "/api/insertRZLine",
-                      "/api/updateRZLine");
-    m_buttonMargin[3] = 50;
 }
 
-BOOL CRZLineDlg::OnInitDialog()
+void CRZLineDlg::ShowRecord()
 {
-    BuildForm();
-    CRZBaseDlg::OnInitDialog();
     ReloadRecord(CString());
-    return TRUE;
 }
 
 void CRZLineDlg::BuildForm()
@@ -39,10 +35,7 @@ void CRZLineDlg::BuildForm()
     const int width = m_requestedWidth > 0 ? m_requestedWidth : 420;
     const int margin = m_buttonMargin[0];
     const UITableDef* table = theTableContainer.FindUITable("ui_rz_line");
-    auto* form = NewFormItem(kTable, "container");
-    AddItem(form);
-    if (CControlItem* key = form->AddItem("id", "", "", "id", "id", 0))
-        key->value = m_record.GetValue("id");
+    CControlItem* form = AddRecordEditorForm(*this, kTable, "container");
     const FormGrid grid{.left = margin,
                         .top = m_buttonMargin[1],
                         .captionWidth = kLineCaption,
@@ -52,9 +45,5 @@ void CRZLineDlg::BuildForm()
     (void)PlaceFormColumn(*this, *form, table, grid, kLineFields, 0);
     if (CControlItem* name = form->FindItemSz("name"))
         GetOrAddTableContainer(*name);
-    StyleFormItems(form);
-    if (m_editNew != 0)
-        AddSaveExitButtons(true);
-    else
-        AddEditExitButtons(true, false);
+    FinishRecordEditorForm(*this, form);
 }

@@ -1,15 +1,17 @@
 #pragma once
 // CRZLineDlg: 线路信息, the route editor: number, name and remark.
 
-#include "Tavo/framework/forms/RZBaseDlg.h"
+#include "Tavo/admin/RecordEditorDlg.h"
 
-class CRZLineDlg : public CRZBaseDlg
+class CRZLineDlg : public CRecordEditorDlg
 {
   public:
     static constexpr const char* kTable = "RZ_LINE";
 
     explicit CRZLineDlg(CWnd* pParentWnd = nullptr);
 
-    BOOL OnInitDialog() override;
-    void BuildForm();
+    void BuildForm() override;
+
+  private:
+    void ShowRecord() override;
 };

@@ -1,5 +1,8 @@
 #include "Tavo/admin/master/routes/RZLineRegionDlg.h"
 
+#include "Tavo/admin/DialogItems.h"
+#include "Tavo/admin/ListDialogSetUp.h"
+#include "Tavo/admin/RecordEditorForm.h"
 #include "Tavo/admin/master/routes/RZRegionDlg.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
@@ -21,11 +24,7 @@ constexpr const char* kRegionColumns[] = {"type", "province", "city", "county", 
 
 CRZLineRegionDlg::CRZLineRegionDlg(CWnd* pParentWnd) : CRZBaseDlg(kEmptyTemplate, pParentWnd)
 {
-    m_captionText = "配送区域信息";
-    m_tableName = kTable;
-    m_mainListName = kList;
-    m_apiPaths[kPathMainQuery] = "/api/queryRZLine";
-    m_apiPaths[kPathDelete] = "/api/deleteDestRegion";
+    SetUpListDialog(*this, "配送区域信息", kTable, kList, "/api/queryRZLine", "/api/deleteDestRegion");
     m_deleteInvalidOnly = false;
     m_buttonMargin[3] = 10;
 }
@@ -50,10 +49,7 @@ void CRZLineRegionDlg::BuildForm()
     const int margin = m_buttonMargin[0];
     const int top = m_buttonMargin[1];
     const UITableDef* table = theTableContainer.FindUITable("ui_rz_line");
-    auto* form = NewFormItem(kTable, "container");
-    AddItem(form);
-    if (CControlItem* key = form->AddItem("id", "", "", "id", "id", 0))
-        key->value = m_record.GetValue("id");
+    CControlItem* form = AddRecordEditorForm(*this, kTable, "container");
     int x = margin;
     for (const char* name : {"number", "name"}) {
         auto* item = new CControlItem;
@@ -67,15 +63,9 @@ void CRZLineRegionDlg::BuildForm()
     StyleFormItems(form);
 
     const int listTop = top + 64;
-    auto* list = new CControlItem;
-    list->type = "list";
-    list->db_type = "table";
-    list->name = kList;
-    list->table_name = "RZ_DEST_REGION";
-    list->ui_table = "ui_dest_region";
-    list->displayname = "收款记录:";
     // Ticks, and the six region columns of BuildListColumns in place of the whole layout.
-    list->fmt |= kFmtOwnColumns | kFmtListCheckBoxes;
+    CControlItem* list = NewRecordList(kList, "收款记录:", "RZ_DEST_REGION", "ui_dest_region",
+                                       kFmtOwnColumns | kFmtListCheckBoxes);
     list->name_rc.SetRect(margin, listTop - 24, margin + 300, listTop);
     list->value_rc.SetRect(margin, listTop, width - margin,
                            height - m_captionHeight - m_buttonMargin[3] - 10);

@@ -1,7 +1,7 @@
 #include "Tavo/admin/master/routes/RZRegionDlg.h"
 
+#include "Tavo/admin/RecordEditorForm.h"
 #include "Tavo/framework/forms/FormFields.h"
-#include "Tavo/framework/forms/RecordEditorSetUp.h"
 #include "Tavo/framework/items/FormItem.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/TableContainer.h"
@@ -25,18 +25,10 @@ constexpr FormField kRegionFields[] = {
 
 } // namespace
 
-CRZRegionDlg::CRZRegionDlg(CWnd* pParentWnd) : CRZBaseDlg(kEmptyTemplate, pParentWnd)
+CRZRegionDlg::CRZRegionDlg(CWnd* pParentWnd)
+    : CRecordEditorDlg(pParentWnd, "配送区域", kTable, "/api/queryDestRegion", "/api/insertDestRegion",
+                       "/api/updateDestRegion")
 {
-    SetUpRecordEditor(*this, "配送区域", kTable, "/api/queryDestRegion", "/api/insertDestRegion",
-                      "/api/updateDestRegion");
-    m_buttonMargin[3] = 50;
-}
-
-BOOL CRZRegionDlg::OnInitDialog()
-{
-    BuildForm();
-    CRZBaseDlg::OnInitDialog();
-    return TRUE;
 }
 
 void CRZRegionDlg::BuildForm()
@@ -61,11 +53,7 @@ void CRZRegionDlg::BuildForm()
     (void)PlaceFormColumn(*this, *form, table, grid, kRegionFields, 0);
     if (CControlItem* warehouse = form->FindItemSz("dest_warehouse"))
         GetOrAddTableContainer(*warehouse);
-    StyleFormItems(form);
-    if (m_editNew != 0)
-        AddSaveExitButtons(true);
-    else
-        AddEditExitButtons(true, false);
+    FinishRecordEditorForm(*this, form);
 }
 
 void CRZRegionDlg::EnableTypeFields(const CString& type)

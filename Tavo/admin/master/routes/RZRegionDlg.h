@@ -3,18 +3,17 @@
 // needs (warehouse, province, city, district, address), the place lists cascading from the
 // session's regions.
 
-#include "Tavo/framework/forms/RZBaseDlg.h"
+#include "Tavo/admin/RecordEditorDlg.h"
 
-class CRZRegionDlg : public CRZBaseDlg
+class CRZRegionDlg : public CRecordEditorDlg
 {
   public:
     static constexpr const char* kTable = "RZ_DEST_REGION";
 
     explicit CRZRegionDlg(CWnd* pParentWnd = nullptr);
 
-    BOOL OnInitDialog() override;
     void OnItemChanged(int code, int id) override;
-    void BuildForm();
+    void BuildForm() override;
     // Opens the fields of the type; the others keep their values, closed.
     void EnableTypeFields(const CString& type);
 };

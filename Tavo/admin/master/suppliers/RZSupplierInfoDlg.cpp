@@ -1,7 +1,7 @@
 #include "Tavo/admin/master/suppliers/RZSupplierInfoDlg.h"
 
+#include "Tavo/admin/RecordEditorForm.h"
 #include "Tavo/admin/master/PartnerEditorRecord.h"
-#include "Tavo/framework/forms/RecordEditorSetUp.h"
 #include "Tavo/framework/items/FormItem.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/TableContainer.h"
@@ -42,19 +42,15 @@ bool IsSupplierCombo(const char* name)
 
 } // namespace
 
-CRZSupplierInfoDlg::CRZSupplierInfoDlg(CWnd* pParentWnd) : CRZBaseDlg(kEmptyTemplate, pParentWnd)
+CRZSupplierInfoDlg::CRZSupplierInfoDlg(CWnd* pParentWnd)
+    : CRecordEditorDlg(pParentWnd, "供应商信息", kTable, "/api/queryRZSupplier", "/api/insertRZSupplier",
+                       "/api/updateRZSupplier")
 {
-    SetUpRecordEditor(*this, "供应商信息", kTable, "/api/queryRZSupplier", "/api/insertRZSupplier",
-                      "/api/updateRZSupplier");
-    m_buttonMargin[3] = 50;
 }
 
-BOOL CRZSupplierInfoDlg::OnInitDialog()
+void CRZSupplierInfoDlg::ShowRecord()
 {
-    BuildForm();
-    CRZBaseDlg::OnInitDialog();
     ShowStoredPartner(*this, kTable);
-    return TRUE;
 }
 
 void CRZSupplierInfoDlg::BuildForm()
@@ -68,8 +64,7 @@ void CRZSupplierInfoDlg::BuildForm()
     const bool newForm = form == nullptr;
     if (newForm) {
         form = NewFormItem(kTable, "table");
-        if (CControlItem* key = form->AddItem("id", "", "", "id", "id", 0))
-            key->value = m_record.GetValue("id");
+        AddRecordIdKey(*form, m_record);
         AddDepartmentItem(form);
     }
     const auto place = [&](const char* name, int x, int y, int valueWidth) {
@@ -90,9 +85,5 @@ void CRZSupplierInfoDlg::BuildForm()
     }
     if (newForm)
         AddItem(form);
-    StyleFormItems(form);
-    if (m_editNew != 0)
-        AddSaveExitButtons(true);
-    else
-        AddEditExitButtons(true, false);
+    FinishRecordEditorForm(*this, form);
 }
