@@ -743,4 +743,36 @@ inline constexpr ColumnSpec kRegionColumns[] = {
 inline constexpr auto kConsignorConsigneeRegionJoined =
     JoinColumns(kRegionColumns<"consignor_", "发货", "区">, kRegionColumns<"consignee_", "收货", "区">);
 inline constexpr const auto& kConsignorConsigneeRegionColumns = kRowsOf<kConsignorConsigneeRegionJoined>;
+// Who did it, under one caption for the name a list shows and the login, a remark and when.
+inline constexpr ColumnSpec kOperatorRemarkWhenColumns[] = {
+    {"op_name", "操作人", "string", 16, 80},
+    {"op", "操作人", "string", 16, 80},
+    {"remark", "备注", "string", 128, 120},
+    {"created_time", "创建时间", "datetime", 0, 140},
+};
+
+// What an order interface sends back to the customer's system: tracking, manual tracking, the
+// signing and the electronic receipt.
+inline constexpr ColumnSpec kSendBackTrackingColumns[] = {
+    {"is_back_track", "回传货物跟踪", "bool", 0, 80},
+    {"is_back_manual_track", "回传人工跟踪", "bool", 0, 80},
+    {"is_back_signed", "回传签收信息", "bool", 0, 80},
+    {"is_back_receipt", "回传电子回单", "bool", 0, 80},
+};
+
+// A carrier's or supplier's fax, address, credit code and its contact's job title.
+inline constexpr ColumnSpec kPartnerContactColumns[] = {
+    {"fax", "传真", "string", 32, 100},
+    {"address", "联系地址", "string", 64, 250},
+    {"bidnumber", "统一社会信用代码", "string", 32, 140},
+    {"contact_job", "职称", "string", 16, 80},
+};
+
+// A carrier's or supplier's identity card and the bank account it is paid to.
+inline constexpr ColumnSpec kPartnerIdentityBankColumns[] = {
+    {"idnumber", "身份证号", "string", 32, 120},
+    {"bank_number", "银行卡号", "string", 32, 120},
+    {"bank_name", "开户银行", "string", 64, 120},
+    {"bank_account", "银行帐号", "string", 64, 120},
+};
 // clang-format on
