@@ -20,13 +20,18 @@ inline constexpr auto kMadeByAndWhenJoined = JoinColumns(kMadeByColumns, {
 });
 inline constexpr const auto& kMadeByAndWhenColumns = kRowsOf<kMadeByAndWhenJoined>;
 
-// Whether a record is settled, by whom, when and why.
-inline constexpr ColumnSpec kSettledColumns[] = {
-    {"is_closed", "结清", "bool", 0, 60},
+// Who settled a record, when and why.
+inline constexpr ColumnSpec kSettledByColumns[] = {
     {"closed_name", "结清人", "string", 16, 60},
     {"closed_date", "结清日期", "date", 0, 100},
     {"closed_remark", "结清备注", "string", 128, 100},
 };
+
+// Whether a record is settled, and by whom, when and why.
+inline constexpr auto kSettledJoined = JoinColumns({
+    {"is_closed", "结清", "bool", 0, 60},
+}, kSettledByColumns);
+inline constexpr const auto& kSettledColumns = kRowsOf<kSettledJoined>;
 
 // The same for the taxes of a statement.
 inline constexpr ColumnSpec kTaxesSettledColumns[] = {
@@ -385,22 +390,19 @@ inline constexpr ColumnSpec kContractPartColumns[] = {
     {"box_type", "箱型", "string", 16, 80},
 };
 
-// A dispatch's fees collected on delivery and paid with the receipt, each with its write-off:
-// the verified amount, whether it is settled, by whom, when and why.
-inline constexpr ColumnSpec kCollectReceiptPayWriteOffColumns[] = {
-    {"v_collect", "到付已核", "money", 12, 80},
-    {"is_collect_closed", "到付状态", "bool", 0, 40},
-    {"collect_closed_name", "到付结清人", "string", 32, 60},
-    {"collect_closed_date", "到付结清日期", "date", 0, 120},
-    {"collect_closed_remark", "到付结清备注", "string", 255, 80},
-    {"v_receipt_pay", "回付已核", "money", 12, 80},
-    {"is_receipt_pay_closed", "回付状态", "bool", 0, 40},
-    {"receipt_pay_closed_name", "回付结清人", "string", 32, 60},
-    {"receipt_pay_closed_date", "回付结清日期", "date", 0, 120},
-    {"receipt_pay_closed_remark", "回付结清备注", "string", 255, 80},
+// A dispatch fee's write-off: the verified amount, whether it is settled, by whom, when and
+// why. kDispatchFeeWriteOffColumns<"collect", "到付"> is v_collect "到付已核" to
+// collect_closed_remark "到付结清备注".
+template <FixedName kFee, FixedName kCaption>
+inline constexpr ColumnSpec kDispatchFeeWriteOffColumns[] = {
+    {kTextOf<"v_", kFee>, kTextOf<kCaption, "已核">, "money", 12, 80},
+    {kTextOf<"is_", kFee, "_closed">, kTextOf<kCaption, "状态">, "bool", 0, 40},
+    {kTextOf<kFee, "_closed_name">, kTextOf<kCaption, "结清人">, "string", 32, 60},
+    {kTextOf<kFee, "_closed_date">, kTextOf<kCaption, "结清日期">, "date", 0, 120},
+    {kTextOf<kFee, "_closed_remark">, kTextOf<kCaption, "结清备注">, "string", 255, 80},
 };
 
-// The same for the fuel card.
+// The same for the fuel card, whose settler has a wider column.
 inline constexpr ColumnSpec kOilCardWriteOffColumns[] = {
     {"v_oil_card", "油卡已核", "money", 12, 80},
     {"is_oil_card_closed", "油卡状态", "bool", 0, 40},
@@ -630,6 +632,32 @@ inline constexpr ColumnSpec kDriverIdentityColumns[] = {
     {"driver_address", "司机住址", "string", 64, 160},
 };
 
+// A waybill's charges besides its freight and the ways of paying it: what is owed, by card
+// and by fuel card, pick-up, delivery, packing, insurance, rebate, information fee and the
+// goods payment collected.
+inline constexpr ColumnSpec kWaybillChargeColumns[] = {
+    {"owed", "欠付", "money", 12, 80},
+    {"card", "打卡", "money", 12, 80},
+    {"oil_card", "油卡", "money", 12, 80},
+    {"pickup_fee", "提货费", "money", 12, 80},
+    {"delivery_fee", "送货费", "money", 12, 80},
+    {"package_fee", "包装费", "money", 12, 80},
+    {"insurance", "保费", "money", 12, 80},
+    {"rebate", "回扣", "money", 12, 80},
+    {"info_fee", "信息费", "money", 12, 80},
+    {"collection_fee", "代收货款", "money", 12, 80},
+};
+
+// What a waybill's freight loses and what it really came to: reductions, damages and their
+// quantity, other costs, and the real freight.
+inline constexpr ColumnSpec kWaybillDeductionColumns[] = {
+    {"decrease_fee", "减款", "money", 12, 80},
+    {"damaged_fee", "货损赔款", "money", 12, 80},
+    {"damaged_amount", "货损数量", "float", 12, 80},
+    {"other_cost", "其他支出", "money", 12, 80},
+    {"real_total_fee", "实际运费", "money", 12, 80},
+};
+
 // An order's charges at the door: into the warehouse, storage, upstairs, through the door, and
 // what was advanced.
 inline constexpr ColumnSpec kDoorstepFeeColumns[] = {
@@ -700,5 +728,51 @@ template <FixedName kFee, FixedName kCaption>
 inline constexpr ColumnSpec kVerifiedFeeColumns[] = {
     {kFee.text, kCaption.text, "money", 12, 80},
     {kTextOf<"v_", kFee>, kTextOf<kCaption, "已核">, "money", 12, 80},
+};
+// A place's province, city and county, each picked from the region book:
+// kRegionColumns<"consignee_", "收货", "区"> is consignee_province "收货省", consignee_city "收货市"
+// and consignee_county "收货区".
+template <FixedName kPrefix, FixedName kCaption, FixedName kCountyCaption>
+inline constexpr ColumnSpec kRegionColumns[] = {
+    {kTextOf<kPrefix, "province">, kTextOf<kCaption, "省">, "string", 32, 80, 0, nullptr, 0, 0, nullptr, "id", "name", "RZ_REGION"},
+    {kTextOf<kPrefix, "city">, kTextOf<kCaption, "市">, "string", 32, 80, 0, nullptr, 0, 0, nullptr, "id", "name", "RZ_REGION"},
+    {kTextOf<kPrefix, "county">, kTextOf<kCaption, kCountyCaption>, "string", 32, 80, 0, nullptr, 0, 0, nullptr, "id", "name", "RZ_REGION"},
+};
+
+// Where a waybill's goods are sent from and delivered to.
+inline constexpr auto kConsignorConsigneeRegionJoined =
+    JoinColumns(kRegionColumns<"consignor_", "发货", "区">, kRegionColumns<"consignee_", "收货", "区">);
+inline constexpr const auto& kConsignorConsigneeRegionColumns = kRowsOf<kConsignorConsigneeRegionJoined>;
+// Who did it, under one caption for the name a list shows and the login, a remark and when.
+inline constexpr ColumnSpec kOperatorRemarkWhenColumns[] = {
+    {"op_name", "操作人", "string", 16, 80},
+    {"op", "操作人", "string", 16, 80},
+    {"remark", "备注", "string", 128, 120},
+    {"created_time", "创建时间", "datetime", 0, 140},
+};
+
+// What an order interface sends back to the customer's system: tracking, manual tracking, the
+// signing and the electronic receipt.
+inline constexpr ColumnSpec kSendBackTrackingColumns[] = {
+    {"is_back_track", "回传货物跟踪", "bool", 0, 80},
+    {"is_back_manual_track", "回传人工跟踪", "bool", 0, 80},
+    {"is_back_signed", "回传签收信息", "bool", 0, 80},
+    {"is_back_receipt", "回传电子回单", "bool", 0, 80},
+};
+
+// A carrier's or supplier's fax, address, credit code and its contact's job title.
+inline constexpr ColumnSpec kPartnerContactColumns[] = {
+    {"fax", "传真", "string", 32, 100},
+    {"address", "联系地址", "string", 64, 250},
+    {"bidnumber", "统一社会信用代码", "string", 32, 140},
+    {"contact_job", "职称", "string", 16, 80},
+};
+
+// A carrier's or supplier's identity card and the bank account it is paid to.
+inline constexpr ColumnSpec kPartnerIdentityBankColumns[] = {
+    {"idnumber", "身份证号", "string", 32, 120},
+    {"bank_number", "银行卡号", "string", 32, 120},
+    {"bank_name", "开户银行", "string", 64, 120},
+    {"bank_account", "银行帐号", "string", 64, 120},
 };
 // clang-format on

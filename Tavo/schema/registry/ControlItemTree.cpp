@@ -35,28 +35,33 @@ CControlItem* CControlItem::LookupItem(const CString& itemName, BOOL skipNull) c
     return nullptr;
 }
 
-CControlItem* CControlItem::FindById(int controlId) const
+namespace
 {
-    for (CControlItem* child : m_children) {
-        if (child->id == controlId)
+
+// The first item below root, depth first, that matches.
+template <class Matches> CControlItem* FindBelow(const CControlItem& root, const Matches& matches)
+{
+    for (CControlItem* child : root.GetChildren()) {
+        if (matches(*child))
             return child;
-        if (CControlItem* found = child->FindById(controlId))
+        if (CControlItem* found = FindBelow(*child, matches))
             return found;
     }
     return nullptr;
+}
+
+} // namespace
+
+CControlItem* CControlItem::FindById(int controlId) const
+{
+    return FindBelow(*this, [controlId](const CControlItem& item) { return item.id == controlId; });
 }
 
 CControlItem* CControlItem::FindByWindow(const CWnd* wnd) const
 {
     if (wnd == nullptr)
         return nullptr;
-    for (CControlItem* child : m_children) {
-        if (child->window == wnd)
-            return child;
-        if (CControlItem* found = child->FindByWindow(wnd))
-            return found;
-    }
-    return nullptr;
+    return FindBelow(*this, [wnd](const CControlItem& item) { return item.window == wnd; });
 }
 
 CControlItem* CControlItem::FindChildByCaption(const CString& caption) const

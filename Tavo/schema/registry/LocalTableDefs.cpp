@@ -460,36 +460,12 @@ constexpr auto kRzShippingOrderFeeColumns = JoinColumns({
     {"price", "单价", "string", 32, 80},
     {"freight", "运费", "money", 0, 80},
     {"total_fee", "费用合计", "money", 0, 80},
-}, kPaymentKindColumns, {
-    {"owed", "欠付", "money", 0, 80},
-    {"card", "打卡", "money", 0, 80},
-    {"oil_card", "油卡", "money", 0, 80},
-    {"pickup_fee", "提货费", "money", 0, 80},
-    {"delivery_fee", "送货费", "money", 0, 80},
-    {"package_fee", "包装费", "money", 0, 80},
-    {"insurance", "保费", "money", 0, 80},
-    {"rebate", "回扣", "money", 0, 80},
-    {"info_fee", "信息费", "money", 0, 80},
-    {"collection_fee", "代收货款", "money", 0, 80},
-    {"warehouse_in_fee", "进仓费", "money", 0, 80},
-    {"storage_fee", "仓储费", "money", 0, 80},
-    {"upstairs_fee", "上楼费", "money", 0, 80},
-    {"enter_door_fee", "进门费", "money", 0, 80},
-    {"advanced_fee", "代垫费", "money", 0, 80},
+}, kPaymentKindColumns, kWaybillChargeColumns, kDoorstepFeeColumns, {
     {"loading_fee", "装卸费", "money", 0, 80},
-    {"cost_of_goods", "物品价值", "money", 0, 80},
-    {"forklift_fee", "叉车费", "money", 0, 80},
-    {"customs_fee", "报关费", "money", 0, 80},
-    {"pallet_fee", "托盘费", "money", 0, 80},
-    {"road_fee", "过路费", "money", 0, 80},
+}, kGoodsHandlingFeeColumns, {
     {"other_fee", "其他费用", "money", 0, 80},
     {"increase_fee", "增款", "money", 0, 80},
-    {"decrease_fee", "减款", "money", 0, 80},
-    {"damaged_fee", "货损赔款", "money", 0, 80},
-    {"damaged_amount", "货损数量", "float", 0, 80},
-    {"other_cost", "其他支出", "money", 0, 80},
-    {"real_total_fee", "实际运费", "money", 0, 80},
-});
+}, kWaybillDeductionColumns);
 
 const ColumnSpec kRzShippingOrderReceiptColumns[] = {
     {"id", "", "id"},

@@ -36,6 +36,18 @@ void AppendMissingCopies(CControlItem* target, const CControlItem* source, bool 
     }
 }
 
+// A lookup into a table of codes whose rows are told apart by a type column.
+void SetTypedLookup(CControlItem* column, const char* table, const char* codeItem, const char* typeItem,
+                    const std::string& type, UINT flags)
+{
+    column->table_name = table;
+    column->table_code_item_name = codeItem;
+    column->table_descr_item_name = "descr";
+    column->table_type_item_name = typeItem;
+    column->table_type_item_value = type;
+    column->fmt |= flags;
+}
+
 } // namespace
 
 CTableContainer::CTableContainer() = default;
@@ -241,20 +253,10 @@ void MergeUITableColumns(CControlItem* target, const UITableDef* uiTable)
 
 void SetConstantLookup(CControlItem* column, const std::string& constantType, UINT flags)
 {
-    column->table_name = "RZ_CONSTANT";
-    column->table_code_item_name = "code";
-    column->table_descr_item_name = "descr";
-    column->table_type_item_name = "type";
-    column->table_type_item_value = constantType;
-    column->fmt |= flags;
+    SetTypedLookup(column, "RZ_CONSTANT", "code", "type", constantType, flags);
 }
 
 void SetCTLookup(CControlItem* column, const std::string& type, UINT flags)
 {
-    column->table_name = "CT";
-    column->table_code_item_name = "c";
-    column->table_descr_item_name = "descr";
-    column->table_type_item_name = "t";
-    column->table_type_item_value = type;
-    column->fmt |= flags;
+    SetTypedLookup(column, "CT", "c", "t", type, flags);
 }

@@ -162,6 +162,14 @@ constexpr UIStep Own(const ColumnSpec& column)
 {
     return {UIStep::Op::kOwn, nullptr, column};
 }
+// Each column of a run as the layout's own, in order; kRowsOf joins the steps in like a run.
+template <std::size_t kLength> constexpr std::array<UIStep, kLength> OwnEach(const ColumnSpec (&run)[kLength])
+{
+    std::array<UIStep, kLength> steps{};
+    for (std::size_t i = 0; i < kLength; ++i)
+        steps[i] = Own(run[i]);
+    return steps;
+}
 constexpr UIStep Remove(const char* column)
 {
     return {UIStep::Op::kRemove, nullptr, {column}};

@@ -1,3 +1,4 @@
+#include "Tavo/schema/defs/ColumnRuns.h"
 #include "Tavo/schema/defs/master/MasterSchema.h"
 #include "Tavo/schema/registry/ItemFlags.h"
 #include "Tavo/schema/registry/TableData.h"
@@ -36,16 +37,12 @@ const ColumnSpec kRzCityColumns[] = {
     {"lseq", "当前序号", "int", 12, 80},
 };
 
-const ColumnSpec kCleanupColumns[] = {
+constexpr auto kCleanupColumns = JoinColumns({
     {"op_time", "操作时间", "datetime", 0, 140},
     {"number", "操作批次", "string", 16, 80},
     {"clean_type", "类型", "string", 16, 80, kFmtCoded, "clean_type"},
     {"clean_status", "状态", "string", 16, 80, kFmtCoded, "clean_status"},
-    {"op_name", "操作人", "string", 16, 80},
-    {"op", "操作人", "string", 16, 80},
-    {"remark", "备注", "string", 128, 120},
-    {"created_time", "创建时间", "datetime", 0, 140},
-};
+}, kOperatorRemarkWhenColumns);
 
 // The code lists: type names the list, code is stored, descr is shown.
 const ColumnSpec kConstantColumns[] = {

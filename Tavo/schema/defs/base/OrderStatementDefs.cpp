@@ -71,9 +71,7 @@ constexpr auto kTransportOrderStatementColumns = JoinColumns({
     {"begin_end_date", "起止日期", "string", 0, 220},
 }, kStatementPeriodColumns, kStatementNumberColumns, kCarrierStatementColumns, {
     {"is_closed", "结清", "bool", 0, 40},
-    {"closed_name", "结清人", "string", 16, 60},
-    {"closed_date", "结清日期", "date", 0, 100},
-    {"closed_remark", "结清备注", "string", 128, 100},
+}, kSettledByColumns, {
     {"remark", "备注", "string", 128, 120},
 }, kBankAccountColumns, kMadeByAndWhenColumns);
 

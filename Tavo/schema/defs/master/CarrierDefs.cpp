@@ -11,7 +11,7 @@ namespace
 
 // clang-format off
 // The sex takes the constants "sex", the others their own names.
-const ColumnSpec kCarrierColumns[] = {
+constexpr auto kCarrierColumns = JoinColumns({
     {"number", "编码", "string", 16, 80},
     {"name", "名称", "string", 64, 160},
     {"bind_company_name", "绑定公司", "string", 64, 160},
@@ -19,20 +19,14 @@ const ColumnSpec kCarrierColumns[] = {
     {"level", "等级", "string", 8, 60, kFmtCoded | kFmtReadOnly, "level"},
     {"carrier_contact", "联系人", "string", 32, 80},
     {"carrier_phone", "联系电话", "string", 32, 100},
-    {"fax", "传真", "string", 32, 100},
-    {"address", "联系地址", "string", 64, 250},
-    {"bidnumber", "统一社会信用代码", "string", 32, 140},
-    {"contact_job", "职称", "string", 16, 80},
+}, kPartnerContactColumns, {
     {"sex_type", "性别", "string", 16, 60, kFmtCoded | kFmtReadOnly, "sex"},
     {"query_phone", "查货电话", "string", 32, 140},
-    {"idnumber", "身份证号", "string", 32, 120},
-    {"bank_number", "银行卡号", "string", 32, 120},
-    {"bank_name", "开户银行", "string", 64, 120},
-    {"bank_account", "银行帐号", "string", 64, 120},
+}, kPartnerIdentityBankColumns, {
     {"settlement_type", "结算方式", "string", 16, 80, kFmtCoded | kFmtReadOnly, "settlement_type"},
     {"remark", "备注", "string", 128, 120},
     {"created_time", "创建时间", "datetime", 0, 140},
-};
+});
 
 // The contract end is marked in lists once it has passed.
 constexpr auto kCarrierContractColumns = JoinColumns(kContractProjectColumns, {

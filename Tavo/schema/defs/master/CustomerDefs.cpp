@@ -162,10 +162,7 @@ constexpr auto kCustomerIfColumns = JoinColumns({
     {"not_sync_goods_wv", "不同步物料单品重量体积", "bool", 0, 80},
     {"is_back_done", "回传进出库结果", "bool", 0, 80},
     {"if_back_time", "回传时间", "datetime", 0, 140},
-    {"is_back_track", "回传货物跟踪", "bool", 0, 80},
-    {"is_back_manual_track", "回传人工跟踪", "bool", 0, 80},
-    {"is_back_signed", "回传签收信息", "bool", 0, 80},
-    {"is_back_receipt", "回传电子回单", "bool", 0, 80},
+}, kSendBackTrackingColumns, {
     {"is_back_vehicle_track", "回传车辆行驶轨迹", "bool", 0, 80},
 });
 // clang-format on

@@ -10,25 +10,19 @@ namespace
 
 // clang-format off
 // The type takes the carriers' constants ("carrier_type").
-const ColumnSpec kSupplierColumns[] = {
+constexpr auto kSupplierColumns = JoinColumns({
     {"number", "编码", "string", 16, 80},
     {"name", "名称", "string", 64, 160},
     {"supplier_type", "类型", "string", 16, 60, kFmtCoded | kFmtReadOnly, "carrier_type"},
     {"level", "等级", "string", 8, 60, kFmtCoded | kFmtReadOnly, "level"},
     {"supplier_contact", "联系人", "string", 32, 80},
     {"supplier_phone", "联系电话", "string", 32, 100},
-    {"fax", "传真", "string", 32, 100},
-    {"address", "联系地址", "string", 64, 250},
-    {"bidnumber", "统一社会信用代码", "string", 32, 140},
-    {"contact_job", "职称", "string", 16, 80},
+}, kPartnerContactColumns, {
     {"sex", "性别", "string", 16, 60, kFmtCoded | kFmtReadOnly, "sex"},
-    {"idnumber", "身份证号", "string", 32, 120},
-    {"bank_number", "银行卡号", "string", 32, 120},
-    {"bank_name", "开户银行", "string", 64, 120},
-    {"bank_account", "银行帐号", "string", 64, 120},
+}, kPartnerIdentityBankColumns, {
     {"remark", "备注", "string", 128, 250},
     {"created_time", "创建时间", "datetime", 0, 120},
-};
+});
 
 constexpr auto kSupplierStatementColumns = JoinColumns(kStatementPeriodColumns, {
     {"number", "对账单号", "string", 16, 80},

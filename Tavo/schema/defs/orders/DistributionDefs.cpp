@@ -11,6 +11,25 @@ namespace
 {
 
 // clang-format off
+// Whether one side of a distribution fee is settled and why: kDistributionSettledColumns<"o",
+// "分流支"> is is_o_closed "分流支结清" and o_closed_remark "分流支结清备注".
+template <FixedName kStem, FixedName kCaption>
+constexpr ColumnSpec kDistributionSettledColumns[] = {
+    {kTextOf<"is_", kStem, "_closed">, kTextOf<kCaption, "结清">, "bool", 0, 40},
+    {kTextOf<kStem, "_closed_remark">, kTextOf<kCaption, "结清备注">, "string", 128, 80},
+};
+
+// A distribution fee receivable and payable, each with what came in or went out so far:
+// kDistributionBothWaysColumns<"collect", "到付"> is c_collect "到付应收", v_c_collect "到付已收",
+// o_collect "到付应付" and v_o_collect "到付已付".
+template <FixedName kFee, FixedName kCaption>
+constexpr ColumnSpec kDistributionBothWaysColumns[] = {
+    {kTextOf<"c_", kFee>, kTextOf<kCaption, "应收">, "money", 12, 80},
+    {kTextOf<"v_c_", kFee>, kTextOf<kCaption, "已收">, "money", 12, 80},
+    {kTextOf<"o_", kFee>, kTextOf<kCaption, "应付">, "money", 12, 80},
+    {kTextOf<"v_o_", kFee>, kTextOf<kCaption, "已付">, "money", 12, 80},
+};
+
 // Where a waybill is distributed and the fees the distribution point charges.
 constexpr ColumnSpec kDistributionPointColumns[] = {
     {"dispatch_station_name", "发货网点", "string", 64, 80},
@@ -34,23 +53,17 @@ constexpr auto kDistributionFeeColumns = JoinColumns(kDistributionPointColumns, 
     {"r_other_fee_remark", "分流其他费备注", "string", 128, 80},
     {"r_damaged_fee", "分流货损赔款", "money", 12, 80},
     {"o_total_fee", "分流费应付", "money", 12, 80},
-    {"is_o_closed", "分流支结清", "bool", 0, 40},
-    {"o_closed_remark", "分流支结清备注", "string", 128, 80},
+}, kDistributionSettledColumns<"o", "分流支">, {
     {"c_total_fee", "分流费应收", "money", 12, 80},
-    {"is_c_closed", "分流收结清", "bool", 0, 40},
-    {"c_closed_remark", "分流收结清备注", "string", 128, 80},
+}, kDistributionSettledColumns<"c", "分流收">, {
     {"c_collection_fee", "货款应收", "money", 12, 80},
-    {"is_c_collection_fee_closed", "货款收结清", "bool", 0, 40},
-    {"c_collection_fee_closed_remark", "货款收结清备注", "string", 128, 80},
+}, kDistributionSettledColumns<"c_collection_fee", "货款收">, {
     {"c_collect", "到付应收", "money", 12, 80},
-    {"is_c_collect_closed", "到付收结清", "bool", 0, 40},
-    {"c_collect_closed_remark", "到付收结清备注", "string", 128, 80},
+}, kDistributionSettledColumns<"c_collect", "到付收">, {
     {"o_collect", "到付应付", "money", 12, 80},
-    {"is_o_collect_closed", "到付支结清", "bool", 0, 40},
-    {"o_collect_closed_remark", "到付支结清备注", "string", 128, 80},
+}, kDistributionSettledColumns<"o_collect", "到付支">, {
     {"o_collection_fee", "货款应付", "money", 12, 80},
-    {"is_o_collection_fee_closed", "货款支结清", "bool", 0, 40},
-    {"o_collection_fee_closed_remark", "货款支结清备注", "string", 128, 80},
+}, kDistributionSettledColumns<"o_collection_fee", "货款支">, {
     {"v_o_total_fee", "分流费已付", "money", 12, 80},
     {"v_c_total_fee", "分流费已收", "money", 12, 80},
     {"v_c_collect", "到付已收", "money", 12, 80},
@@ -61,11 +74,8 @@ constexpr auto kDistributionFeeColumns = JoinColumns(kDistributionPointColumns, 
     {"o_damaged_fee", "货损应付", "money", 12, 80},
     {"v_c_damaged_fee", "货损已收", "money", 12, 80},
     {"v_o_damaged_fee", "货损已付", "money", 12, 80},
-    {"is_o_damaged_fee_closed", "货损支结清", "bool", 0, 40},
-    {"o_damaged_fee_closed_remark", "货损支结清备注", "string", 128, 80},
-    {"is_c_damaged_fee_closed", "货损收结清", "bool", 0, 40},
-    {"c_damaged_fee_closed_remark", "货损收结清备注", "string", 128, 80},
-});
+}, kDistributionSettledColumns<"o_damaged_fee", "货损支">,
+    kDistributionSettledColumns<"c_damaged_fee", "货损收">);
 
 constexpr auto kDistributionFeeSimpleColumns = JoinColumns(kDistributionPointColumns, {
     {"r_loading_fee", "分流装卸费", "money", 12, 80},
@@ -114,22 +124,10 @@ constexpr auto kDistributionStatementColumns = JoinColumns({
     {.name = "station_name", .caption = "分流网点", .dbType = "string", .length = 64, .width = 80, .codeItem = "id", .descrItem = "name"},
     {"station_phone", "网点电话", "string", 32, 120},
     {"total_orders", "总票数", "int", 12, 80},
-    {"c_total_fee", "分流费应收", "money", 12, 80},
-    {"v_c_total_fee", "分流费已收", "money", 12, 80},
-    {"o_total_fee", "分流费应付", "money", 12, 80},
-    {"v_o_total_fee", "分流费已付", "money", 12, 80},
-    {"c_collect", "到付应收", "money", 12, 80},
-    {"v_c_collect", "到付已收", "money", 12, 80},
-    {"o_collect", "到付应付", "money", 12, 80},
-    {"v_o_collect", "到付已付", "money", 12, 80},
-    {"c_collection_fee", "货款应收", "money", 12, 80},
-    {"v_c_collection_fee", "货款已收", "money", 12, 80},
-    {"o_collection_fee", "货款应付", "money", 12, 80},
-    {"v_o_collection_fee", "货款已付", "money", 12, 80},
-    {"c_damaged_fee", "货损应收", "money", 12, 80},
-    {"v_c_damaged_fee", "货损已收", "money", 12, 80},
-    {"o_damaged_fee", "货损应付", "money", 12, 80},
-    {"v_o_damaged_fee", "货损已付", "money", 12, 80},
+}, kDistributionBothWaysColumns<"total_fee", "分流费">,
+    kDistributionBothWaysColumns<"collect", "到付">,
+    kDistributionBothWaysColumns<"collection_fee", "货款">,
+    kDistributionBothWaysColumns<"damaged_fee", "货损">, {
     {"verifier", "审核人", "string", 16, 60},
 }, kSettledColumns, {
     {"remark", "备注", "string", 128, 120},

@@ -17,14 +17,7 @@ namespace
 
 // clang-format off
 // The province, city and county of a T order's shipper and receiver.
-constexpr UIStep kTOrderRegionSteps[] = {
-    Own({"consignor_province", "发货省", "string", 32, 80, 0, nullptr, 0, 0, nullptr, "id", "name", "RZ_REGION"}),
-    Own({"consignor_city", "发货市", "string", 32, 80, 0, nullptr, 0, 0, nullptr, "id", "name", "RZ_REGION"}),
-    Own({"consignor_county", "发货区", "string", 32, 80, 0, nullptr, 0, 0, nullptr, "id", "name", "RZ_REGION"}),
-    Own({"consignee_province", "收货省", "string", 32, 80, 0, nullptr, 0, 0, nullptr, "id", "name", "RZ_REGION"}),
-    Own({"consignee_city", "收货市", "string", 32, 80, 0, nullptr, 0, 0, nullptr, "id", "name", "RZ_REGION"}),
-    Own({"consignee_county", "收货区", "string", 32, 80, 0, nullptr, 0, 0, nullptr, "id", "name", "RZ_REGION"}),
-};
+constexpr auto kTOrderRegionSteps = OwnEach(kConsignorConsigneeRegionColumns);
 
 constexpr auto kTOrderSteps = JoinSteps({
     AllOf("RZ_T_ORDER"),
@@ -45,7 +38,7 @@ constexpr auto kTOrderSteps = JoinSteps({
     Own({"volume_unit", "体积单位", "string", 0, 80, kFmtCoded, "volume", 0, kAlignLeft | kAlignSuperscripts}),
     // The order's region columns, which its lists name; the consignor history and the cargo page
     // show them in place of the stations when the company enters provinces, cities and counties.
-}, kTOrderRegionSteps);
+}, kRowsOf<kTOrderRegionSteps>);
 
 const UIStep kTOrderImportSteps[] = {
     AllOf("RZ_T_ORDER"),
@@ -67,7 +60,7 @@ constexpr auto kTOrderSummarySteps = JoinSteps({
     Own("statement_start_date", "对账日期", "date", 100),
     // The order's places, which the summary shows in place of the stations when the company
     // enters provinces, cities and counties.
-}, kTOrderRegionSteps);
+}, kRowsOf<kTOrderRegionSteps>);
 
 constexpr auto kTOrderExpenseSteps = JoinSteps({
     AllOf("RZ_T_ORDER"),

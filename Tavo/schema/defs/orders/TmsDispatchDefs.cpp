@@ -63,15 +63,14 @@ constexpr auto kTmsDispatchColumns = JoinColumns({
     {"other_fee", "其他费", "money", 12, 80},
 }, kPaymentKindColumns, {
     {"oil_card", "油卡", "money", 12, 80},
-    {"closed_name", "结清人", "string", 16, 60},
-    {"closed_date", "结清日期", "date", 0, 100},
-    {"closed_remark", "结清备注", "string", 128, 100},
+}, kSettledByColumns, {
     {"v_prepay", "现付已核", "float", 12, 80},
     {"is_prepay_closed", "现付状态", "bool", 0, 40},
     {"prepay_closed_name", "现付结清人", "string", 32, 60},
     {"prepay_closed_date", "现付结清日期", "date", 0, 120},
     {"prepay_closed_remark", "现付结清备注", "string", 0, 80},
-}, kCollectReceiptPayWriteOffColumns, {
+}, kDispatchFeeWriteOffColumns<"collect", "到付">,
+    kDispatchFeeWriteOffColumns<"receipt_pay", "回付">, {
     {"v_monthly", "月结已核", "money", 12, 80},
     {"is_monthly_closed", "月付状态", "bool", 0, 40},
     {"monthly_closed_name", "月结结清人", "string", 32, 60},

@@ -43,12 +43,7 @@ constexpr auto kTransferOrderColumns = JoinColumns({
     {"shipper_contact", "托运人", "string", 64, 80},
     {"shipper_phone", "托运电话", "string", 32, 120},
     {"shipper_address", "发货地址", "string", 32, 80},
-    {"shipper_province", "发货省", "string", 32, 80, 0, nullptr, 0, 0, nullptr, "id", "name", "RZ_REGION"},
-    {"shipper_city", "发货市", "string", 32, 80, 0, nullptr, 0, 0, nullptr, "id", "name", "RZ_REGION"},
-    {"shipper_county", "发货区县", "string", 32, 80, 0, nullptr, 0, 0, nullptr, "id", "name", "RZ_REGION"},
-    {"consignee_province", "收货省", "string", 32, 80, 0, nullptr, 0, 0, nullptr, "id", "name", "RZ_REGION"},
-    {"consignee_city", "收货市", "string", 32, 80, 0, nullptr, 0, 0, nullptr, "id", "name", "RZ_REGION"},
-    {"consignee_county", "收货区县", "string", 32, 80, 0, nullptr, 0, 0, nullptr, "id", "name", "RZ_REGION"},
+}, kRegionColumns<"shipper_", "发货", "区县">, kRegionColumns<"consignee_", "收货", "区县">, {
     {"shipper_region", "发货地", "string", 32, 80},
     {"consignee_region", "收货地", "string", 32, 80},
     {"origin_warehouse", "提货仓库", "string", 32, 80},

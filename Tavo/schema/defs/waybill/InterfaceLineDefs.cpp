@@ -12,22 +12,14 @@ namespace
 // clang-format off
 // appkey is the customer's interface credential; callback is an address the service calls,
 // never the program.
-const ColumnSpec kOrderIfColumns[] = {
+constexpr auto kOrderIfColumns = JoinColumns({
     {"if_type", "接口类型", "string", 32, 80},
     {"appid", "appid", "string", 32, 140},
     {.name = "appkey", .caption = "appkey", .dbType = "string", .length = 32, .width = 140, .secret = true},
     {"callback", "callback", "string", 255, 250},
     {"is_disabled", "状态", "bool", 0, 80},
     {"is_back_express", "回传快递单号", "bool", 0, 80},
-    {"is_back_track", "回传货物跟踪", "bool", 0, 80},
-    {"is_back_manual_track", "回传人工跟踪", "bool", 0, 80},
-    {"is_back_signed", "回传签收信息", "bool", 0, 80},
-    {"is_back_receipt", "回传电子回单", "bool", 0, 80},
-    {"op_name", "操作人", "string", 16, 80},
-    {"op", "操作人", "string", 16, 80},
-    {"remark", "备注", "string", 128, 120},
-    {"created_time", "创建时间", "datetime", 0, 140},
-};
+}, kSendBackTrackingColumns, kOperatorRemarkWhenColumns);
 
 constexpr auto kExceptionColumns = JoinColumns({
     {"number", "单号", "string", 32, 80},
@@ -56,15 +48,11 @@ const ColumnSpec kFeeShareTypeColumns[] = {
     {"created_time", "创建时间", "datetime", 0, 140},
 };
 
-const ColumnSpec kRzLineColumns[] = {
+constexpr auto kRzLineColumns = JoinColumns({
     {"number", "编号", "string", 16, 80},
     {"name", "名称", "string", 32, 140},
     {"is_deactive", "状态", "bool", 0, 80},
-    {"op_name", "操作人", "string", 16, 80},
-    {"op", "操作人", "string", 16, 80},
-    {"remark", "备注", "string", 128, 120},
-    {"created_time", "创建时间", "datetime", 0, 140},
-};
+}, kOperatorRemarkWhenColumns);
 
 const ColumnSpec kLocationDeviceColumns[] = {
     {"device_id", "设备号", "string", 32, 100},
