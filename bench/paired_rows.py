@@ -37,6 +37,7 @@ SIZE_NAMES = {"100": "100 KB", "1000": "1 MB", "8000": "8 MB"}
 # What an executable or a peer needs to be built, for the rows that find it missing.
 NEEDS = {
     "bench_e2e": "libcurl's development files (libcurl4-openssl-dev)",
+    "bench_http": "libcurl's development files (libcurl4-openssl-dev)",
     "bench_json_tree": "RapidJSON's and simdjson's headers (rapidjson-dev, libsimdjson-dev)",
     "BM_EndToEnd_CurlRapidJsonQt": "rapidjson-dev",
     "BM_EndToEndNested_CurlRapidJsonQt": "rapidjson-dev",
@@ -70,6 +71,33 @@ def rows():
         table.append((f"reply into the grid, warm, {SIZE_NAMES[size]}, nested records", "bench_e2e",
                       f"BM_EndToEndNested_Tavo/{size}", f"BM_EndToEndNested_CurlRapidJsonQt/{size}",
                       e2e_peer, CPU))
+    http_peer = "libcurl easy handle, kept between requests, body appended to a string"
+    for exchange, what in (("0", "a new connection each, small reply (the peer closes)"),
+                           ("1", "kept connection, 1 KB reply"), ("4", "kept connection, POST, 1 KB reply"),
+                           ("2", "kept connection, 1 MB reply"), ("3", "kept connection, 1 MB reply in 16 KB chunks")):
+        table.append((f"HTTP request over loopback, {what}", "bench_http", f"BM_TavoClient/{exchange}",
+                      f"BM_Curl/{exchange}", http_peer, CPU))
+    grid_peer = "QTableView over a QAbstractTableModel, the same texts"
+    for name, what in (("Fill/4000", "fill 4,000 rows × 30 columns, screen painted"),
+                       ("Fill/100000", "fill 100,000 rows × 30 columns, screen painted"),
+                       ("SortText/100000", "sort 100,000 rows by a Chinese text column"),
+                       ("FilterText/100000", "filter 100,000 rows by text"),
+                       ("PaintScreen", "paint one 1600×900 screen"),
+                       ("Scroll1000", "scroll one row 1,000 times")):
+        table.append((f"grid, {what}", "bench_grid", f"BM_Grid{name}", f"BM_Qt{name}", grid_peer, CPU))
+    table.append(("list page, one reply of 100,000 rows × 30 columns, first screen painted", "bench_list_page",
+                  "BM_ListPageReply/100000", "BM_QtTableReply/100000",
+                  "QTableView over a plain model, the same JSON text read with QJsonDocument", CPU))
+    table.append(("运单管理 page, one reply of 100,000 waybills, first screen painted", "bench_waybill_page",
+                  "BM_WaybillPageReply", "BM_QtTableReply",
+                  "QTableView over a plain model, the same JSON text read with QJsonDocument", CPU))
+    table.append(("statement, replies of 10,000 lines read and painted", "bench_statement",
+                  "BM_StatementFill/10000", "BM_QtStatementFill/10000",
+                  "QTableView over a plain model, the same replies read with QJsonDocument", CPU))
+    table.append(("window layer, a 1920×1080 window painted with 2,000 text cells", "bench_window",
+                  "LayerPaintWindow", "QtPaintWindow", "a plain QWidget painting with QPainter", CPU))
+    table.append(("CDC, a 1920×1080 surface painted with 2,000 text cells", "bench_gdi", "PaintWithCDC",
+                  "PaintWithQPainter", "plain QPainter on the same surface", CPU))
     peers = [("BM_JsonRead_RapidJson", "RapidJSON DOM, copying (default flags)"),
              ("BM_JsonRead_RapidJsonInsitu", "RapidJSON DOM, in situ"),
              ("BM_JsonRead_Simdjson", "simdjson DOM, parser kept"),
