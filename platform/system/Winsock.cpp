@@ -57,6 +57,12 @@ int SocketPendingError(SOCKET s)
     return error;
 }
 
+int SocketSendAtOnce(SOCKET s)
+{
+    const int on = 1;
+    return ::setsockopt(s, IPPROTO_TCP, TCP_NODELAY, &on, sizeof(on)) == 0 ? 0 : SOCKET_ERROR;
+}
+
 bool SocketAddress::SameAs(const SocketAddress& other) const
 {
     return length == other.length && std::memcmp(&storage, &other.storage, length) == 0;

@@ -39,6 +39,10 @@ int SocketWait(SOCKET s, bool wantWrite, int timeoutMs, bool* readable, bool* wr
 // The pending error of the socket (0 when there is none), as for a finished connect.
 int SocketPendingError(SOCKET s);
 
+// Sends each write at once instead of holding a small one until the last is acknowledged: a
+// request's tail would otherwise wait for the peer's delayed acknowledgement. 0 or SOCKET_ERROR.
+int SocketSendAtOnce(SOCKET s);
+
 // A resolved peer: address, its length and its printable form.
 struct SocketAddress {
     sockaddr_storage storage{};

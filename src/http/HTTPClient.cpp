@@ -71,12 +71,21 @@ long long ReadLength(const char* text, size_t length)
     return i == length ? value : -1;
 }
 
-std::string HostLine(const CURI& uri)
+void AppendHostLine(std::string& head, const CURI& uri)
 {
-    std::string host = uri.m_ipv6 ? "[" + uri.m_host + "]" : uri.m_host;
-    if (uri.m_port != 0 && uri.m_port != 80)
-        host += ":" + std::to_string(uri.m_port);
-    return "Host: " + host + "\r\n";
+    head += "Host: ";
+    if (uri.m_ipv6) {
+        head += '[';
+        head += uri.m_host;
+        head += ']';
+    } else {
+        head += uri.m_host;
+    }
+    if (uri.m_port != 0 && uri.m_port != 80) {
+        head += ':';
+        head += std::to_string(uri.m_port);
+    }
+    head += "\r\n";
 }
 
 } // namespace
@@ -175,7 +184,8 @@ SOCKET CHTTPClient::StartConnect(const SocketAddress& address, bool* inProgress)
     if (s == INVALID_SOCKET)
         return INVALID_SOCKET;
     unsigned long on = 1;
-    if (ioctlsocket(s, FIONBIO, &on) != 0) {
+    // A request goes out whole in one write, but a head and a body sent apart would each wait.
+    if (ioctlsocket(s, FIONBIO, &on) != 0 || SocketSendAtOnce(s) != 0) {
         const int error = errno;
         closesocket(s);
         errno = error;
@@ -322,19 +332,28 @@ std::string CHTTPClient::RequestHead(const std::string& method, const std::strin
                                      const std::string& path, const std::string& headerBlock,
                                      const size_t* bodyLength) const
 {
-    std::string head = method + " ";
+    // Built in place in room for its usual size: the head of every request of a kept connection.
+    std::string head;
+    head.reserve(256 + path.size() + m_uri.m_path.size() + m_uri.m_host.size() + headerBlock.size() +
+                 contentType.size());
+    head += method;
+    head += ' ';
     if (!path.empty()) {
         head += path;
     } else {
         head += m_uri.GetOriginForm();
     }
     head += " HTTP/1.1\r\n";
-    head += HostLine(m_uri);
+    AppendHostLine(head, m_uri);
     head += headerBlock;
-    head += "Connection: keep-alive\r\n";
-    head += "Content-Type: " + contentType + ";charset=UTF-8\r\n";
-    if (bodyLength != nullptr)
-        head += "Content-length: " + std::to_string(*bodyLength) + "\r\n";
+    head += "Connection: keep-alive\r\nContent-Type: ";
+    head += contentType;
+    head += ";charset=UTF-8\r\n";
+    if (bodyLength != nullptr) {
+        head += "Content-length: ";
+        head += std::to_string(*bodyLength);
+        head += "\r\n";
+    }
     head += "\r\n";
     return head;
 }

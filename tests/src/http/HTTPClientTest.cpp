@@ -419,6 +419,17 @@ TEST_F(HTTPClientTest, OpenConnectionToTheSamePeerIsReused)
     EXPECT_EQ(server.Requests().back().head.substr(0, 11), "GET /again ");
 }
 
+// A body sent after its head (SendMsg) must not wait for the peer to acknowledge the head.
+TEST_F(HTTPClientTest, ConnectionSendsEachWriteAtOnce)
+{
+    CHTTPClient client;
+    ASSERT_EQ(Get(client), kHttpOk);
+    int noDelay = 0;
+    socklen_t length = sizeof(noDelay);
+    ASSERT_EQ(::getsockopt(client.GetSocket(), IPPROTO_TCP, TCP_NODELAY, &noDelay, &length), 0);
+    EXPECT_NE(noDelay, 0);
+}
+
 TEST_F(HTTPClientTest, RequestTooLongIsNotSent)
 {
     CHTTPClient client;
