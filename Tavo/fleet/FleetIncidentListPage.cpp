@@ -1,4 +1,5 @@
 #include "Tavo/fleet/FleetIncidentListPage.h"
+#include "Tavo/fleet/FleetRowEditor.h"
 
 #include "Tavo/framework/dialog/ActingRows.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
@@ -89,20 +90,7 @@ void CRZFleetIncidentMgSubDlg::OnNew(int /*code*/, int /*id*/)
 
 void CRZFleetIncidentMgSubDlg::OpenIncidentDlg(int mode)
 {
-    DialogOpenArgs args;
-    args.owner = this;
-    if (mode == 1) {
-        args.newRecord = true;
-    } else {
-        CControlItem* list = FindItem(m_mainListName);
-        const CRZTable* row = list != nullptr ? GetCurrentRecord(list) : nullptr;
-        if (row == nullptr || !IsPositiveIntString(row->GetValue("id").str()))
-            return;
-        args.SetField("id", row->GetValue("id"));
-    }
-    const CSize size = FitSizeToScreen(m_row.editorWidth, 500);
-    args.width = size.cx;
-    args.height = size.cy;
     // The editor's save announces the page's event, which refreshes the list here.
-    (void)OpenDialogModal(m_row.editorClass, args);
+    OpenFleetRowEditor(*this, m_mainListName, m_row.editorClass, mode == 1,
+                       FitSizeToScreen(m_row.editorWidth, 500));
 }

@@ -2,18 +2,23 @@
 
 #include "Tavo/framework/dialog/MyDialog.h"
 #include "Tavo/framework/dialog/MyDialogShared.h"
+#include "Tavo/framework/forms/RecordEditorSetUp.h"
+#include "Tavo/framework/items/FormItem.h"
 #include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/schema/registry/ControlItem.h"
+
+void SetUpFleetRecordEditor(CMyDialog& editor, const char* caption, const CString& table,
+                            const char* queryPath, const char* insertPath, const char* updatePath)
+{
+    SetUpRecordEditor(editor, caption, table, queryPath, insertPath, updatePath);
+    editor.m_buttonMargin[3] = 50;
+}
 
 CControlItem* NewFleetRecordForm(const CString& table, const char* alias, const CString& id,
                                  const CString& departmentId)
 {
-    auto* form = new CControlItem;
-    form->name = table;
-    form->table_name = table;
+    CControlItem* form = NewFormItem(table, "table");
     form->alias = alias;
-    form->type = "table";
-    form->db_type = "table";
     (void)form->AddHiddenId("id", id);
     (void)form->AddHiddenId("department_id", departmentId);
     return form;

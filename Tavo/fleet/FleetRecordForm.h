@@ -10,6 +10,11 @@
 class CControlItem;
 class CMyDialog;
 
+// The editor's caption, table and paths as SetUpRecordEditor tells them; its buttons stand in a
+// 50 px band under the form.
+void SetUpFleetRecordEditor(CMyDialog& editor, const char* caption, const CString& table,
+                            const char* queryPath, const char* insertPath, const char* updatePath);
+
 // A new form (the caller owns it) of the table, under the alias its fields are sent with.
 [[nodiscard]] CControlItem* NewFleetRecordForm(const CString& table, const char* alias, const CString& id,
                                                const CString& departmentId);

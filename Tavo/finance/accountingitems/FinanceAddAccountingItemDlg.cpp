@@ -18,11 +18,6 @@ BEGIN_MESSAGE_MAP(CFinanceAddAccountingItemDlg, CRZBaseDlg)
 ON_WM_SETFOCUS()
 END_MESSAGE_MAP()
 
-namespace
-{
-
-} // namespace
-
 CFinanceAddAccountingItemDlg::CFinanceAddAccountingItemDlg(CWnd* pParentWnd)
     : CRZBaseDlg(kEmptyTemplate, pParentWnd)
 {

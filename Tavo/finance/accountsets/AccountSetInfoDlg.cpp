@@ -9,7 +9,7 @@
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
 #include "Tavo/schema/registry/TableContainer.h"
-#include "platform/system/SysTime.h"
+#include "src/dates/DateTime.h"
 #include "src/params/ParamItem.h"
 #include "src/text/StrUtil.h"
 
@@ -31,15 +31,6 @@ const FormField kAccountSetFields[] = {
     {.name = "remark"},
     {.name = "op_name", .fmt = kFmtReadOnly},
 };
-
-CString AccountSetToday()
-{
-    SYSTEMTIME now{};
-    GetLocalTime(&now);
-    CString text;
-    text.Format("%04d-%02d-%02d", now.wYear, now.wMonth, now.wDay);
-    return text;
-}
 
 } // namespace
 
@@ -100,7 +91,7 @@ void CAccountSetInfoDlg::BuildForm()
         if (const CString handed = m_record.GetValue(field.name); !handed.IsEmpty())
             item->value = handed;
         else if (newSet && name == "start_date")
-            item->value = AccountSetToday();
+            item->value = GetTodayString().c_str();
         else if (newSet && name == "is_stoped")
             item->value = "0";
         if (name == "op_name" && item->value.IsEmpty())

@@ -5,6 +5,7 @@
 #include "Tavo/controls/grid/ItemColors.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/core/Session.h"
+#include "Tavo/finance/statements/StatementPrintLayout.h"
 #include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
@@ -44,16 +45,6 @@ const SummaryColumn kSummaryColumns[] = {
     {"settle_fee", "结算金额", "money"},
 };
 
-void SetSummaryFont(CControlItem& item, int size, int weight)
-{
-    item.name_font_name = "微软雅黑";
-    item.value_font_name = "微软雅黑";
-    item.name_font_size = size;
-    item.value_font_size = size;
-    item.name_font_weight = weight;
-    item.value_font_weight = weight;
-}
-
 CControlItem* AddSummaryChild(CControlItem& form, const char* name, const char* type, const char* kind)
 {
     auto* item = new CControlItem;
@@ -79,7 +70,7 @@ int AddSummaryHead(CMyDialog& dialog, CControlItem& form, const SummaryMeasures&
         title->displayname = platform::Utf8ToGbkString(title->value.str()).c_str();
         title->namealign = kAlignTextCenter;
         title->valuealign = kAlignTextCenter;
-        SetSummaryFont(*title, print ? 18 : 28, print ? 600 : 700);
+        SetCaptionAndValueFace(*title, print ? 18 : 28, print ? 600 : 700);
         if (!print)
             title->name_font_size = 24;
     }
@@ -195,7 +186,7 @@ CControlItem* CRZCustomerBillSummaryPageDlg::BuildLayout(bool print)
     const int linesTop = AddSummaryHead(*this, *form, measures, width, print);
     // On screen the grid is an item of the sheet itself, so that it gets its own window.
     std::unique_ptr<CControlItem> lines = MakeSummaryLines(measures, width, linesTop);
-    SetSummaryFont(*lines, 10, 500);
+    SetCaptionAndValueFace(*lines, 10, 500);
     if (!print)
         m_sheetHeight = static_cast<int>(lines->value_rc.bottom) + 8;
     if (print) {
@@ -208,7 +199,7 @@ CControlItem* CRZCustomerBillSummaryPageDlg::BuildLayout(bool print)
     }
     for (CControlItem* item : form->GetChildren()) {
         if (item->name != "title")
-            SetSummaryFont(*item, 10, 500);
+            SetCaptionAndValueFace(*item, 10, 500);
     }
     if (print)
         return form.release();

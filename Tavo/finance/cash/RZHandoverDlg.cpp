@@ -3,6 +3,7 @@
 // RZHandoverDlgRows.cpp.
 
 #include "Tavo/finance/cash/RZHandoverDlg.h"
+#include "Tavo/finance/cash/HandoverClose.h"
 
 #include "Tavo/controls/Palette.h"
 #include "Tavo/controls/combo/MyComboBox.h"
@@ -378,16 +379,7 @@ void CRZHandoverDlg::CloseSheet()
         return;
     CAPPParamItem params;
     CAPPParamItem* item = params.AddChild("items", "")->AddChild("item", "");
-    const CString writtenOff = info.GetValue("op_time");
-    item->AddChild("department_id", DialogEnvironment().GetCurrentDepartmentId().str());
-    item->AddChild("id", m_record.GetValue("id").str());
-    item->AddChild("accounting_voucher", info.GetValue("accounting_voucher").str());
-    item->AddChild("is_prepay_closed", info.GetValue("is_closed").str());
-    item->AddChild("prepay_closed_remark", info.GetValue("closed_remark").str());
-    item->AddChild("remark", info.GetValue("remark").str());
-    item->AddChild("account_set_id", info.GetValue("account_set_id").str());
-    item->AddChild("prepay_closed_date", writtenOff.str());
-    item->AddChild("op_time", writtenOff.str());
+    AddHandoverClose(*item, m_record.GetValue("id"), info);
     (void)PostSave("/api/closeHandOver", kTable, &params, 0);
 }
 

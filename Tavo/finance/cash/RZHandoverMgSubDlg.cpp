@@ -2,6 +2,7 @@
 // the action buttons by right), the sheets' steps and the sheet editor of a row.
 
 #include "Tavo/finance/cash/RZHandoverMgSubDlg.h"
+#include "Tavo/finance/cash/HandoverClose.h"
 
 #include "Tavo/finance/cash/HandoverButtons.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
@@ -151,16 +152,7 @@ void CRZHandoverMgSubDlg::CloseCurrent()
         return;
     CAPPParamItem params;
     CAPPParamItem* item = params.AddArray("items")->AddObject("item");
-    const CString writtenOff = info.GetValue("op_time");
-    item->AddChild("department_id", DialogEnvironment().GetCurrentDepartmentId().str());
-    item->AddChild("id", id.str());
-    item->AddChild("accounting_voucher", info.GetValue("accounting_voucher").str());
-    item->AddChild("is_prepay_closed", info.GetValue("is_closed").str());
-    item->AddChild("prepay_closed_remark", info.GetValue("closed_remark").str());
-    item->AddChild("remark", info.GetValue("remark").str());
-    item->AddChild("account_set_id", info.GetValue("account_set_id").str());
-    item->AddChild("prepay_closed_date", writtenOff.str());
-    item->AddChild("op_time", writtenOff.str());
+    AddHandoverClose(*item, id, info);
     (void)PostSave("/api/closeHandOver", kList, &params, 0);
 }
 

@@ -7,7 +7,7 @@
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
 #include "Tavo/schema/registry/TableContainer.h"
-#include "platform/system/SysTime.h"
+#include "src/dates/DateTime.h"
 
 #include <string_view>
 
@@ -16,15 +16,6 @@ namespace
 
 constexpr int kFeeLineCaption = 90;
 constexpr int kFeeLineRow = 32;
-
-CString FeeLineToday()
-{
-    SYSTEMTIME now{};
-    GetLocalTime(&now);
-    CString text;
-    text.Format("%04d-%02d-%02d", now.wYear, now.wMonth, now.wDay);
-    return text;
-}
 
 } // namespace
 
@@ -82,7 +73,7 @@ void BuildFeeLineForm(CRZBaseDlg& dialog, const FeeLineFormSetup& setup)
             item->value = handed;
         else if (editNew) {
             if (name == "billing_date")
-                item->value = FeeLineToday();
+                item->value = GetTodayString().c_str();
             else if (name == "currency")
                 item->value = "CNY";
             else if (name == "op_name")

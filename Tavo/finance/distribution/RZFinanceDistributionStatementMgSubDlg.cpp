@@ -49,14 +49,5 @@ void CRZFinanceDistributionStatementMgSubDlg::OpenWriteOffOfRow(int mode)
     // A posted entry without a saved statement behind it writes nothing off.
     if (row == nullptr || !IsPositiveIntString(row->GetValue("id").str()))
         return;
-    CRZFinanceVerificationStatementDlg writeOff(this);
-    writeOff.m_tableName = m_tableName;
-    writeOff.m_mode = mode;
-    writeOff.m_editNew = 1;
-    writeOff.SetRecordId(row->GetValue("id"));
-    writeOff.SetFieldValue("department_id", row->GetValue("department_id"));
-    writeOff.SetDialogSize(500, 450);
-    (void)writeOff.DoModal();
-    if (writeOff.GetSafeHwnd())
-        writeOff.DestroyWindow();
+    CRZFinanceVerificationStatementDlg::RunForStatement(this, m_tableName, mode, *row);
 }

@@ -1,15 +1,10 @@
 #include "Tavo/finance/dormantreports/WmsSummaryReportPages.h"
 
+#include "Tavo/finance/wmsreports/WmsCustomerSheet.h"
 #include "Tavo/schema/registry/ItemFlags.h"
 
 namespace
 {
-
-constexpr ReportBarField kWmsSummaryBar[] = {
-    {ReportBarField::Column, "consignor_name", "combo", nullptr, 0, 0, 180, 0x1000, 0, nullptr, nullptr},
-    {ReportBarField::Department, "department_id", nullptr, nullptr, 20, 0, 100, 0, 0, nullptr, nullptr},
-    {ReportBarField::Column, "settlement_type", "combo", nullptr, 0, 0, 100, 0x1008, 0, nullptr, nullptr},
-};
 
 // The layouts of the two grids, in fifteenths of the sheet's width; counts and amounts total.
 constexpr ReportColumn kWmsBillSummaryColumns[] = {
@@ -33,23 +28,11 @@ constexpr ReportColumn kWmsCustomerSummaryColumns[] = {
 ReportPageSetup WmsSummarySetup(const char* table, const char* list, const char* layout, const char* path,
                                 std::span<const ReportColumn> columns)
 {
-    ReportPageSetup setup{};
-    setup.tableName = table;
-    setup.listName = list;
-    setup.gridLayout = layout;
-    setup.queryPath = path;
+    ReportPageSetup setup = WmsCustomerSheet(table, list, layout, path);
     // The list-page default: no stored template, the sheet's own layout is printed.
     setup.printType = "";
     setup.sheetTitle = "客户运费应收统计表";
     setup.printTitle = "客户运费应收统计表";
-    setup.tinted = true;
-    setup.x0 = 0;
-    setup.y0 = 10;
-    setup.barLayout = "ui_table_rz_shipping_order";
-    setup.dateCaption = "受理日期:";
-    setup.dateWidth = 100;
-    setup.barHeight = 24;
-    setup.fields = kWmsSummaryBar;
     setup.lookup = ReportNameLookup::Consignor;
     setup.ownColumns = columns;
     return setup;

@@ -12,6 +12,15 @@ constexpr const char* kDrayageOrderColumns[] = {
     "d_decrease_fee", "remark",
 };
 
+// The heading row under the print title.
+const StatementHeadingCell kDrayageOrderHeading[] = {
+    {"statement_start_date", "账单周期:", "string", 192, 0, kAlignLeft},
+    {"statement_date", "至", "string", 192, 0, kAlignCenter},
+    {"amount", "应付:", "money", 120, 0, kAlignRight},
+    {"carrier_name", "短驳司机:", "string", 0, 0, kAlignLeft},
+    {"carrier_phone", "短驳电话:", "string", 240, 0, kAlignRight},
+    {"number", "对账单号:", "string", 240, 0, kAlignRight}};
+
 const StatementEditorType kDrayageOrderType = {
     .className = "CRZFinanceDrayageOrderStatementInfoSubDlg",
     .title = "短驳对账单",
@@ -46,6 +55,7 @@ const StatementEditorType kDrayageOrderType = {
     .documentWidthLargeFont = 1200,
     .documentHeight = 720,
     .documentDepartment = false,
+    .printHeading = kDrayageOrderHeading,
 };
 
 constexpr StatementListVariant kDrayageOrderPages[] = {

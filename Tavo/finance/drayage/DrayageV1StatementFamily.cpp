@@ -46,6 +46,15 @@ constexpr const char* kDrayageV1Columns[] = {
     "remark",
 };
 
+// The heading row under the print title.
+const StatementHeadingCell kDrayageV1Heading[] = {
+    {"statement_start_date", "账单周期:", "string", 192, 0, kAlignLeft},
+    {"statement_date", "至", "string", 192, 0, kAlignLeft},
+    {"amount", "应付:", "money", 120, 0, kAlignRight},
+    {"carrier_name", "短驳司机:", "string", 0, 0, kAlignCenter},
+    {"carrier_phone", "短驳电话:", "string", 240, 0, kAlignRight},
+    {"number", "对账单号:", "string", 240, 0, kAlignRight}};
+
 const StatementEditorType kDrayageV1Type = {
     .className = "CRZFinanceDrayageV1StatementDlg",
     .title = "短驳对账单",
@@ -83,6 +92,7 @@ const StatementEditorType kDrayageV1Type = {
     // A line is a goods row; its drayage order is what events name and Enter opens.
     .documentKey = "drayage_order_id",
     .documentKind = "transport_type",
+    .printHeading = kDrayageV1Heading,
 };
 
 constexpr StatementListVariant kDrayageV1Pages[] = {

@@ -158,13 +158,3 @@ CString CRZFinanceDrayageOrderStatementInfoSubDlg::PrintTitleHead() const
         return {};
     return CString(platform::Utf8ToGbkString(theSession->companyName.str()).c_str());
 }
-
-void CRZFinanceDrayageOrderStatementInfoSubDlg::AddPrintHeading(CControlItem& root, int /*W*/) const
-{
-    (void)AddStatementHeadingRow(root, {{"statement_start_date", "账单周期:", "string", 192, 0, kAlignLeft},
-                                        {"statement_date", "至", "string", 192, 0, kAlignCenter},
-                                        {"amount", "应付:", "money", 120, 0, kAlignRight},
-                                        {"carrier_name", "短驳司机:", "string", 0, 0, kAlignLeft},
-                                        {"carrier_phone", "短驳电话:", "string", 240, 0, kAlignRight},
-                                        {"number", "对账单号:", "string", 240, 0, kAlignRight}});
-}

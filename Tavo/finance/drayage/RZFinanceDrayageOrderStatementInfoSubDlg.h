@@ -31,7 +31,6 @@ class CRZFinanceDrayageOrderStatementInfoSubDlg : public CRZFinanceDrayageStatem
 
   protected:
     void BuildForm() override;
-    void AddPrintHeading(CControlItem& root, int width) const override;
     [[nodiscard]] CString PrintTitleHead() const override;
 
   private:

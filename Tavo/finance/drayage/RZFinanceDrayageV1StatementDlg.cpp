@@ -34,13 +34,3 @@ CString CRZFinanceDrayageV1StatementDlg::PrintTitleHead() const
         return CString(platform::Utf8ToGbkString(GetItemValue(m_tableName, "vehicle_number").str()).c_str());
     return CRZFinanceDrayageStatementBase::PrintTitleHead();
 }
-
-void CRZFinanceDrayageV1StatementDlg::AddPrintHeading(CControlItem& root, int /*W*/) const
-{
-    (void)AddStatementHeadingRow(root, {{"statement_start_date", "账单周期:", "string", 192, 0, kAlignLeft},
-                                        {"statement_date", "至", "string", 192, 0, kAlignLeft},
-                                        {"amount", "应付:", "money", 120, 0, kAlignRight},
-                                        {"carrier_name", "短驳司机:", "string", 0, 0, kAlignCenter},
-                                        {"carrier_phone", "短驳电话:", "string", 240, 0, kAlignRight},
-                                        {"number", "对账单号:", "string", 240, 0, kAlignRight}});
-}

@@ -14,6 +14,5 @@ class CRZFinanceDrayageV1StatementDlg : public CRZFinanceDrayageStatementBase
 
   protected:
     void BuildForm() override;
-    void AddPrintHeading(CControlItem& root, int width) const override;
     [[nodiscard]] CString PrintTitleHead() const override;
 };

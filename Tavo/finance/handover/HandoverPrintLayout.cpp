@@ -2,6 +2,7 @@
 
 #include "Tavo/controls/Palette.h"
 #include "Tavo/core/Session.h"
+#include "Tavo/finance/statements/StatementPrintLayout.h"
 #include "Tavo/framework/dialog/MyDialog.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "platform/base/CodePage.h"
@@ -18,34 +19,13 @@ namespace
 constexpr int kHeaderTop = 190;
 constexpr int kHeaderBottom = 260;
 
-void SetPrintFont(CControlItem& item, int size, int weight)
-{
-    item.name_font_name = "微软雅黑";
-    item.value_font_name = "微软雅黑";
-    item.name_font_size = size;
-    item.value_font_size = size;
-    item.name_font_weight = weight;
-    item.value_font_weight = weight;
-}
-
 CControlItem* AddPrintItem(CControlItem& parent, const char* name, const char* caption, const char* kind,
                            const char* valueKind, const CRect& captionRect, const CRect& valueRect,
                            UINT align)
 {
-    auto item = std::make_unique<CControlItem>();
-    item->name = name;
-    item->displayname = caption;
-    item->type = kind;
-    item->db_type = valueKind;
-    item->name_rc = captionRect;
-    item->value_rc = valueRect;
-    item->namealign = align;
-    item->valuealign = align;
-    if (std::string_view(kind) == "edit")
-        item->fmt |= kFmtReadOnly;
-    if (!parent.AddChild(item.get()))
-        return nullptr;
-    return item.release();
+    // The printed values are never typed in.
+    const UINT fmt = std::string_view(kind) == "edit" ? kFmtReadOnly : 0;
+    return AddStatementPrintItem(parent, name, caption, kind, valueKind, captionRect, valueRect, fmt, align);
 }
 
 // A cell of caption (180 wide) and value, the value ending where the next cell starts.
@@ -150,14 +130,14 @@ CControlItem* BuildHandoverPrintLayout(CMyDialog& dialog, const HandoverPrintShe
     root->value_rc.SetRect(0, 0, width, height);
     root->bk_color = kPaletteCanvas;
     root->text_color = kPaletteGrey16Text;
-    SetPrintFont(*root, 9, 400);
+    SetCaptionAndValueFace(*root, 9, 400);
 
     std::string heading =
         theSession != nullptr ? platform::Utf8ToGbkString(theSession->departmentTitle.str()) : std::string();
     heading += sheet.titleSuffix;
     if (CControlItem* title = AddPrintItem(*root, "title", heading.c_str(), "text", "string",
                                            CRect(100, 50, width - 100, 190), CRect(), kAlignCenter))
-        SetPrintFont(*title, 18, 600);
+        SetCaptionAndValueFace(*title, 18, 600);
 
     int left = 100;
     for (const HandoverPrintCell& cell : sheet.header) {

@@ -39,16 +39,6 @@ constexpr std::pair<const char*, int> kJournalPrintColumns[] = {
 constexpr int kJournalPrintUnits = 31;
 constexpr int kJournalPrintRowHeight = 70;
 
-void SetJournalPrintFont(CControlItem& item, int size, int weight)
-{
-    item.name_font_name = "微软雅黑";
-    item.value_font_name = "微软雅黑";
-    item.name_font_size = size;
-    item.value_font_size = size;
-    item.name_font_weight = weight;
-    item.value_font_weight = weight;
-}
-
 // The widths scaled to fill the list's width, each keeping its share; the last column takes what
 // the others leave.
 void FitJournalPrintColumns(CControlItem& list)
@@ -112,7 +102,7 @@ CControlItem* CRZFinanceJournalMgSubDlg::BuildPrintLayout(const CString& /*print
     if (CControlItem* title =
             AddStatementPrintItem(*root, "title", (department + "日记账信息表").c_str(), "text", "string",
                                   CRect(100, 50, width - 100, 190), CRect(), 0, kAlignCenter))
-        SetJournalPrintFont(*title, 18, 600);
+        SetCaptionAndValueFace(*title, 18, 600);
 
     auto list = std::make_unique<CControlItem>();
     if (grid != nullptr) {
@@ -130,7 +120,7 @@ CControlItem* CRZFinanceJournalMgSubDlg::BuildPrintLayout(const CString& /*print
     list->fmt |= kFmtListTotals;
     list->name_rc.SetRect(100, 190, 100, 190);
     list->value_rc.SetRect(100, 190, width - 100, height - 70);
-    SetJournalPrintFont(*list, 9, 400);
+    SetCaptionAndValueFace(*list, 9, 400);
     list->row_height = kJournalPrintRowHeight;
     AlignListColumns(list.get());
     // Each shown column as wide as what it prints, never a cut caption or cell.

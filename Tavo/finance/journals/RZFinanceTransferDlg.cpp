@@ -14,7 +14,7 @@
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/ItemFlags.h"
 #include "Tavo/schema/registry/TableContainer.h"
-#include "platform/system/SysTime.h"
+#include "src/dates/DateTime.h"
 #include "src/params/ParamItem.h"
 
 #include <string>
@@ -26,15 +26,6 @@ namespace
 constexpr int kTransferRow = 32;
 // What a field stands short of its row, so that rows keep apart.
 constexpr int kTransferGap = 4;
-
-CString TransferToday()
-{
-    SYSTEMTIME now{};
-    GetLocalTime(&now);
-    CString text;
-    text.Format("%04d-%02d-%02d", now.wYear, now.wMonth, now.wDay);
-    return text;
-}
 
 // The form's top, and a side's caption and value widths, which every row of the form is measured by.
 struct TransferMeasures {
@@ -56,7 +47,7 @@ void PlaceTransferDates(FormCursor& cursor, const TransferMeasures& side)
     StartRow(cursor, side, 32);
     if (CControlItem* keep = cursor.Place({.name = "keep_date", .kind = "date", .fmt = kFmtFramed},
                                           side.captionWidth, 2 * side.valueWidth / 3 - side.valueWidth / 14))
-        keep->value = TransferToday();
+        keep->value = GetTodayString().c_str();
     StartRow(cursor, side, 64);
     if (CControlItem* amount = cursor.Place({.name = "amount", .fmt = kFmtFramed}, side.captionWidth,
                                             side.valueWidth - side.valueWidth / 3))
@@ -68,7 +59,7 @@ void PlaceTransferDates(FormCursor& cursor, const TransferMeasures& side)
     if (CControlItem* paid =
             cursor.Place({.name = "payment_date", .kind = "date", .fmt = kFmtFramed | kFmtReadOnly},
                          side.valueWidth / 3, side.valueWidth - side.valueWidth / 3))
-        paid->value = TransferToday();
+        paid->value = GetTodayString().c_str();
 }
 
 // The paying and the receiving side: each its account set, its accounting item with 选择, and

@@ -78,13 +78,3 @@ CString CRZFinanceSupplierStatementDlg::PrintTitleHead() const
 {
     return PartyTitleOr("supplier_name");
 }
-
-void CRZFinanceSupplierStatementDlg::AddPrintHeading(CControlItem& root, int /*W*/) const
-{
-    (void)AddStatementHeadingRow(root, {{"statement_start_date", "账单周期:", "string", 192, 0, kAlignLeft},
-                                        {"statement_date", "至", "string", 192, 0, kAlignCenter},
-                                        {"payable", "应付:", "money", 120, 0x200, kAlignLeft},
-                                        {"supplier_name", "供应商名称:", "string", 0, 0, kAlignCenter},
-                                        {"supplier_phone", "供应商电话:", "string", 240, 0x200, kAlignLeft},
-                                        {"number", "单号:", "string", 240, 0x200, kAlignLeft}});
-}

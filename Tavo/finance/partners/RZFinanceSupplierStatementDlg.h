@@ -28,7 +28,6 @@ class CRZFinanceSupplierStatementDlg : public CRZFinancePartnerStatementDlg
     void AddOutstandingAndWriteOff(FormCursor& c, const char* writeOffCaption);
     [[nodiscard]] const char* PartyPath() const override;
     void PresetPicker(DialogOpenArgs& args) const override;
-    void AddPrintHeading(CControlItem& root, int width) const override;
     [[nodiscard]] CString PrintTitleHead() const override;
     [[nodiscard]] const char* PrintListName() const override { return "FINANCE_STATEMENT_SUPPLIER_LIST"; }
 

@@ -99,13 +99,3 @@ void CRZFinanceTMSDispatchStatementDlg::RecalculateDispatchFreight()
     params.AddArray("items")->AddObject("item")->AddChild("id", id.str());
     PostSave(kDispatchFreightCalcPath, m_tableName, &params, 0);
 }
-
-void CRZFinanceTMSDispatchStatementDlg::AddPrintHeading(CControlItem& root, int /*W*/) const
-{
-    (void)AddStatementHeadingRow(root, {{"start_date", "账单周期:", "string", 192, 0x280, kAlignLeft},
-                                        {"stop_date", "至", "string", 192, 0x280, kAlignCenter},
-                                        {"amount", "应收:", "money", 120, 0x280, kAlignLeft},
-                                        {"carrier_name", "承运商名称:", "string", 0, 0x280, kAlignLeft},
-                                        {"carrier_phone", "承运商电话:", "string", 240, 0x280, kAlignLeft},
-                                        {"number", "对账单号:", "string", 240, 0x280, kAlignLeft}});
-}

@@ -24,6 +24,5 @@ class CRZFinanceTMSDispatchStatementDlg : public CRZFinancePartnerStatementDlg
     void BuildForm() override;
     [[nodiscard]] const char* PartyPath() const override;
     void PreparePickedLine(CRZTable& line) const override;
-    void AddPrintHeading(CControlItem& root, int width) const override;
     [[nodiscard]] const char* PrintListName() const override { return "FINANCE_STATEMENT_TMS_DISPATCH_LIST"; }
 };

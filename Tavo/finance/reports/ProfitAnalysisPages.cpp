@@ -77,68 +77,28 @@ const ReportPageSetup kCustomerMonthlyProfitReport =
                         "/api/analysisCustomerProfit", "customer_profit_report", "利润分析表",
                         "受理日期:", 80, 120, kCustomerMonthlyProfitBar, ReportNameLookup::Consignor);
 
-constexpr const char* kWaybillProfitColumns[] = {"accept_date",
-                                                 "customer_number",
-                                                 "number",
-                                                 "consignor_name",
-                                                 "goods_name",
-                                                 "actual_pickup_fee",
-                                                 "actual_delivery_fee",
-                                                 "actual_distribution_fee",
-                                                 "cost",
-                                                 "actual_transit_fee",
-                                                 "actual_loading_fee",
-                                                 "increase_fee",
-                                                 "decrease_fee",
-                                                 "damage_fee",
-                                                 "rebate",
-                                                 "tax_amount",
-                                                 "total_fee",
-                                                 "bad_debt",
-                                                 "profit",
-                                                 "profit_rate"};
-constexpr const char* kCustomerProfitColumns[] = {"consignor_name",
-                                                  "total_bills",
-                                                  "piece",
-                                                  "weight",
-                                                  "volume",
-                                                  "actual_pickup_fee",
-                                                  "actual_delivery_fee",
-                                                  "actual_distribution_fee",
-                                                  "cost",
-                                                  "actual_transit_fee",
-                                                  "actual_loading_fee",
-                                                  "increase_fee",
-                                                  "decrease_fee",
-                                                  "damage_fee",
-                                                  "rebate",
-                                                  "tax_amount",
-                                                  "total_fee",
-                                                  "bad_debt",
-                                                  "profit",
-                                                  "profit_rate"};
-constexpr const char* kCustomerMonthlyProfitColumns[] = {"consignor_name",
-                                                         "year",
-                                                         "month",
-                                                         "total_bills",
-                                                         "piece",
-                                                         "weight",
-                                                         "volume",
-                                                         "actual_pickup_fee",
-                                                         "actual_delivery_fee",
-                                                         "actual_distribution_fee",
-                                                         "cost",
-                                                         "actual_transit_fee",
-                                                         "actual_loading_fee",
-                                                         "increase_fee",
-                                                         "decrease_fee",
-                                                         "damage_fee",
-                                                         "rebate",
-                                                         "tax_amount",
-                                                         "total_fee",
-                                                         "bad_debt",
-                                                         "profit",
-                                                         "profit_rate"};
+// The waybill-based pages' own columns come first, then the fees and the profit they all show.
+constexpr const char* kWaybillProfitColumns[] = {"accept_date", "customer_number", "number", "consignor_name",
+                                                 "goods_name"};
+constexpr const char* kCustomerProfitColumns[] = {"consignor_name", "total_bills", "piece", "weight",
+                                                  "volume"};
+constexpr const char* kCustomerMonthlyProfitColumns[] = {"consignor_name", "year",   "month", "total_bills",
+                                                         "piece",          "weight", "volume"};
+constexpr const char* kWaybillFeeProfitColumns[] = {"actual_pickup_fee",
+                                                    "actual_delivery_fee",
+                                                    "actual_distribution_fee",
+                                                    "cost",
+                                                    "actual_transit_fee",
+                                                    "actual_loading_fee",
+                                                    "increase_fee",
+                                                    "decrease_fee",
+                                                    "damage_fee",
+                                                    "rebate",
+                                                    "tax_amount",
+                                                    "total_fee",
+                                                    "bad_debt",
+                                                    "profit",
+                                                    "profit_rate"};
 constexpr const char* kOrderProfitColumns[] = {"po_time",    "number",          "customer_name",
                                                "order_type", "s_business_type", "in",
                                                "out",        "profit",          "profit_rate"};
@@ -200,6 +160,7 @@ CRZTMSFinanceAnalysisShippingOrderProfitSubDlg::CRZTMSFinanceAnalysisShippingOrd
 void CRZTMSFinanceAnalysisShippingOrderProfitSubDlg::BuildListColumns(CControlItem* list)
 {
     AddProfitColumns(*this, list, kWaybillProfitColumns);
+    AddProfitColumns(*this, list, kWaybillFeeProfitColumns);
 }
 
 void CRZTMSFinanceAnalysisShippingOrderProfitSubDlg::OpenDrillDown(const CRZTable& /*row*/)
@@ -257,6 +218,7 @@ CRZTMSFinanceAnalysisCustomerProfitSubDlg::CRZTMSFinanceAnalysisCustomerProfitSu
 void CRZTMSFinanceAnalysisCustomerProfitSubDlg::BuildListColumns(CControlItem* list)
 {
     AddProfitColumns(*this, list, kCustomerProfitColumns);
+    AddProfitColumns(*this, list, kWaybillFeeProfitColumns);
 }
 
 void CRZTMSFinanceAnalysisCustomerProfitSubDlg::OpenDrillDown(const CRZTable& row)
@@ -273,6 +235,7 @@ CRZTMSFinanceAnalysisCustomerMonthlyProfitSubDlg::CRZTMSFinanceAnalysisCustomerM
 void CRZTMSFinanceAnalysisCustomerMonthlyProfitSubDlg::BuildListColumns(CControlItem* list)
 {
     AddProfitColumns(*this, list, kCustomerMonthlyProfitColumns);
+    AddProfitColumns(*this, list, kWaybillFeeProfitColumns);
 }
 
 void CRZTMSFinanceAnalysisCustomerMonthlyProfitSubDlg::OpenDrillDown(const CRZTable& row)

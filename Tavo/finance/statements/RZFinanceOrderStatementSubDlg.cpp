@@ -260,16 +260,7 @@ void CRZFinanceOrderStatementSubDlg::OpenWriteOff(int mode)
     const CRZTable* row = CurrentStatement();
     if (row == nullptr)
         return;
-    CRZFinanceVerificationStatementDlg writeOff(this);
-    writeOff.m_tableName = m_tableName;
-    writeOff.m_mode = mode;
-    writeOff.m_editNew = 1;
-    writeOff.SetRecordId(row->GetValue("id"));
-    writeOff.SetFieldValue("department_id", row->GetValue("department_id"));
-    writeOff.SetDialogSize(500, 450);
-    (void)writeOff.DoModal();
-    if (writeOff.GetSafeHwnd())
-        writeOff.DestroyWindow();
+    CRZFinanceVerificationStatementDlg::RunForStatement(this, m_tableName, mode, *row);
 }
 
 void CRZFinanceOrderStatementSubDlg::CloseCurrentRowFee(const char* fee, bool close)

@@ -4,6 +4,8 @@
 
 #include "Tavo/controls/Palette.h"
 #include "Tavo/finance/statements/RZFinanceStatementDlg.h"
+#include "Tavo/finance/statements/StatementOpenAmount.h"
+#include "Tavo/framework/dialog/MyDialogShared.h"
 
 #include "Tavo/controls/grid/GridRecords.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
@@ -72,8 +74,7 @@ void CRZFinanceStatementDlg::SetupEditableColumns(CControlItem* list)
 
 void CRZFinanceStatementDlg::OnListRowChanged(WPARAM listId, LPARAM lParam)
 {
-    CControlItem* list = FindItemById(static_cast<int>(listId));
-    CMyListCtrl* grid = list != nullptr ? dynamic_cast<CMyListCtrl*>(list->window) : nullptr;
+    CMyListCtrl* grid = ListGridOf(FindItemById(static_cast<int>(listId)));
     if (grid == nullptr)
         return;
     const int rowId = GridParamRowId(lParam);
@@ -82,14 +83,8 @@ void CRZFinanceStatementDlg::OnListRowChanged(WPARAM listId, LPARAM lParam)
     const CString name = grid->GetColumnName(column);
     const CString text = grid->GetItemText(rowId, column);
     const int decimals = CWriteOffChecks::FeeDecimals();
-    if (name == "c_amount" && record != nullptr && grid->FindColumnByName("r_amount") != nullptr) {
-        // Measured against the stored amount, so every later edit starts from it again.
-        const INT64 stored = ParseFixedPoint(record->GetValue("c_amount").str(), decimals);
-        const INT64 edited = ParseFixedPoint(text.str(), decimals);
-        INT64 rest = 0;
-        if (!__builtin_sub_overflow(stored, edited, &rest))
-            grid->SetItemTextByName(rowId, "r_amount", FormatFixed(rest));
-    }
+    if (name == "c_amount" && record != nullptr && grid->FindColumnByName("r_amount") != nullptr)
+        ShowOpenAmount(*this, *grid, rowId, *record, text);
     if (record == nullptr || (name != "adjust_fee" && name != "adjust_remark"))
         return;
     if (name == "adjust_fee") {

@@ -2,6 +2,7 @@
 // and its records, relating lines to an invoice, the waybill view and deleting one line.
 
 #include "Tavo/finance/statements/RZFinanceStatementDlg.h"
+#include "Tavo/finance/statements/StatementUpdateNotice.h"
 #include "Tavo/framework/dialog/Commands.h"
 
 #include "Tavo/controls/grid/MyListCtrl.h"
@@ -148,14 +149,7 @@ void CRZFinanceStatementDlg::AskPaymentTerm()
 
 void CRZFinanceStatementDlg::OpenStatementWriteOff(int mode)
 {
-    CRZFinanceVerificationStatementDlg writeOff(this);
-    writeOff.m_tableName = m_tableName;
-    writeOff.m_mode = mode;
-    writeOff.m_editNew = 1;
-    writeOff.SetRecordId(m_record.GetValue("id"));
-    writeOff.SetFieldValue("department_id", m_record.GetValue("department_id"));
-    writeOff.SetDialogSize(500, 450);
-    writeOff.DoModal();
+    CRZFinanceVerificationStatementDlg::RunForStatement(this, m_tableName, mode, m_record);
 }
 
 void CRZFinanceStatementDlg::OpenWriteOffRecords()
@@ -240,13 +234,7 @@ void CRZFinanceStatementDlg::OnDeleteFinished(int code, const char* /*tag*/)
 {
     if (code != 0)
         return;
-    CAPPParamItem items;
-    std::unique_ptr<CAPPParamItem> statement(m_record.ToItem(true));
-    if (statement) {
-        statement->name = "item";
-        items.AppendChild(statement.release());
-    }
-    AfterRequest(m_tableName, m_apiPaths[kPathUpdate], &items);
+    AnnounceStatementUpdated(*this);
     CAPPParamItem params;
     params.AddChild("id", m_record.GetValue("id").str());
     params.AddChild("rz_query_type", "all");

@@ -6,8 +6,11 @@
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/finance/statements/RZFinanceVerificationStatementDlg.h"
 #include "Tavo/finance/statements/StatementLineColours.h"
+#include "Tavo/finance/statements/StatementOpenAmount.h"
 #include "Tavo/finance/statements/StatementSettlementFilter.h"
+#include "Tavo/finance/statements/StatementUpdateNotice.h"
 #include "Tavo/finance/statements/WriteOffChecks.h"
+#include "Tavo/framework/dialog/MyDialogShared.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
 #include "Tavo/schema/registry/RZTableContainer.h"
@@ -132,11 +135,7 @@ int CRZFinanceStatementInfoSubDlg::OnCommandId(int code, int id)
 void CRZFinanceStatementInfoSubDlg::OpenStatementWriteOff(int mode)
 {
     CRZFinanceVerificationStatementDlg writeOff(this);
-    writeOff.m_tableName = m_tableName;
-    writeOff.m_mode = mode;
-    writeOff.m_editNew = 1;
-    writeOff.SetRecordId(m_record.GetValue("id"));
-    writeOff.SetFieldValue("department_id", m_record.GetValue("department_id"));
+    writeOff.ForStatement(m_tableName, mode, m_record);
     if (mode == kCmdWriteOffDetails) {
         // Line by line: the lines and the total of their current amounts go with it.
         writeOff.m_byDocument = 1;
@@ -145,7 +144,6 @@ void CRZFinanceStatementInfoSubDlg::OpenStatementWriteOff(int mode)
         if (grid != nullptr && grid->FindColumnByName("c_amount") != nullptr)
             writeOff.m_initialAmount = grid->GetColumnTotal("c_amount").c_str();
     }
-    writeOff.SetDialogSize(500, 450);
     (void)writeOff.DoModal();
     if (writeOff.GetSafeHwnd())
         writeOff.DestroyWindow();
@@ -153,8 +151,7 @@ void CRZFinanceStatementInfoSubDlg::OpenStatementWriteOff(int mode)
 
 void CRZFinanceStatementInfoSubDlg::OnListRowChanged(WPARAM listId, LPARAM lParam)
 {
-    CControlItem* list = FindItemById(static_cast<int>(listId));
-    CMyListCtrl* grid = list != nullptr ? dynamic_cast<CMyListCtrl*>(list->window) : nullptr;
+    CMyListCtrl* grid = ListGridOf(FindItemById(static_cast<int>(listId)));
     if (grid == nullptr)
         return;
     const int rowId = GridParamRowId(lParam);
@@ -163,26 +160,14 @@ void CRZFinanceStatementInfoSubDlg::OnListRowChanged(WPARAM listId, LPARAM lPara
     if (record == nullptr || grid->GetColumnName(column) != "c_amount" ||
         grid->FindColumnByName("r_amount") == nullptr)
         return;
-    // Measured against the stored amount, so every later edit starts from it again.
-    const int decimals = CWriteOffChecks::FeeDecimals();
-    const INT64 stored = ParseFixedPoint(record->GetValue("c_amount").str(), decimals);
-    const INT64 edited = ParseFixedPoint(grid->GetItemText(rowId, column).str(), decimals);
-    INT64 rest = 0;
-    if (!__builtin_sub_overflow(stored, edited, &rest))
-        grid->SetItemTextByName(rowId, "r_amount", FormatFixed(rest));
+    ShowOpenAmount(*this, *grid, rowId, *record, grid->GetItemText(rowId, column));
 }
 
 void CRZFinanceStatementInfoSubDlg::OnDeleteFinished(int code, const char* /*tag*/)
 {
     if (code != 0)
         return;
-    CAPPParamItem items;
-    std::unique_ptr<CAPPParamItem> statement(m_record.ToItem(true));
-    if (statement) {
-        statement->name = "item";
-        items.AppendChild(statement.release());
-    }
-    AfterRequest(m_tableName, m_apiPaths[kPathUpdate], &items);
+    AnnounceStatementUpdated(*this);
 }
 
 void CRZFinanceStatementInfoSubDlg::UpdateButtons()

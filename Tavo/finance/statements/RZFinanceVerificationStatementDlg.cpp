@@ -30,6 +30,27 @@ CRZFinanceVerificationStatementDlg::CRZFinanceVerificationStatementDlg(CWnd* pPa
 
 CRZFinanceVerificationStatementDlg::~CRZFinanceVerificationStatementDlg() = default;
 
+void CRZFinanceVerificationStatementDlg::ForStatement(const CString& table, int mode,
+                                                      const CRZTable& statement)
+{
+    m_tableName = table;
+    m_mode = mode;
+    m_editNew = 1;
+    SetRecordId(statement.GetValue("id"));
+    SetFieldValue("department_id", statement.GetValue("department_id"));
+    SetDialogSize(500, 450);
+}
+
+void CRZFinanceVerificationStatementDlg::RunForStatement(CWnd* owner, const CString& table, int mode,
+                                                         const CRZTable& statement)
+{
+    CRZFinanceVerificationStatementDlg writeOff(owner);
+    writeOff.ForStatement(table, mode, statement);
+    (void)writeOff.DoModal();
+    if (writeOff.GetSafeHwnd())
+        writeOff.DestroyWindow();
+}
+
 BOOL CRZFinanceVerificationStatementDlg::OnInitDialog()
 {
     // The 500 x 450 the opener asks for, so that 保存 and 退出 land in the bottom band.

@@ -9,6 +9,7 @@
 #include "Tavo/finance/statements/WriteOffFormDlg.h"
 
 class CMyListCtrl;
+class CRZTable;
 struct StatementWriteOffTable;
 
 class CRZFinanceVerificationStatementDlg : public CWriteOffFormDlg
@@ -32,6 +33,10 @@ class CRZFinanceVerificationStatementDlg : public CWriteOffFormDlg
     BOOL IsAmountWithinOutstanding();
 
     // ---- inputs of the opener ----
+    // A new write-off of the statement (a record of the table) in the mode, 500 x 450.
+    void ForStatement(const CString& table, int mode, const CRZTable& statement);
+    // That write-off run modally over the owner.
+    static void RunForStatement(CWnd* owner, const CString& table, int mode, const CRZTable& statement);
     CString m_initialAmount;
     int m_mode = 0;
     int m_byDocument = 0;

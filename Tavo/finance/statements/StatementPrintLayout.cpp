@@ -20,12 +20,7 @@ CControlItem* NewStatementPrintRoot(const CString& name, int width, int height)
     root->db_type = "table";
     root->name_rc.SetRect(0, 0, width, 0);
     root->value_rc.SetRect(0, 0, width, height);
-    root->name_font_name = "微软雅黑";
-    root->value_font_name = "微软雅黑";
-    root->name_font_size = 9;
-    root->value_font_size = 9;
-    root->name_font_weight = 400;
-    root->value_font_weight = 400;
+    SetCaptionAndValueFace(*root, 9, 400);
     root->namealign = kAlignCenter;
     root->valuealign = kAlignCenter;
     return root;
@@ -50,6 +45,12 @@ CControlItem* AddStatementPrintItem(CControlItem& parent, const char* name, cons
         return nullptr;
     }
     return item;
+}
+
+void SetCaptionAndValueFace(CControlItem& item, int size, int weight)
+{
+    item.SetFontSpec("微软雅黑", size, weight, TRUE, FALSE);
+    item.SetFontSpec("微软雅黑", size, weight, FALSE, FALSE);
 }
 
 CString StatementPrintTitle(const CString& customerUtf8)

@@ -1,7 +1,7 @@
 #pragma once
 // The pieces both customer statements' built-in print layouts share: the root note, elements
 // placed in template units, the title text and the bottom bar of signatures, the operator, the
-// print date and the bank details.
+// print date and the bank details. The handover, journal and bill summary prints build on them too.
 
 #include "Tavo/schema/registry/ItemFlags.h"
 #include "platform/base/CString.h"
@@ -16,6 +16,8 @@ class CRect;
 CControlItem* AddStatementPrintItem(CControlItem& parent, const char* name, const char* caption,
                                     const char* kind, const char* valueKind, const CRect& captionRect,
                                     const CRect& valueRect, UINT fmt, UINT align);
+// The element's caption and value in 微软雅黑 of one size and weight.
+void SetCaptionAndValueFace(CControlItem& item, int size, int weight);
 // The title: the branch's title (or the customer's, when given) with "客户【对账单】" (GBK).
 [[nodiscard]] CString StatementPrintTitle(const CString& customerUtf8);
 // The bottom bar with its five elements, along the page's bottom edge.

@@ -82,8 +82,10 @@ class CRZFinanceFamilyStatementDlg : public CRZFinanceStatementDlg
     void AddTitleChoice(FormCursor& c, const char* caption, int width);
     // Number, period, the carrier combo, its phone and the state.
     void AddPartyRow(FormCursor& c, int endCaptionWidth, const char* phoneCaption);
-    // 应付金额, 应付已核, 应付待核 (beside the form), 核销, 核销明细, 应收金额 and 应收已核.
+    // The payable amounts, then 应收金额 and 应收已核.
     void AddAmountsRow(FormCursor& c);
+    // 应付金额, 应付已核, 应付待核 (beside the form), 核销 and 核销明细; the cursor after the buttons.
+    void AddPayableAmounts(FormCursor& c);
     // "结算情况：", the settlement filter and 核销记录, 34 px below rowTop; the x after them.
     int AddSettlementRow(int rowTop);
     // The item grid from 62 px below rowTop down to the button band, then the button row.
@@ -97,8 +99,9 @@ class CRZFinanceFamilyStatementDlg : public CRZFinanceStatementDlg
     virtual void PresetPicker(DialogOpenArgs& /*args*/) const {}
     // A picked document before it becomes a line.
     virtual void PreparePickedLine(CRZTable& /*line*/) const {}
-    // The heading row of the print layout (y 190 to 260) and the title's first part (GBK).
-    virtual void AddPrintHeading(CControlItem& root, int width) const = 0;
+    // The heading row of the print layout (y 190 to 260): the type's cells unless the editor
+    // draws its own; and the title's first part (GBK).
+    virtual void AddPrintHeading(CControlItem& root, int width) const;
     [[nodiscard]] virtual CString PrintTitleHead() const;
     // Input not yet saved: the header's changes (and, in a type, typed adjustments).
     [[nodiscard]] virtual bool HasUnsavedInput();

@@ -95,6 +95,13 @@ void CRZFinanceFamilyStatementDlg::AddPartyRow(FormCursor& c, int endCaptionWidt
 
 void CRZFinanceFamilyStatementDlg::AddAmountsRow(FormCursor& c)
 {
+    AddPayableAmounts(c);
+    c.Field("receivable", "应收金额:", "edit", c.captionWidth, c.valueWidth, kFmtReadOnly);
+    c.Field("v_receivable", "应收已核:", "edit", c.captionWidth, c.valueWidth, kFmtReadOnly);
+}
+
+void CRZFinanceFamilyStatementDlg::AddPayableAmounts(FormCursor& c)
+{
     c.Field("payable", "应付金额:", "edit", c.captionWidth, c.valueWidth, kFmtReadOnly);
     c.Field("v_payable", "应付已核:", "edit", c.captionWidth, c.valueWidth, kFmtReadOnly);
     const int openLeft = c.x + 10;
@@ -107,8 +114,6 @@ void CRZFinanceFamilyStatementDlg::AddAmountsRow(FormCursor& c)
     if (FindItemById(kCmdWriteOffDetails) == nullptr)
         AddButtonItem("small_button", "核销明细", kCmdWriteOffDetails, openRight + 98, c.y + 5, 80, 22);
     c.x = openRight + 188;
-    c.Field("receivable", "应收金额:", "edit", c.captionWidth, c.valueWidth, kFmtReadOnly);
-    c.Field("v_receivable", "应收已核:", "edit", c.captionWidth, c.valueWidth, kFmtReadOnly);
 }
 
 int CRZFinanceFamilyStatementDlg::AddSettlementRow(int rowTop)

@@ -55,6 +55,11 @@ void AddTransportPrintBottomBar(CControlItem& root, const StatementEditorType& t
 
 } // namespace
 
+void CRZFinanceFamilyStatementDlg::AddPrintHeading(CControlItem& root, int /*width*/) const
+{
+    (void)AddStatementHeadingRow(root, {m_type.printHeading.begin(), m_type.printHeading.end()});
+}
+
 CString CRZFinanceFamilyStatementDlg::PrintTitleHead() const
 {
     if (theSession == nullptr)

@@ -209,14 +209,3 @@ CString CRZFinanceTransferOrderStatementDlg::PrintTitleHead() const
     }
     return CRZFinanceFamilyStatementDlg::PrintTitleHead();
 }
-
-void CRZFinanceTransferOrderStatementDlg::AddPrintHeading(CControlItem& root, int /*W*/) const
-{
-    (void)AddStatementHeadingRow(root,
-                                 {{"statement_start_date", "账单周期:", "string", 192, 0x280, kAlignLeft},
-                                  {"statement_date", "至", "string", 192, 0x280, kAlignLeft},
-                                  {"payable", "应付:", "money", 120, 0x280, kAlignLeft},
-                                  {"carrier_name", "供应商名称:", "string", 0, 0x280, kAlignLeft},
-                                  {"carrier_phone", "供应商电话:", "string", 240, 0x280, kAlignLeft},
-                                  {"number", "对账单号:", "string", 240, 0x280, kAlignLeft}});
-}

@@ -38,7 +38,6 @@ class CRZFinanceTransferOrderStatementDlg : public CRZFinanceFamilyStatementDlg
     void AddPartyFilters(CAPPParamItem& params) const override;
     void PresetPicker(DialogOpenArgs& args) const override;
     void PreparePickedLine(CRZTable& line) const override;
-    void AddPrintHeading(CControlItem& root, int width) const override;
     [[nodiscard]] CString PrintTitleHead() const override;
 
   private:

@@ -56,13 +56,3 @@ void CRZFinanceTransportOrderStatementDlg::FormatRecord(CAPPParamItem* row)
     ClearFeeValues(row);
     row->SetChildValue(type == "increase" ? "decrease_fee" : "increase_fee", "0");
 }
-
-void CRZFinanceTransportOrderStatementDlg::AddPrintHeading(CControlItem& root, int /*W*/) const
-{
-    (void)AddStatementHeadingRow(root, {{"start_date", "账单周期:", "string", 192, 0x280, kAlignLeft},
-                                        {"stop_date", "至", "string", 192, 0x280, kAlignLeft},
-                                        {"amount", "应付:", "money", 120, 0x280, kAlignRight},
-                                        {"carrier_name", "司机名称:", "string", 0, 0, kAlignCenter},
-                                        {"carrier_phone", "司机电话:", "string", 240, 0x200, kAlignRight},
-                                        {"number", "单号:", "string", 240, 0x200, kAlignRight}});
-}

@@ -18,7 +18,6 @@ class CRZFinanceTransportOrderStatementDlg : public CRZFinanceFamilyStatementDlg
   protected:
     void BuildForm() override;
     [[nodiscard]] const char* PartyPath() const override;
-    void AddPrintHeading(CControlItem& root, int width) const override;
 };
 
 // Empties the document fees of an adjustment line (增款 or 减款) and zeroes its other kind.

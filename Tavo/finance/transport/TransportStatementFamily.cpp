@@ -40,6 +40,15 @@ constexpr const char* kTransferColumns[] = {
     "v_c_collect",   "increase_fee", "decrease_fee",    "remark",
 };
 
+// The heading row under the print title.
+const StatementHeadingCell kTruckHeading[] = {
+    {"start_date", "账单周期:", "string", 192, 0x280, kAlignLeft},
+    {"stop_date", "至", "string", 192, 0x280, kAlignLeft},
+    {"amount", "应付:", "money", 120, 0x280, kAlignRight},
+    {"carrier_name", "司机名称:", "string", 0, 0, kAlignCenter},
+    {"carrier_phone", "司机电话:", "string", 240, 0x200, kAlignRight},
+    {"number", "单号:", "string", 240, 0x200, kAlignRight}};
+
 const StatementEditorType kTruckType = {
     .className = "CRZFinanceTransportOrderStatementDlg",
     .title = "大车对账单",
@@ -75,7 +84,17 @@ const StatementEditorType kTruckType = {
     .documentWidthLargeFont = 1500,
     .documentHeight = 800,
     .documentDepartment = false,
+    .printHeading = kTruckHeading,
 };
+
+// The heading row under the print title.
+const StatementHeadingCell kTransferHeading[] = {
+    {"statement_start_date", "账单周期:", "string", 192, 0x280, kAlignLeft},
+    {"statement_date", "至", "string", 192, 0x280, kAlignLeft},
+    {"payable", "应付:", "money", 120, 0x280, kAlignLeft},
+    {"carrier_name", "供应商名称:", "string", 0, 0x280, kAlignLeft},
+    {"carrier_phone", "供应商电话:", "string", 240, 0x280, kAlignLeft},
+    {"number", "对账单号:", "string", 240, 0x280, kAlignLeft}};
 
 const StatementEditorType kTransferType = {
     .className = "CRZFinanceTransferOrderStatementDlg",
@@ -111,6 +130,7 @@ const StatementEditorType kTransferType = {
     .documentWidthLargeFont = 1000,
     .documentHeight = 720,
     .documentDepartment = true,
+    .printHeading = kTransferHeading,
 };
 
 constexpr StatementListButton kTransferButtons[] = {

@@ -4,6 +4,7 @@
 // sizes) and one per statement list (its table, grid, layout, paths, counterpart lookup,
 // events, buttons and the pages it serves). The editor and list classes read their row.
 
+#include "Tavo/finance/statements/StatementPrintHeading.h"
 #include "Tavo/framework/dialog/Commands.h"
 
 #include <span>
@@ -60,6 +61,8 @@ struct StatementEditorType {
     // The line's field that tells the document editor Enter opens which kind of document it
     // shows (a drayage run's pickup or delivery note), as a list hands it; null: none.
     const char* documentKind = nullptr;
+    // The heading row under the print title, cell by cell; an editor with none draws its own.
+    std::span<const StatementHeadingCell> printHeading = {};
 
     [[nodiscard]] const char* DocumentKeyName() const
     {

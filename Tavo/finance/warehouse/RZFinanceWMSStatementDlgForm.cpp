@@ -36,17 +36,7 @@ void CRZFinanceWMSStatementDlg::BuildForm()
 
     c.NextRow();
     const int amountsRow = c.y;
-    c.Field("payable", "应付金额:", "edit", c.captionWidth, c.valueWidth, kFmtReadOnly);
-    c.Field("v_payable", "应付已核:", "edit", c.captionWidth, c.valueWidth, kFmtReadOnly);
-    const int openLeft = c.x + 10;
-    if (FindItem("c_v_payable") == nullptr)
-        AddItem(NewOpenAmountField("c_v_payable", "应付待核:", openLeft, c.y, c.captionWidth, c.valueWidth,
-                                   kFormRow));
-    const int openRight = openLeft + c.captionWidth + c.valueWidth;
-    if (FindItemById(kCmdWriteOff) == nullptr)
-        AddButtonItem("small_button", "核销", kCmdWriteOff, openRight + 20, c.y + 5, 70, 22);
-    if (FindItemById(kCmdWriteOffDetails) == nullptr)
-        AddButtonItem("small_button", "核销明细", kCmdWriteOffDetails, openRight + 98, c.y + 5, 80, 22);
+    AddPayableAmounts(c);
 
     const int left = m_buttonMargin[0];
     if (m_variant.noticeLine && FindItem("notice") == nullptr) {

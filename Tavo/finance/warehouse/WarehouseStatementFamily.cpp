@@ -1,19 +1,9 @@
 #include "Tavo/finance/warehouse/WarehouseStatementFamily.h"
+#include "Tavo/finance/partners/OrderExpenseColumns.h"
 #include "Tavo/framework/dialog/Commands.h"
 
 namespace
 {
-
-constexpr const char* kWarehouseColumns[] = {
-    "po_time",        "number",         "customer_name", "supplier",      "origin_station",
-    "dest_station",   "goods_name",     "package_name",  "piece",         "weight",
-    "volume",         "r_freight",      "r_agent_fee",   "r_customs_fee", "r_manage_fee",
-    "r_ferry_fee",    "r_port_fee",     "r_labor_fee",   "r_storage_fee", "r_lift_fee",
-    "r_point_fee",    "r_terminal_fee", "r_lighterage",  "r_check_fee",   "r_sign_fee",
-    "r_forklift_fee", "r_delay_fee",    "r_fuel_fee",    "r_bridge_fee",  "r_driver_subsidy",
-    "r_hotel_fee",    "r_fixed_fee",    "r_subsidy",     "r_total_fee",   "op",
-    "op_name",
-};
 
 // Both editors check the supplier statement's keys, as they always have.
 const StatementEditorType kPurchaseType = {
@@ -39,7 +29,7 @@ const StatementEditorType kPurchaseType = {
     .buttonRights = "rz_supplier_statement_",
     .headerUiTable = "ui_table_wms_purchase_statement",
     .gridUiTable = "ui_table_wms_purchase_statement_item",
-    .gridColumns = kWarehouseColumns,
+    .gridColumns = kOrderExpenseStatementColumns,
     .pageWidth = 2800,
     .pageHeight = 2100,
     .printWord = "供应商",
@@ -77,7 +67,7 @@ const StatementEditorType kSalesType = {
     .buttonRights = "rz_supplier_statement_",
     .headerUiTable = "ui_table_wms_sales_statement",
     .gridUiTable = "ui_table_wms_sales_statement_item",
-    .gridColumns = kWarehouseColumns,
+    .gridColumns = kOrderExpenseStatementColumns,
     .pageWidth = 2800,
     .pageHeight = 2100,
     .printWord = "客户",

@@ -1,34 +1,18 @@
 #include "Tavo/finance/wmsreports/WmsCustomerReportPages.h"
 
+#include "Tavo/finance/wmsreports/WmsCustomerSheet.h"
+
 namespace
 {
 
-constexpr ReportBarField kWmsReportBar[] = {
-    {ReportBarField::Column, "consignor_name", "combo", nullptr, 0, 0, 180, 0x1000, 0, nullptr, nullptr},
-    {ReportBarField::Department, "department_id", nullptr, nullptr, 20, 0, 100, 0, 0, nullptr, nullptr},
-    {ReportBarField::Column, "settlement_type", "combo", nullptr, 0, 0, 100, 0x1008, 0, nullptr, nullptr},
-};
-
-// Both pages are tinted, take their bar's captions from the waybill table and print one title.
+// Both pages print one title.
 ReportPageSetup WmsCustomerReportSetup(const char* table, const char* list, const char* layout,
                                        const char* path, const char* sheetTitle, ReportNameLookup lookup)
 {
-    ReportPageSetup setup{};
-    setup.tableName = table;
-    setup.listName = list;
-    setup.gridLayout = layout;
-    setup.queryPath = path;
+    ReportPageSetup setup = WmsCustomerSheet(table, list, layout, path);
     setup.printType = "shipping_order_unpay_statement";
     setup.sheetTitle = sheetTitle;
     setup.printTitle = "客户未付运费统计表";
-    setup.tinted = true;
-    setup.x0 = 0;
-    setup.y0 = 10;
-    setup.barLayout = "ui_table_rz_shipping_order";
-    setup.dateCaption = "受理日期:";
-    setup.dateWidth = 100;
-    setup.barHeight = 24;
-    setup.fields = kWmsReportBar;
     setup.lookup = lookup;
     return setup;
 }

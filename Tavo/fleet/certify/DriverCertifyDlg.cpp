@@ -6,7 +6,6 @@
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/framework/dialog/MyDialogShared.h"
 #include "Tavo/framework/forms/FormFields.h"
-#include "Tavo/framework/forms/RecordEditorSetUp.h"
 #include "Tavo/framework/items/FormItem.h"
 #include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/framework/services/AttachmentFiles.h"
@@ -69,9 +68,8 @@ constexpr DWORD kCertifyNamesSize = 4000;
 
 CDriverCertifyDlg::CDriverCertifyDlg(CWnd* pParentWnd) : CRZBaseDlg(kEmptyTemplate, pParentWnd)
 {
-    SetUpRecordEditor(*this, "司机认证信息", kTable, "/api/queryDriverCertify", "/api/insertDriverCertify",
-                      "/api/updateDriverCertify");
-    m_buttonMargin[3] = 50;
+    SetUpFleetRecordEditor(*this, "司机认证信息", kTable, "/api/queryDriverCertify",
+                           "/api/insertDriverCertify", "/api/updateDriverCertify");
 }
 
 BOOL CDriverCertifyDlg::OnInitDialog()

@@ -7,7 +7,6 @@
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/framework/dialog/MyDialogShared.h"
 #include "Tavo/framework/forms/FormFields.h"
-#include "Tavo/framework/forms/RecordEditorSetUp.h"
 #include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
@@ -36,9 +35,8 @@ const FormField kFeeFields[] = {
 
 CFleetExpenseDlg::CFleetExpenseDlg(CWnd* pParentWnd) : CRZBaseDlg(kEmptyTemplate, pParentWnd)
 {
-    SetUpRecordEditor(*this, "添加费用", kTable, "/api/queryExpense", "/api/insertExpense",
-                      "/api/updateExpense");
-    m_buttonMargin[3] = 50;
+    SetUpFleetRecordEditor(*this, "添加费用", kTable, "/api/queryExpense", "/api/insertExpense",
+                           "/api/updateExpense");
 }
 
 std::unique_ptr<CMyDialog> CFleetExpenseDlg::MakeForOpener(const DialogOpenArgs& args)

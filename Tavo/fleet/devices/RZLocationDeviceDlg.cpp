@@ -2,7 +2,6 @@
 #include "Tavo/fleet/FleetRecordForm.h"
 
 #include "Tavo/core/Session.h"
-#include "Tavo/framework/forms/RecordEditorSetUp.h"
 #include "Tavo/framework/items/FormItem.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/TableContainer.h"
@@ -20,9 +19,8 @@ constexpr int kDeviceRowHeight = 34;
 
 CRZLocationDeviceDlg::CRZLocationDeviceDlg(CWnd* pParentWnd) : CRZBaseDlg(kEmptyTemplate, pParentWnd)
 {
-    SetUpRecordEditor(*this, "定位设备信息", kTable, "/api/queryLocationDevice", "/api/insertLocationDevice",
-                      "/api/updateLocationDevice");
-    m_buttonMargin[3] = 50;
+    SetUpFleetRecordEditor(*this, "定位设备信息", kTable, "/api/queryLocationDevice",
+                           "/api/insertLocationDevice", "/api/updateLocationDevice");
 }
 
 BOOL CRZLocationDeviceDlg::OnInitDialog()
@@ -52,13 +50,7 @@ void CRZLocationDeviceDlg::BuildForm()
     const bool newForm = form == nullptr;
     if (newForm) {
         form = NewFormItem(kTable, "table");
-        auto* id = new CControlItem;
-        id->name = "id";
-        id->type = "id";
-        id->db_type = "id";
-        id->value = m_record.GetValue("id");
-        if (!form->AddChild(id))
-            delete id;
+        (void)AddHiddenField(*form, "id", m_record.GetValue("id"), HiddenOnReset::Cleared);
     }
     const struct {
         const char* name;

@@ -1,4 +1,5 @@
 #include "Tavo/fleet/devices/RZLocationDeviceMgSubDlg.h"
+#include "Tavo/fleet/FleetRowEditor.h"
 
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/fleet/masterdata/FleetMasterListForm.h"
@@ -123,18 +124,6 @@ void CRZLocationDeviceMgSubDlg::DeleteRecord(int /*code*/, int /*id*/)
 
 void CRZLocationDeviceMgSubDlg::OpenLocationDeviceDlg(int kind)
 {
-    DialogOpenArgs args;
-    args.owner = this;
-    args.width = 400;
-    if (kind == 1) {
-        args.height = 320;
-        args.newRecord = true;
-    } else {
-        const CRZTable* row = GetCurrentRecord(FindItem(kList));
-        if (row == nullptr)
-            return;
-        args.height = 500;
-        args.SetField("id", row->GetValue("id"));
-    }
-    (void)OpenDialogModal("CRZLocationDeviceDlg", args);
+    const bool newDevice = kind == 1;
+    OpenFleetRowEditor(*this, kList, "CRZLocationDeviceDlg", newDevice, CSize(400, newDevice ? 320 : 500));
 }

@@ -1,4 +1,5 @@
 #include "Tavo/fleet/expenses/RZFleetExpenseOperationFeeSubDlg.h"
+#include "Tavo/fleet/FleetRowEditor.h"
 
 #include "Tavo/fleet/expenses/FleetExpenseListForm.h"
 #include "Tavo/fleet/expenses/FleetExpenseTypeCommands.h"
@@ -80,19 +81,6 @@ int CRZFleetExpenseOperationFeeSubDlg::OnCommandId(int code, int id)
 
 void CRZFleetExpenseOperationFeeSubDlg::OpenExpenseDlg(int mode)
 {
-    DialogOpenArgs args;
-    args.owner = this;
-    if (mode == 1) {
-        args.newRecord = true;
-    } else {
-        const CRZTable* row = GetCurrentRecord(FindItem(m_mainListName));
-        if (row == nullptr || !IsPositiveIntString(row->GetValue("id").str()))
-            return;
-        args.SetField("id", row->GetValue("id"));
-    }
-    const CSize size = FitSizeToScreen(1200, 760);
-    args.width = size.cx;
-    args.height = size.cy;
     // The editor's save announces "fleet_operation", which refreshes the row here.
-    (void)OpenDialogModal("CFleetInputExpenseDlg", args);
+    OpenFleetRowEditor(*this, m_mainListName, "CFleetInputExpenseDlg", mode == 1, FitSizeToScreen(1200, 760));
 }

@@ -1,10 +1,10 @@
 #include "Tavo/fleet/fuel/COilCardInfoDlg.h"
+#include "Tavo/fleet/FleetRecordForm.h"
 
 #include "Tavo/controls/Palette.h"
 #include "Tavo/core/Session.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/framework/dialog/Permissions.h"
-#include "Tavo/framework/forms/RecordEditorSetUp.h"
 #include "Tavo/framework/items/FormItem.h"
 #include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/schema/registry/ControlItem.h"
@@ -33,9 +33,8 @@ CString SessionText(const CString& gbk)
 
 COilCardInfoDlg::COilCardInfoDlg(CWnd* pParentWnd) : CRZBaseDlg(kEmptyTemplate, pParentWnd)
 {
-    SetUpRecordEditor(*this, "油卡信息", kInfoTable, "/api/queryOilCard", "/api/insertOilCard",
-                      "/api/updateOilCard");
-    m_buttonMargin[3] = 50;
+    SetUpFleetRecordEditor(*this, "油卡信息", kInfoTable, "/api/queryOilCard", "/api/insertOilCard",
+                           "/api/updateOilCard");
 }
 
 std::unique_ptr<CMyDialog> COilCardInfoDlg::MakeForOpener(const DialogOpenArgs& args)

@@ -6,6 +6,7 @@
 
 #include <initializer_list>
 #include <iterator>
+#include <span>
 
 namespace
 {
@@ -34,6 +35,22 @@ const OilCardCellColor kOperationCells[] = {
     {"oil_card_op_type", kPaletteLemonChiffonCell},
     {"cost", kPaletteDarkSalmonCell},
 };
+
+// A row's colours by one of its values: the entry of the value, where there is one.
+struct ValueColours {
+    const char* value;
+    COLORREF background;
+    COLORREF text;
+};
+
+void UseValueColours(OilCardRowColors& colors, const CString& value, std::span<const ValueColours> entries)
+{
+    for (const ValueColours& entry : entries)
+        if (value == entry.value) {
+            colors.text = entry.text;
+            colors.background = entry.background;
+        }
+}
 
 } // namespace
 
@@ -110,21 +127,13 @@ OilCardRowColors OilCardRowColorsFor(const CRZTable& row)
         colors.background = kPaletteDisabledCardRowBack;
         return colors;
     }
-    const CString state = row.GetValue("state");
-    const struct {
-        const char* state;
-        COLORREF background;
-        COLORREF text;
-    } kStates[] = {{"hold", kPaletteHeldCardRowBack, kPaletteText},
-                   {"used", kPaletteUsedCardRowBack, kPaletteText},
-                   {"returned", kPaletteReturnedCardRowBack, kPaletteText},
-                   {"take_back", kPaletteTakenBackCardRowBack, kPaletteWhiteRowText},
-                   {"disabled", kPaletteDisabledCardRowBack, kPaletteText}};
-    for (const auto& entry : kStates)
-        if (state == entry.state) {
-            colors.text = entry.text;
-            colors.background = entry.background;
-        }
+    static constexpr ValueColours kStates[] = {
+        {"hold", kPaletteHeldCardRowBack, kPaletteText},
+        {"used", kPaletteUsedCardRowBack, kPaletteText},
+        {"returned", kPaletteReturnedCardRowBack, kPaletteText},
+        {"take_back", kPaletteTakenBackCardRowBack, kPaletteWhiteRowText},
+        {"disabled", kPaletteDisabledCardRowBack, kPaletteText}};
+    UseValueColours(colors, row.GetValue("state"), kStates);
     if (row.GetValue("is_invalid") == "1") {
         colors.text = kPaletteInvalidRowText;
         colors.background = kPaletteInvalidRowBack;
@@ -145,20 +154,13 @@ OilCardRowColors OilCardOpRowColorsFor(const CRZTable& row)
     }
     colors.cells = kOperationCells;
     colors.cellCount = std::size(kOperationCells);
-    const struct {
-        const char* kind;
-        COLORREF background;
-        COLORREF text;
-    } kKinds[] = {{"fuel", kPaletteHeldCardRowBack, kPaletteText},
-                  {"used", kPaletteUsedCardRowBack, kPaletteText},
-                  {"returned", kPaletteReturnedCardRowBack, kPaletteText},
-                  {"recharge", kPalettePinkRowBack, kPaletteText},
-                  {"take_back", kPaletteTakenBackCardRowBack, kPaletteWhiteRowText}};
-    for (const auto& entry : kKinds)
-        if (kind == entry.kind) {
-            colors.text = entry.text;
-            colors.background = entry.background;
-        }
+    static constexpr ValueColours kKinds[] = {
+        {"fuel", kPaletteHeldCardRowBack, kPaletteText},
+        {"used", kPaletteUsedCardRowBack, kPaletteText},
+        {"returned", kPaletteReturnedCardRowBack, kPaletteText},
+        {"recharge", kPalettePinkRowBack, kPaletteText},
+        {"take_back", kPaletteTakenBackCardRowBack, kPaletteWhiteRowText}};
+    UseValueColours(colors, kind, kKinds);
     if (row.GetValue("is_invalid") == "1") {
         colors.text = kPaletteInvalidRowText;
         colors.background = kPaletteInvalidRowBack;

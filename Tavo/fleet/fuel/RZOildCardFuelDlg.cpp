@@ -4,7 +4,6 @@
 #include "Tavo/fleet/fuel/FuelAmount.h"
 #include "Tavo/framework/dialog/MyDialogShared.h"
 #include "Tavo/framework/forms/FormFields.h"
-#include "Tavo/framework/forms/RecordEditorSetUp.h"
 #include "Tavo/framework/items/FormItem.h"
 #include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/schema/registry/ControlItem.h"
@@ -48,10 +47,9 @@ const FormField kFuelFields[] = {
 
 CRZOildCardFuelDlg::CRZOildCardFuelDlg(CWnd* pParentWnd) : CRZBaseDlg(kEmptyTemplate, pParentWnd)
 {
-    SetUpRecordEditor(*this, "加油记录", kTable, "/api/queryFuelList", "/api/insertFuelList",
-                      "/api/updateFuelList");
+    SetUpFleetRecordEditor(*this, "加油记录", kTable, "/api/queryFuelList", "/api/insertFuelList",
+                           "/api/updateFuelList");
     m_apiPaths[kPathInvalidate] = "/api/invalidFuelList";
-    m_buttonMargin[3] = 50;
 }
 
 bool CRZOildCardFuelDlg::HasPresetCard() const

@@ -1,4 +1,5 @@
 #include "Tavo/fleet/loadingpoints/RZFleetLoadingPointMgSubDlg.h"
+#include "Tavo/fleet/FleetRowEditor.h"
 
 #include "Tavo/controls/Palette.h"
 #include "Tavo/fleet/masterdata/FleetMasterListForm.h"
@@ -102,20 +103,8 @@ void CRZFleetLoadingPointMgSubDlg::OpenLoadingPointDlg(int mode)
     CControlItem* list = FindItem(m_mainListName);
     if (list == nullptr || list->window == nullptr)
         return;
-    DialogOpenArgs args;
-    args.owner = this;
-    if (mode == 1) {
-        args.newRecord = true;
-    } else {
-        const CRZTable* row = GetCurrentRecord(list);
-        if (row == nullptr || !IsPositiveIntString(row->GetValue("id").str()))
-            return;
-        args.SetField("id", row->GetValue("id"));
-    }
-    const CSize size = FitSizeToScreen(600, 500);
-    args.width = size.cx;
-    args.height = size.cy;
-    (void)OpenDialogModal("CRZFleetLoadingPointDlg", args);
+    OpenFleetRowEditor(*this, m_mainListName, "CRZFleetLoadingPointDlg", mode == 1,
+                       FitSizeToScreen(600, 500));
 }
 
 void CRZFleetLoadingPointMgSubDlg::OpenUnloadingPointDlg()

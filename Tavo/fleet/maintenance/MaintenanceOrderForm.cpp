@@ -3,6 +3,7 @@
 
 #include "Tavo/controls/Palette.h"
 #include "Tavo/fleet/maintenance/RZFleetVehicleMaintenanceOrderDlg.h"
+#include "Tavo/framework/items/FormItem.h"
 
 #include "Tavo/fleet/FleetFormHeading.h"
 #include "Tavo/fleet/masterdata/MaintenanceForm.h"
@@ -28,12 +29,8 @@ CControlItem* AddOrderList(CMyDialog& dialog, CControlItem& form, const char* na
                            const char8_t* caption, const CRect& area,
                            std::initializer_list<const char*> columns)
 {
-    auto* list = new CControlItem;
-    list->name = name;
-    list->table_name = name;
+    CControlItem* list = NewFormItem(name, "list");
     list->ui_table = uiTable;
-    list->type = "list";
-    list->db_type = "table";
     list->fmt |= kFmtNumeric;
     list->grid_color = kPaletteGridLine;
     list->name_font_name = list->value_font_name = "微软雅黑";

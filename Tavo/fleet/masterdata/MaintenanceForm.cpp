@@ -26,16 +26,11 @@ CControlItem* AddMaintenanceForm(CMyDialog& dialog, const char* tableName)
 
 void AddMaintenanceHidden(CControlItem& form, const char* name, const char* kind)
 {
-    auto* hidden = new CControlItem;
-    hidden->name = name;
-    hidden->type = "id";
-    hidden->db_type = kind;
-    if (std::string_view(name) == "department_id") {
-        hidden->value = DialogEnvironment().GetCurrentDepartmentId();
-        hidden->default_value = hidden->value;
-    }
-    if (!form.AddChild(hidden))
-        delete hidden;
+    if (std::string_view(name) == "department_id")
+        (void)AddHiddenField(form, name, DialogEnvironment().GetCurrentDepartmentId(),
+                             HiddenOnReset::KeepsValue, kind);
+    else
+        (void)AddHiddenField(form, name, CString(), HiddenOnReset::Cleared, kind);
 }
 
 CControlItem* AddMaintenanceField(CMyDialog& dialog, CControlItem& form, const UITableDef* table,

@@ -1,4 +1,5 @@
 #include "Tavo/fleet/masterdata/RZFleetMainClientSubDlg.h"
+#include "Tavo/fleet/FleetRowEditor.h"
 
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/schema/registry/ControlItem.h"
@@ -26,30 +27,35 @@ void CRZFleetMainClientSubDlg::OnNew(int /*code*/, int /*id*/)
 
 bool CRZFleetMainClientSubDlg::OpenByTable(int mode, bool withTyres)
 {
-    using Opener = void (CRZFleetMainClientSubDlg::*)(int);
-    struct TableOpener {
+    // The detail dialog of each master table and its size, fitted to the screen where marked.
+    struct DetailDialog {
         const char* table;
-        Opener open;
-        bool tyres;
+        const char* className;
+        int width;
+        int height;
+        bool fitted;
     };
-    static const TableOpener kOpeners[] = {
-        {"VEHICLE_BRAND", &CRZFleetMainClientSubDlg::OpenVehicleBrandDlg, false},
-        {"VEHICLE_MODEL", &CRZFleetMainClientSubDlg::OpenVehicleModelDlg, false},
-        {"VEHICLE_FAULT_CODE", &CRZFleetMainClientSubDlg::OpenVehicleFaultCodeDlg, false},
-        {"VEHICLE_MAINTENANCE_ORDER", &CRZFleetMainClientSubDlg::OpenMaintenanceOrderDlg, false},
-        {"TYRE_INFO", &CRZFleetMainClientSubDlg::OpenTyreInfoDlg, true},
-        {"VEHICLE_PARTS_CLASSIFY", &CRZFleetMainClientSubDlg::OpenPartsClassifyDlg, false},
-        {"VEHICLE_MAINTENANCE_CLASSIFY", &CRZFleetMainClientSubDlg::OpenMaintenanceClassifyDlg, false},
-        {"VEHICLE_MAINTENANCE_ITEM", &CRZFleetMainClientSubDlg::OpenMaintenanceItemDlg, false},
-        {"VEHICLE_PARTS", &CRZFleetMainClientSubDlg::OpenVehiclePartsDlg, false},
+    static constexpr DetailDialog kDetails[] = {
+        {"VEHICLE_BRAND", "CRZFleetVehicleBrandDlg", 320, 400, false},
+        {"VEHICLE_MODEL", "CRZFleetVehicleModelDlg", 320, 400, false},
+        {"VEHICLE_FAULT_CODE", "CRZFleetVehicleFaultCodeDlg", 480, 400, false},
+        {"VEHICLE_MAINTENANCE_ORDER", "CRZFleetVehicleMaintenanceOrderDlg", 1000, 900, true},
+        {"VEHICLE_PARTS_CLASSIFY", "CRZFleetVehiclePartsClassifyDlg", 320, 340, false},
+        {"VEHICLE_MAINTENANCE_CLASSIFY", "CRZFleetVehicleMaintenanceClassifyDlg", 320, 340, false},
+        {"VEHICLE_MAINTENANCE_ITEM", "CRZFleetVehicleMaintenanceItemDlg", 500, 400, false},
+        {"VEHICLE_PARTS", "CRZFleetVehiclePartsDlg", 700, 600, true},
     };
-    for (const TableOpener& entry : kOpeners) {
-        if (m_tableName != entry.table)
-            continue;
-        if (entry.tyres && !withTyres)
+    if (m_tableName == "TYRE_INFO") {
+        if (!withTyres)
             return false;
-        (this->*entry.open)(mode);
+        OpenTyreInfoDlg(mode);
         return true;
+    }
+    for (const DetailDialog& detail : kDetails) {
+        if (m_tableName == detail.table) {
+            OpenDetailDlg(detail.className, detail.width, detail.height, detail.fitted, mode);
+            return true;
+        }
     }
     return false;
 }
@@ -57,63 +63,14 @@ bool CRZFleetMainClientSubDlg::OpenByTable(int mode, bool withTyres)
 void CRZFleetMainClientSubDlg::OpenDetailDlg(const char* className, int width, int height, bool fitted,
                                              int mode)
 {
-    DialogOpenArgs args;
-    args.owner = this;
-    if (mode == 2 || mode == 3) {
+    const bool stored = mode == 2 || mode == 3;
+    if (stored) {
         CControlItem* list = FindItem(m_mainListName);
         if (list == nullptr || list->window == nullptr || list->window->GetSafeHwnd() == nullptr)
             return;
-        const CRZTable* row = GetCurrentRecord(list);
-        if (row == nullptr || !IsPositiveIntString(row->GetValue("id").str()))
-            return;
-        args.SetField("id", row->GetValue("id"));
-    } else {
-        args.newRecord = true;
     }
-    const CSize size = fitted ? FitSizeToScreen(width, height) : CSize(width, height);
-    args.width = size.cx;
-    args.height = size.cy;
-    (void)OpenDialogModal(className, args);
-}
-
-void CRZFleetMainClientSubDlg::OpenVehicleBrandDlg(int mode)
-{
-    OpenDetailDlg("CRZFleetVehicleBrandDlg", 320, 400, false, mode);
-}
-
-void CRZFleetMainClientSubDlg::OpenVehicleModelDlg(int mode)
-{
-    OpenDetailDlg("CRZFleetVehicleModelDlg", 320, 400, false, mode);
-}
-
-void CRZFleetMainClientSubDlg::OpenVehicleFaultCodeDlg(int mode)
-{
-    OpenDetailDlg("CRZFleetVehicleFaultCodeDlg", 480, 400, false, mode);
-}
-
-void CRZFleetMainClientSubDlg::OpenMaintenanceOrderDlg(int mode)
-{
-    OpenDetailDlg("CRZFleetVehicleMaintenanceOrderDlg", 1000, 900, true, mode);
-}
-
-void CRZFleetMainClientSubDlg::OpenPartsClassifyDlg(int mode)
-{
-    OpenDetailDlg("CRZFleetVehiclePartsClassifyDlg", 320, 340, false, mode);
-}
-
-void CRZFleetMainClientSubDlg::OpenMaintenanceClassifyDlg(int mode)
-{
-    OpenDetailDlg("CRZFleetVehicleMaintenanceClassifyDlg", 320, 340, false, mode);
-}
-
-void CRZFleetMainClientSubDlg::OpenMaintenanceItemDlg(int mode)
-{
-    OpenDetailDlg("CRZFleetVehicleMaintenanceItemDlg", 500, 400, false, mode);
-}
-
-void CRZFleetMainClientSubDlg::OpenVehiclePartsDlg(int mode)
-{
-    OpenDetailDlg("CRZFleetVehiclePartsDlg", 700, 600, true, mode);
+    OpenFleetRowEditor(*this, m_mainListName, className, !stored,
+                       fitted ? FitSizeToScreen(width, height) : CSize(width, height));
 }
 
 void CRZFleetMainClientSubDlg::OpenTyreInfoDlg(int mode)

@@ -21,14 +21,6 @@ class CRZFleetMainClientSubDlg : public CRZMainSubDlg
     // 新建 and F5: an empty record in the table's dialog (not for TYRE_INFO).
     void OnNew(int code, int id) override;
 
-    void OpenVehicleBrandDlg(int mode);
-    void OpenVehicleModelDlg(int mode);
-    void OpenVehicleFaultCodeDlg(int mode);
-    void OpenMaintenanceOrderDlg(int mode);
-    void OpenPartsClassifyDlg(int mode);
-    void OpenMaintenanceClassifyDlg(int mode);
-    void OpenMaintenanceItemDlg(int mode);
-    void OpenVehiclePartsDlg(int mode);
     // Mode 1 a new tyre, 3 the current row's tyre, 6 its stock-in form; 3 and 6 need a current
     // row with a positive id.
     void OpenTyreInfoDlg(int mode);
@@ -39,6 +31,6 @@ class CRZFleetMainClientSubDlg : public CRZMainSubDlg
   private:
     // The table's dialog for the current row (modes 2 and 3) or a new record.
     void OpenDetailDlg(const char* className, int width, int height, bool fitted, int mode);
-    // The table's opener; false when the table has none here.
+    // The table's detail dialog (or the tyre dialog); false when the table has none here.
     bool OpenByTable(int mode, bool withTyres);
 };

@@ -5,6 +5,7 @@
 #include "Tavo/controls/combo/MyDateTimeCtrl.h"
 #include "Tavo/fleet/operations/RZFleetDispatchDlg.h"
 #include "Tavo/framework/forms/FormFields.h"
+#include "Tavo/framework/items/FormItem.h"
 #include "Tavo/schema/registry/ItemFlags.h"
 
 #include "Tavo/core/Session.h"
@@ -163,12 +164,8 @@ void CRZFleetDispatchDlg::FitHeaderRow(CControlItem* root, int captionWidth)
 void CRZFleetDispatchDlg::AddGoodsList(CControlItem* root, const UITableDef* table,
                                        const FleetDispatchGrid& grid, int y, bool layoutB)
 {
-    auto* list = new CControlItem;
-    list->name = kGoodsList;
-    list->table_name = kGoodsList;
+    CControlItem* list = NewFormItem(kGoodsList, "list");
     list->ui_table = kUITable;
-    list->type = "list";
-    list->db_type = "table";
     list->alias = "dl";
     list->fmt |= kFmtNumeric | kFmtReadOnly | kFmtFramed | kFmtNoSequence;
     list->grid_color = kPaletteGridLine;

@@ -2,6 +2,7 @@
 
 #include "Tavo/controls/Palette.h"
 #include "Tavo/framework/forms/FormFields.h"
+#include "Tavo/framework/items/FormItem.h"
 #include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
@@ -109,11 +110,7 @@ BOOL CFleetDispatchRecordPage::OnInitDialog()
 
 void CFleetDispatchRecordPage::BuildForm()
 {
-    auto* form = new CControlItem;
-    form->name = m_tableName;
-    form->table_name = m_tableName;
-    form->db_type = "table";
-    form->type = "note";
+    CControlItem* form = NewFormItem(m_tableName, "note");
     form->value_rc.SetRect(0, 0, m_requestedWidth, m_requestedHeight);
     form->bk_color = m_backgroundColor;
     form->SetFontSpec("微软雅黑", 10, 400, TRUE, FALSE);
@@ -156,11 +153,7 @@ void CFleetDispatchRecordPage::BuildFees(CControlItem& form)
     AddBar("对账信息", statementBar, margin + width);
     AddItem(&form);
 
-    auto* statement = new CControlItem;
-    statement->name = "DISPATCH_STATEMENT";
-    statement->table_name = "DISPATCH_STATEMENT";
-    statement->db_type = "table";
-    statement->type = "table";
+    CControlItem* statement = NewFormItem("DISPATCH_STATEMENT", "table");
     statement->SetFontSpec("微软雅黑", 12, 600, FALSE, FALSE);
     statement->text_color = kPaletteBarText;
     const int row = statementBar + 37;

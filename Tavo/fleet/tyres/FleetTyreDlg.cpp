@@ -5,7 +5,6 @@
 #include "Tavo/fleet/FleetRecordForm.h"
 #include "Tavo/fleet/masterdata/RZFleetMainClientSubDlg.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
-#include "Tavo/framework/forms/RecordEditorSetUp.h"
 #include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/TableContainer.h"
@@ -51,10 +50,9 @@ const TyreOperation* FindTyreOperation(int mode)
 
 CFleetTyreDlg::CFleetTyreDlg(CWnd* pParentWnd) : CRZBaseDlg(kEmptyTemplate, pParentWnd)
 {
-    SetUpRecordEditor(*this, "轮胎使用信息", kTable, "/api/v1/TyreList/query", "/api/v1/TyreList/insert",
-                      "/api/v1/TyreList/update");
+    SetUpFleetRecordEditor(*this, "轮胎使用信息", kTable, "/api/v1/TyreList/query", "/api/v1/TyreList/insert",
+                           "/api/v1/TyreList/update");
     m_buttonMargin[0] = kTyreLeft;
-    m_buttonMargin[3] = 50;
 }
 
 std::unique_ptr<CMyDialog> CFleetTyreDlg::MakeForOpener(const DialogOpenArgs& args)

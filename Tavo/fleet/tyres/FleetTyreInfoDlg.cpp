@@ -7,7 +7,6 @@
 #include "Tavo/fleet/masterdata/RZFleetMainClientSubDlg.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/framework/dialog/MyDialogShared.h"
-#include "Tavo/framework/forms/RecordEditorSetUp.h"
 #include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/TableContainer.h"
@@ -50,9 +49,8 @@ bool TyreStockInAmount(const std::string& quantity, const std::string& price, in
 
 CFleetTyreInfoDlg::CFleetTyreInfoDlg(CWnd* pParentWnd) : CRZBaseDlg(kEmptyTemplate, pParentWnd)
 {
-    SetUpRecordEditor(*this, "轮胎信息", "TYRE_INFO", "/api/v1/Tyre/query", "/api/v1/Tyre/insert",
-                      "/api/v1/Tyre/update");
-    m_buttonMargin[3] = 50;
+    SetUpFleetRecordEditor(*this, "轮胎信息", "TYRE_INFO", "/api/v1/Tyre/query", "/api/v1/Tyre/insert",
+                           "/api/v1/Tyre/update");
 }
 
 std::unique_ptr<CMyDialog> CFleetTyreInfoDlg::MakeForOpener(const DialogOpenArgs& args)

@@ -1,7 +1,7 @@
 #include "Tavo/fleet/vehicles/RZVehicleBindDeviceDlg.h"
+#include "Tavo/fleet/FleetRecordForm.h"
 
 #include "Tavo/fleet/vehicles/VehicleForm.h"
-#include "Tavo/framework/forms/RecordEditorSetUp.h"
 #include "Tavo/schema/registry/ControlItem.h"
 
 #include <iterator>
@@ -16,8 +16,7 @@ const char* const kBindHidden[] = {"id"};
 
 CRZVehicleBindDeviceDlg::CRZVehicleBindDeviceDlg(CWnd* pParentWnd) : CRZBaseDlg(kEmptyTemplate, pParentWnd)
 {
-    SetUpRecordEditor(*this, "绑定设备", kVehicleTable, kQueryPath, kBindPath, kBindPath);
-    m_buttonMargin[3] = 50;
+    SetUpFleetRecordEditor(*this, "绑定设备", kVehicleTable, kQueryPath, kBindPath, kBindPath);
     // The list opens it only for a vehicle to bind: editable from the start.
     m_editModify = 1;
 }

@@ -163,30 +163,26 @@ void CRZVehicleMgSubDlg::UnbindDevice()
 
 void CRZVehicleMgSubDlg::OpenBindDeviceDlg()
 {
-    const CRZTable* row = CurrentVehicle();
-    if (row == nullptr)
-        return;
-    const CSize size = FitSizeToScreen(400, 320);
-    DialogOpenArgs args;
-    args.owner = this;
-    args.width = size.cx;
-    args.height = size.cy;
-    args.SetField("id", row->GetValue("id"));
-    (void)OpenDialogModal("CRZVehicleBindDeviceDlg", args);
+    OpenForCurrentVehicle("CRZVehicleBindDeviceDlg", 400, 320);
 }
 
 void CRZVehicleMgSubDlg::OpenLocationSetDlg()
 {
+    OpenForCurrentVehicle("CRZVehicleLocationSetDlg", 560, 560);
+}
+
+void CRZVehicleMgSubDlg::OpenForCurrentVehicle(const char* className, int width, int height)
+{
     const CRZTable* row = CurrentVehicle();
     if (row == nullptr)
         return;
-    const CSize size = FitSizeToScreen(560, 560);
+    const CSize size = FitSizeToScreen(width, height);
     DialogOpenArgs args;
     args.owner = this;
     args.width = size.cx;
     args.height = size.cy;
     args.SetField("id", row->GetValue("id"));
-    (void)OpenDialogModal("CRZVehicleLocationSetDlg", args);
+    (void)OpenDialogModal(className, args);
 }
 
 void CRZVehicleMgSubDlg::Register()

@@ -31,4 +31,6 @@ class CRZVehicleMgSubDlg : public CRZMainClientSubDlg
   private:
     // The list's current row; null without one.
     [[nodiscard]] const CRZTable* CurrentVehicle() const { return GetCurrentRecord(FindItem(kList)); }
+    // The dialog of the class for the current vehicle, fitted to the screen; nothing without one.
+    void OpenForCurrentVehicle(const char* className, int width, int height);
 };

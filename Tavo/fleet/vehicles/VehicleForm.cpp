@@ -28,13 +28,9 @@ CControlItem* VehicleFormContainer(CMyDialog& dialog, const char* const* hidden,
     for (std::size_t n = 0; n < hiddenCount; ++n) {
         if (form->FindItemSz(hidden[n]) != nullptr)
             continue;
-        auto* field = new CControlItem;
-        field->name = hidden[n];
-        field->type = "id";
-        field->db_type = std::string_view(hidden[n]) == "service_type" ? "string" : "id";
-        field->value = dialog.m_record.GetValue(hidden[n]);
-        if (!form->AddChild(field))
-            delete field;
+        const char* dbType = std::string_view(hidden[n]) == "service_type" ? "string" : "id";
+        (void)AddHiddenField(*form, hidden[n], dialog.m_record.GetValue(hidden[n]), HiddenOnReset::Cleared,
+                             dbType);
     }
     return form;
 }
