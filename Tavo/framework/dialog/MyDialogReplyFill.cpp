@@ -228,8 +228,16 @@ void CMyDialog::FillComboFromRows(CControlItem* combo, CAPPParamItem* rows, int 
         FitQueryBoxToEntries(*combo, *box);
         return;
     }
-    if (!editing)
-        combo->RefreshControl();
+    if (editing)
+        return;
+    // The entries refilled under a box being typed into leave what is typed there, read off its
+    // edit: the keys the box has not yet taken in would be lost under the item's stored value.
+    CString beingTyped;
+    if (focused)
+        box->GetEdit().GetWindowText(beingTyped);
+    combo->RefreshControl();
+    if (!beingTyped.IsEmpty() && box->GetText() != beingTyped)
+        box->SetWindowText(beingTyped);
 }
 
 void CMyDialog::FitQueryBoxToEntries(const CControlItem& combo, CMyComboBox& box)

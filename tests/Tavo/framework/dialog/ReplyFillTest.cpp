@@ -345,6 +345,41 @@ TEST_F(ReplyFillTest, AListHeldOpenStaysOpenOverALateLookupAndShowsItsEntries)
     }
 }
 
+// A picker's entries answered while the user types: the keys already in the box, not yet taken
+// into the item's value, stay there; a box out of focus shows the item's value.
+TEST_F(ReplyFillTest, EntriesComingWhileABoxIsTypedIntoLeaveWhatIsTyped)
+{
+    CControlItem* form = Form("RZ_DEPARTMENT");
+    CControlItem* typedInto = Combo(form, "name");
+    CControlItem* elsewhere = Combo(form, "name");
+    elsewhere->value_rc.SetRect(10, 40, 200, 64);
+    ASSERT_TRUE(dlg.Create(kTestTemplate));
+    dlg.ShowWindow(SW_SHOW);
+    const CString typed = Utf8(u8"上海");
+    struct Case {
+        const char* what;
+        CControlItem* combo;
+        bool focused;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"typed into", typedInto, true, typed.GetString()},
+        {"focus elsewhere", elsewhere, false, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.focused)
+            Box(c.combo).GetEdit().SetFocus();
+        else
+            dlg.SetFocus();
+        Box(c.combo).GetEdit().SetWindowText(typed);
+        auto sites = Rows(u8R"({"items":[{"name":"上海分公司"},{"name":"宁波北仑网点"}]})");
+        dlg.FillItemFromLookup(sites->FindChild("items"), c.combo, 0);
+        EXPECT_EQ(std::string(Box(c.combo).GetText().GetString()), c.shown);
+        EXPECT_EQ(Entries(c.combo).size(), 2u);
+    }
+}
+
 // A list opened before its look-up answered (a slow service) shows the entries when they come,
 // as long as the user stays in the box.
 TEST_F(ReplyFillTest, AListAskedOpenBeforeItsEntriesCameOpensWithThem)
