@@ -1020,6 +1020,9 @@ void CMyListCtrl::LayoutScrollBars(BuffersShown shown)
 
 void CMyListCtrl::LayoutAndRepaintLater()
 {
+    // Owed from the start: the layout copies no stale rows to the window on its way.
+    if (m_bodyBuffer.Exists() && !Suspended())
+        OweBody();
     m_bodyLater = true;
     LayoutAndRepaint(true);
     m_bodyLater = false;
