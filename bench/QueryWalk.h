@@ -12,6 +12,11 @@
 
 class FakeService;
 
+namespace platform::test
+{
+class LargePaints;
+}
+
 namespace query_walk
 {
 
@@ -30,6 +35,9 @@ struct Lists {
     Lists();
     std::string reply[2];
     std::atomic<int> next{0};
+    // The answers served, and when the last one was (on platform::test::LargePaints's clock).
+    std::atomic<int> served{0};
+    std::atomic<int64_t> servedAt{0};
 };
 // The stand-in answers the list's path with the list `next` names.
 void ServeLists(FakeService& service, const std::shared_ptr<Lists>& lists);
@@ -50,6 +58,29 @@ class ReleaseClock
     class Filter;
     Filter* m_filter = nullptr;
 };
+
+// The program's side waits for its list as the plain program does, on the event loop going idle:
+// the walkthroughs' waits look in on the program's thread every 20 ms, and a look that fell
+// between the release and the paint took the timed program's time on its one core.
+class PaintedAfterServed
+{
+  public:
+    // Made before the click, from any thread; `paints` counts the press's large paints.
+    PaintedAfterServed(const Lists& lists, const platform::test::LargePaints& paints);
+    ~PaintedAfterServed();
+    PaintedAfterServed(const PaintedAfterServed&) = delete;
+    PaintedAfterServed& operator=(const PaintedAfterServed&) = delete;
+    // Until the program is about to wait for events with a large paint after the next answer;
+    // false when none came within ms.
+    bool Wait(int ms);
+
+  private:
+    struct Hook;
+    std::unique_ptr<Hook> m_hook;
+};
+
+// How long a side may take to show a list before its press fails.
+constexpr int kWaitMs = 20000;
 
 double ProcessCpuMs();
 

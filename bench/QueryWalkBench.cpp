@@ -33,10 +33,13 @@
 #include <QtWidgets/QVBoxLayout>
 #include <QtWidgets/QWidget>
 
+#include <chrono>
+#include <condition_variable>
 #include <cstdio>
 #include <ctime>
 #include <iterator>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -56,8 +59,6 @@ namespace
 
 constexpr size_t kReplyBytes = 1000 * 1000;
 constexpr int kWarmPresses = 10;
-// How long the plain program may take to show a list before its press fails.
-constexpr int kWaitMs = 20000;
 
 // The fields of a waybill of the list as the service sends them.
 const char* const kFields[] = {"id",
@@ -164,7 +165,11 @@ Lists::Lists() : reply{MakeList(0), MakeList(1)}
 
 void ServeLists(FakeService& service, const std::shared_ptr<Lists>& lists)
 {
-    service.ServePath(kPath, [lists](const CAPPParamItem&) { return lists->reply[lists->next.load()]; });
+    service.ServePath(kPath, [lists](const CAPPParamItem&) {
+        lists->servedAt.store(platform::test::LargePaints::SteadyNanoseconds());
+        ++lists->served;
+        return lists->reply[lists->next.load()];
+    });
 }
 
 double ProcessCpuMs()
@@ -226,6 +231,42 @@ void ReleaseClock::Arm()
 int64_t ReleaseClock::At() const
 {
     return m_filter->at.load();
+}
+
+struct PaintedAfterServed::Hook {
+    std::mutex lock;
+    std::condition_variable seen;
+    bool painted = false;
+    QMetaObject::Connection idle;
+};
+
+PaintedAfterServed::PaintedAfterServed(const Lists& lists, const platform::test::LargePaints& paints)
+    : m_hook(std::make_unique<Hook>())
+{
+    Hook* hook = m_hook.get();
+    const int before = lists.served.load();
+    OnAppThread([hook, before, &lists, &paints] {
+        hook->idle = QObject::connect(
+            QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, qApp,
+            [hook, before, &lists, &paints] {
+                if (lists.served.load() <= before || paints.LastAt() <= lists.servedAt.load())
+                    return;
+                const std::lock_guard<std::mutex> hold(hook->lock);
+                hook->painted = true;
+                hook->seen.notify_all();
+            });
+    });
+}
+
+PaintedAfterServed::~PaintedAfterServed()
+{
+    OnAppThread([this] { QObject::disconnect(m_hook->idle); });
+}
+
+bool PaintedAfterServed::Wait(int ms)
+{
+    std::unique_lock<std::mutex> hold(m_hook->lock);
+    return m_hook->seen.wait_for(hold, std::chrono::milliseconds(ms), [this] { return m_hook->painted; });
 }
 
 namespace

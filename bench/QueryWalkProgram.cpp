@@ -37,10 +37,12 @@ void ProgramPresses(const std::shared_ptr<Lists>& lists,
             clock.Arm();
             platform::test::LargePaints paints(kLargeWidth, kLargeHeight);
             w.MarkCalls();
+            PaintedAfterServed painted(*lists, paints);
             const double cpu = ProcessCpuMs();
             w.ClickAt(query.Centre());
+            const bool answered = painted.Wait(kWaitMs);
             (void)w.ExpectCall(kPath);
-            const bool shown = static_cast<bool>(w.Expect(NumberOf(series, 0), page));
+            const bool shown = answered && static_cast<bool>(w.Expect(NumberOf(series, 0), page));
             ExpectIdle(w, grid);
             one.cpuMs = ProcessCpuMs() - cpu;
             one.paints = paints.Count();

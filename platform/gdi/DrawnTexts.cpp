@@ -28,6 +28,9 @@ struct NotedText {
     platform::test::DrawnText drawn;
     QRegion open;
     bool lost = false;
+    // The open part's bounds: a paint elsewhere (most paints: a list paints a cell at a time) is
+    // passed over without asking the region.
+    QRect openBounds;
 };
 std::unordered_map<const QImage*, std::vector<NotedText>> g_texts;
 
@@ -73,18 +76,24 @@ void Overwrite(std::vector<NotedText>& texts, const QRect& area)
 // is gone from sight.
 void Cover(std::vector<NotedText>& texts, const QRect& area)
 {
-    for (NotedText& t : texts)
-        if (t.open.intersects(area))
-            t.open -= QRegion(area);
-    texts.erase(
-        std::remove_if(texts.begin(), texts.end(), [](const NotedText& t) { return t.open.isEmpty(); }),
-        texts.end());
+    bool emptied = false;
+    for (NotedText& t : texts) {
+        if (!t.openBounds.intersects(area) || !t.open.intersects(area))
+            continue;
+        t.open -= QRegion(area);
+        t.openBounds = t.open.boundingRect();
+        emptied = emptied || t.open.isEmpty();
+    }
+    if (emptied)
+        texts.erase(
+            std::remove_if(texts.begin(), texts.end(), [](const NotedText& t) { return t.open.isEmpty(); }),
+            texts.end());
 }
 
 NotedText Noted(platform::test::DrawnText drawn, bool lost = false)
 {
     const QRect box = ToRect(drawn.box);
-    return NotedText{std::move(drawn), QRegion(box), lost};
+    return NotedText{std::move(drawn), QRegion(box), lost, box};
 }
 
 bool HasArea(const RECT& r)

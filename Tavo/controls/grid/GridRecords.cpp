@@ -312,20 +312,20 @@ void ColumnInfo::CoverSlots(int count)
 void ColumnInfo::BlankCells(int count)
 {
     count = static_cast<int>(std::min(static_cast<size_t>(std::max(count, 0)), m_cellsMade));
-    for (size_t chunk = 0; chunk < m_cellChunks.size() && count > 0; ++chunk) {
-        const size_t size = kFirstChunk << chunk;
-        const size_t used = std::min(size, static_cast<size_t>(count));
-        RowItem* cells = m_cellChunks[chunk].cells;
-        CellExtras* extras = chunk < m_extrasChunks.size() ? m_extrasChunks[chunk].get() : nullptr;
-        for (size_t i = 0; i < used; ++i) {
-            if (extras != nullptr && cells[i].HasExtras())
-                extras[i] = CellExtras();
-            cells[i] = RowItem();
-        }
-        count -= static_cast<int>(used);
-    }
+    m_staleTo = std::max(m_staleFrom < m_staleTo ? m_staleTo : 0, static_cast<size_t>(count));
+    m_staleFrom = 0;
     m_extrasCount = 0;
     m_enteredCells = 0;
+}
+
+void ColumnInfo::BlankCell(size_t slot, const CellPlace& place)
+{
+    if (slot == m_staleFrom)
+        ++m_staleFrom;
+    RowItem& cell = CellAt(place.chunk, place.offset);
+    if (cell.HasExtras() && place.chunk < m_extrasChunks.size() && m_extrasChunks[place.chunk])
+        m_extrasChunks[place.chunk][place.offset] = CellExtras();
+    cell = RowItem();
 }
 
 void ColumnInfo::FreeCells()
@@ -337,6 +337,8 @@ void ColumnInfo::FreeCells()
         left -= used;
     }
     m_cellsMade = 0;
+    m_staleFrom = 0;
+    m_staleTo = 0;
     for (const CellChunk& chunk : m_cellChunks) {
         CellRuns::Instance().Remove(reinterpret_cast<uintptr_t>(chunk.cells));
         ::operator delete(chunk.block);

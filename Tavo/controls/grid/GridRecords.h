@@ -317,6 +317,8 @@ class ColumnInfo
             }
             CoverSlots(slot + 1);
         }
+        if (static_cast<size_t>(slot) >= m_staleFrom && static_cast<size_t>(slot) < m_staleTo)
+            BlankCell(static_cast<size_t>(slot), place);
         return CellAt(place.chunk, place.offset);
     }
     // Sets where this column's large runs of cells start within a memory page, from the order in
@@ -334,7 +336,8 @@ class ColumnInfo
     // How many slots have cells made: the most rows the column has held at once, not more.
     size_t CellsMade() const { return m_cellsMade; }
     // Every cell below `count` goes back to its blank state, and every extra goes: the grid is
-    // emptied. Walks the cells in memory order.
+    // emptied. Each cell is blanked as a row takes its slot again (see CellToFill), so an
+    // emptying walks no cell and a refill blanks only the cells it writes.
     void BlankCells(int count);
 
     static constexpr size_t kFirstChunk = 16;
@@ -377,7 +380,12 @@ class ColumnInfo
     std::vector<std::unique_ptr<CellExtras[]>> m_extrasChunks;
     size_t m_extrasCount = 0;
     size_t m_cellsMade = 0; // slots below this have their cell made
-    size_t m_cellLine = 0;  // where in a page this column's large runs start
+    // The slots that may hold the cell (and extras) of a row freed with the grid's emptying:
+    // they are taken again in order from the first, each blanked as it is.
+    size_t m_staleFrom = 0;
+    size_t m_staleTo = 0;
+    void BlankCell(size_t slot, const CellPlace& place);
+    size_t m_cellLine = 0; // where in a page this column's large runs start
     const std::vector<RowInfo*>* m_rowsBySlot = nullptr;
 
     // The totals rule of the definition item, worked out once per item.

@@ -1085,7 +1085,7 @@ void CMyListCtrl::EndUpdate()
     FinishBatch();
     if (m_hWnd == nullptr)
         return;
-    LayoutAndRepaint(true);
+    LayoutAndRepaintLater();
     PlaceEditor(FALSE);
 }
 
@@ -1100,7 +1100,7 @@ void CMyListCtrl::EndUpdateOfRowsAdded()
     const bool screenKept = m_bodyBuffer.Exists() && top != nullptr && m_topRow == top && rowsOnScreen > 0 &&
                             TopIndex() + rowsOnScreen <= rowsBefore;
     if (!screenKept) {
-        LayoutAndRepaint(true);
+        LayoutAndRepaintLater();
         PlaceEditor(FALSE);
         return;
     }

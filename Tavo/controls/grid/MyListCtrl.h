@@ -253,6 +253,13 @@ class CMyListCtrl : public CWnd
     // After the shown rows changed: lays out the scroll bars, then paints the body and totals
     // (the whole view with wholeView) unless new back buffers came out freshly painted.
     void LayoutAndRepaint(bool wholeView);
+    // The same at a batch's end: the body's rows are painted by the window's next paint, so
+    // however many changes the batch made they are drawn once, when the screen shows them.
+    void LayoutAndRepaintLater();
+    void OweBody();
+    // The body owed to the screen (see LayoutAndRepaintLater) painted now, before its buffer is
+    // copied or painted in part.
+    void PayOwedBody();
     void PlaceFilterEditor(ColumnInfo* column);
     void PlaceFilterEditors();
     void RepaintRow(RowInfo* row);
@@ -664,6 +671,10 @@ class CMyListCtrl : public CWnd
     Buffer m_bodyBuffer;
     Buffer m_totalsBuffer;
     Buffer m_serverTotalsBuffer;
+    // While a batch's end lays the grid out: the body is left for the window's paint.
+    bool m_bodyLater = false;
+    // The body buffer's rows are stale and its area is invalid: the next paint paints them.
+    bool m_bodyOwed = false;
 };
 
 // Puts GBK text on the clipboard as CF_TEXT; nothing when the clipboard cannot be opened.

@@ -57,6 +57,8 @@ void CMyListCtrl::ToggleExpand(RowInfo* row)
 
 void CMyListCtrl::OnLButtonDown(UINT nFlags, CPoint point)
 {
+    // A press is tested against the tick boxes and marks as drawn: rows still owed are drawn first.
+    PayOwedBody();
     CWnd* previous = SetCapture();
     m_prevCapture = previous != nullptr && previous != this ? previous->m_hWnd : nullptr;
     if (!m_hasFocus) {
@@ -232,6 +234,7 @@ void CMyListCtrl::ReleaseCheck(CPoint point)
 
 void CMyListCtrl::OnLButtonUp(UINT nFlags, CPoint point)
 {
+    PayOwedBody();
     if (m_resizing) {
         LayoutScrollBars();
         Invalidate(FALSE);
@@ -279,6 +282,7 @@ void CMyListCtrl::OnLButtonUp(UINT nFlags, CPoint point)
 
 void CMyListCtrl::OnLButtonDblClk(UINT nFlags, CPoint point)
 {
+    PayOwedBody();
     if (m_selectedRow != nullptr) {
         RowInfo* row = m_selectedRow;
         const CPoint bodyPoint(point.x, point.y - GetBodyTop());
@@ -318,6 +322,7 @@ void CMyListCtrl::OnLButtonDblClk(UINT nFlags, CPoint point)
 
 void CMyListCtrl::OnRButtonDown(UINT nFlags, CPoint point)
 {
+    PayOwedBody();
     if (RowInfo* row = RowAtPoint(point)) {
         if (row != m_selectedRow) {
             ChangeSelection(row);

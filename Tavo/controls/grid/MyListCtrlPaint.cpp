@@ -97,7 +97,8 @@ bool CMyListCtrl::GroupBreakAfter(const ColumnInfo* column) const
 
 void CMyListCtrl::Blit(Buffer& buffer, int y, int height)
 {
-    if (!buffer.Exists() || m_hWnd == nullptr)
+    // An owed body holds rows no longer shown: the paint that is due puts the new ones there.
+    if (!buffer.Exists() || m_hWnd == nullptr || (&buffer == &m_bodyBuffer && m_bodyOwed))
         return;
     CDC* dc = GetDC();
     if (dc == nullptr)
@@ -136,7 +137,10 @@ void CMyListCtrl::Redraw()
         LayoutAndRepaint(true);
         return;
     }
-    if (m_headerBuffer.Exists()) {
+    if (m_bodyLater) {
+        // The rows changed under a header that mostly stays as it was painted.
+        RepaintHeaderIfChanged();
+    } else if (m_headerBuffer.Exists()) {
         PaintHeader(&m_headerBuffer.dc);
         Blit(m_headerBuffer);
     }
@@ -169,6 +173,10 @@ void CMyListCtrl::BlitToScreen()
 
 void CMyListCtrl::PaintAndBlitBody()
 {
+    if (m_bodyLater) {
+        OweBody();
+        return;
+    }
     PaintBody(&m_bodyBuffer.dc);
     if (FitColumns())
         return;
@@ -299,6 +307,8 @@ void CMyListCtrl::RepaintRow(RowInfo* row)
 {
     if (row == nullptr || !row->m_visible || Suspended() || !m_bodyBuffer.Exists())
         return;
+    // Rows owed to the screen are painted first, then this one as it is now.
+    PayOwedBody();
     const int pos = m_model.VisibleIndex(row);
     const int top = TopIndex();
     if (pos < top)
@@ -317,7 +327,7 @@ void CMyListCtrl::ScrollBody(int rows)
     const int shift = rows * m_rowHeight;
     const int width = m_bodyBuffer.rect.Width();
     const int height = m_bodyBuffer.rect.Height();
-    if (rows == 0 || m_treeMode || std::abs(shift) >= height) {
+    if (rows == 0 || m_treeMode || std::abs(shift) >= height || m_bodyOwed) {
         BlitToScreen();
         return;
     }
@@ -491,6 +501,7 @@ void CMyListCtrl::PaintFilterRow(CDC* dc)
 
 void CMyListCtrl::PaintBody(CDC* dc)
 {
+    m_bodyOwed = false;
     PaintBodyBand(dc, 0, m_bodyBuffer.rect.Height());
 }
 
@@ -1009,6 +1020,29 @@ void CMyListCtrl::LayoutScrollBars(BuffersShown shown)
     PlaceFilterEditors();
 }
 
+void CMyListCtrl::LayoutAndRepaintLater()
+{
+    // Owed from the start: the layout copies no stale rows to the window on its way.
+    if (m_bodyBuffer.Exists() && !Suspended())
+        OweBody();
+    m_bodyLater = true;
+    LayoutAndRepaint(true);
+    m_bodyLater = false;
+}
+
+void CMyListCtrl::OweBody()
+{
+    m_bodyOwed = true;
+    InvalidateRect(&m_bodyBuffer.rect, FALSE);
+}
+
+void CMyListCtrl::PayOwedBody()
+{
+    if (!m_bodyOwed || !m_bodyBuffer.Exists() || Suspended())
+        return;
+    PaintAndBlitBody();
+}
+
 void CMyListCtrl::LayoutAndRepaint(bool wholeView)
 {
     // The layout first: a change in whether the bars show resizes the back buffers, and new
@@ -1053,8 +1087,12 @@ void CMyListCtrl::RebuildBuffers(BuffersShown shown)
             m_filterRect = CRect(0, y, m_clientWidth, y + m_filterRowHeight);
             y += m_filterRowHeight;
         }
-        if (m_bodyBuffer.Make(dc, CRect(0, y, m_clientWidth, y + m_bodyHeight)) && !Suspended())
-            PaintBody(&m_bodyBuffer.dc);
+        if (m_bodyBuffer.Make(dc, CRect(0, y, m_clientWidth, y + m_bodyHeight)) && !Suspended()) {
+            if (m_bodyLater)
+                OweBody();
+            else
+                PaintBody(&m_bodyBuffer.dc);
+        }
         int below = y + m_bodyHeight;
         if (m_showTotals && m_totalsBuffer.Make(dc, CRect(0, below, m_clientWidth, below + m_rowHeight))) {
             PaintTotals(&m_totalsBuffer.dc, false);
@@ -1141,6 +1179,12 @@ BOOL CMyListCtrl::OnEraseBkgnd(CDC*)
 
 void CMyListCtrl::OnPaint()
 {
+    // The rows a batch left for this paint: a text wider than its column found while painting
+    // them widens it and paints the grid again at once, as any other paint of the rows does.
+    if (m_bodyOwed && m_bodyBuffer.Exists() && !Suspended()) {
+        PaintBody(&m_bodyBuffer.dc);
+        (void)FitColumns();
+    }
     CPaintDC dc(this);
     // The grid paints its whole client (see OnCreate): what no band covers takes the body's face.
     CRgn uncovered;

@@ -502,6 +502,8 @@ TEST_F(GridInputTest, ATickBoxTheWheelMovedTakesThePressWhereItShows)
     std::vector<std::vector<const char*>> rows(20, std::vector<const char*>{"x"});
     ids = Fill(rows, name);
     ASSERT_TRUE(grid.IsVScrollShown());
+    // The boxes stand where the rows were painted.
+    test::ProcessEvents();
     const RECT box = grid.Model().FindRow(ids[0])->m_cells[0].Rect();
     ASSERT_GT(box.right, box.left);
     const int tickX = (box.left + box.right) / 2;
