@@ -37,6 +37,17 @@ class CJsonReader
     // The text lies at the start of pages that are the reader's to give away: those it has
     // passed go to the reply trees' blocks as it reads (see ParseJsonBodyPages).
     void HandOverPassedPages(char* text) { handOver = text; }
+    ~CJsonReader() { GiveHolds(); }
+    CJsonReader(const CJsonReader&) = delete;
+    CJsonReader& operator=(const CJsonReader&) = delete;
+    // Takes the holds counted for shared values on their block: to be called before any node
+    // of the tree being read is released.
+    void GiveHolds()
+    {
+        if (heldCount != 0)
+            CParamArena::Retain(reinterpret_cast<const void*>(heldBlock), heldCount);
+        heldCount = 0;
+    }
     // Where the pages not yet given away start.
     [[nodiscard]] char* PagesKept() const { return handOver; }
 
@@ -81,9 +92,9 @@ class CJsonReader
     }
     CAPPParamItem* AddPending(std::unique_ptr<CAPPParamItem> item)
     {
-        CAPPParamItem::ItemList& list = pending[static_cast<size_t>(depth)];
-        list.push_back(std::move(item));
-        return list.back().get();
+        CAPPParamItem* const added = item.get();
+        pending[static_cast<size_t>(depth)].push_back(std::move(item));
+        return added;
     }
 
     bool ReadMembers(CAPPParamItem& node);
@@ -157,6 +168,27 @@ class CJsonReader
     static constexpr std::uint32_t kRecentValues = 512;
     std::array<SeenValue, 256> seenValues{};
     std::uint32_t valuesRead = 0;
+    // Per member name (by its number): how many of its values in a row were found nowhere among
+    // the recent ones. The values of some names are all new (a record's number, its time); past
+    // a few of them, their values are compared only now and then, which costs less than
+    // comparing each in vain. They are still entered as recent values.
+    static constexpr std::uint8_t kUnsharedSkipped = 4;
+    static constexpr std::uint32_t kUnsharedProbe = 16;
+    std::array<std::uint8_t, 256> unsharedRun{};
+    // The block of the values shared last and the holds on it not yet taken: a value shared
+    // from a recent one mostly lies in the same block, and a hold taken at once for each costs
+    // as much as copying the value.
+    std::uintptr_t heldBlock = 0;
+    long long heldCount = 0;
+    void HoldShared(const char* bytes)
+    {
+        const std::uintptr_t block = reinterpret_cast<std::uintptr_t>(bytes) & ~(kParamArenaBlockBytes - 1);
+        if (block != heldBlock) {
+            GiveHolds();
+            heldBlock = block;
+        }
+        ++heldCount;
+    }
 };
 
 CParamName CJsonReader::NameOf(std::string_view text)
@@ -249,29 +281,55 @@ bool CJsonReader::ReadStringValue(CAPPParamItem& node)
     return true;
 }
 
+// Whether two texts of size bytes, 8 to 64, whose first and last eight bytes are equal, are
+// equal: the words between compared in place, where a call to compare costs more than they.
+bool SameMiddle(const char* a, const char* b, std::size_t size)
+{
+    for (std::size_t at = 8; at + 8 < size; at += 8) {
+        std::uint64_t left = 0;
+        std::uint64_t right = 0;
+        std::memcpy(&left, a + at, 8);
+        std::memcpy(&right, b + at, 8);
+        if (left != right)
+            return false;
+    }
+    return true;
+}
+
 void CJsonReader::SetValue(CAPPParamItem& node, std::string_view text)
 {
     // Values of a word or less sit inside it; very long ones are rarely repeated.
     ++valuesRead;
-    if (text.size() <= 7 || text.size() > 64) {
+    const std::size_t size = text.size();
+    if (size <= 7 || size > 64) {
         node.value.AssignInArena(text, arena);
         return;
     }
     std::uint64_t first = 0;
     std::uint64_t last = 0;
     std::memcpy(&first, text.data(), 8);
-    std::memcpy(&last, text.data() + text.size() - 8, 8);
-    const std::uint64_t hash = (first * 0x9E3779B97F4A7C15ULL) ^ (last * 0xC2B2AE3D27D4EB4FULL) ^ text.size();
+    std::memcpy(&last, text.data() + size - 8, 8);
+    const std::uint64_t hash = (first * 0x9E3779B97F4A7C15ULL) ^ (last * 0xC2B2AE3D27D4EB4FULL) ^ size;
     SeenValue& slot = seenValues[hash >> 56];
+    std::uint8_t& unshared = unsharedRun[node.name.Number() % unsharedRun.size()];
+    const bool compared = unshared < kUnsharedSkipped || valuesRead % kUnsharedProbe == 0;
     // Only a value read lately is shared: its node and bytes are still in the cache, where an
     // older one would cost two misses to compare.
-    if (slot.text != nullptr && slot.first == first && slot.last == last && slot.size == text.size() &&
-        valuesRead - slot.read < kRecentValues && slot.text->view() == text) {
-        node.value.ShareInArena(*slot.text);
+    if (compared && slot.text != nullptr && slot.first == first && slot.last == last && slot.size == size &&
+        valuesRead - slot.read < kRecentValues && SameMiddle(slot.text->data(), text.data(), size)) {
+        if (slot.text->InArena()) {
+            HoldShared(slot.text->data());
+            node.value.ShareHeldInArena(*slot.text);
+        } else {
+            node.value.ShareInArena(*slot.text);
+        }
+        unshared = 0;
         return;
     }
+    if (compared && unshared < kUnsharedSkipped)
+        ++unshared;
     node.value.AssignInArena(text, arena);
-    slot = SeenValue{first, last, &node.value, static_cast<std::uint32_t>(text.size()), valuesRead};
+    slot = SeenValue{first, last, &node.value, static_cast<std::uint32_t>(size), valuesRead};
 }
 
 bool CJsonReader::ReadTop(CAPPParamItem& node)
@@ -310,7 +368,15 @@ bool CJsonReader::ReadMembers(CAPPParamItem& node)
         ++pos;
         SkipWhite();
         CAPPParamItem* child = AddPending(std::move(member));
-        if (!ReadValue(*child) || !SkipSeparator('}'))
+        // Most values are strings: read here, without the call that dispatches on the rest.
+        if (*pos == '"') {
+            ++pos;
+            if (!ReadStringValue(*child))
+                return false;
+        } else if (!ReadValue(*child)) {
+            return false;
+        }
+        if (!SkipSeparator('}'))
             return false;
     }
     ++pos;
@@ -603,10 +669,12 @@ bool CJsonReader::ReadJsonObject(CAPPParamItem& node)
         ++pos;
         if (!ReadJsonValue(*member))
             return false;
-        if (!member->name.empty())
+        if (!member->name.empty()) {
             AddPending(std::move(member));
-        else
+        } else {
             seenValues.fill(SeenValue{}); // the dropped member's value may be among them
+            GiveHolds();
+        }
     }
     ++pos;
     Leave(node);
@@ -687,7 +755,9 @@ template <typename Read> const char* ReadWithRollback(CAPPParamItem* node, const
     const CParamName oldType = node->type;
     CParamArena arena;
     CJsonReader reader(arena, text);
-    if (read(reader, *node))
+    const bool accepted = read(reader, *node);
+    reader.GiveHolds();
+    if (accepted)
         return reader.Position();
     node->children.resize(oldCount);
     node->type = oldType;
@@ -724,6 +794,7 @@ bool ParseJsonBodyPages(CAPPParamItem* node, char* text, std::size_t size, std::
             CJsonReader reader(arena, text, size);
             reader.HandOverPassedPages(text);
             read = reader.ReadTop(*node);
+            reader.GiveHolds();
             kept = reader.PagesKept();
         }
         if (!read) {
