@@ -78,7 +78,8 @@ class CJsonReader
             ++pos;
     }
     // The first of the bytes Stops at or after p, or the end of the text.
-    template <char... Stops> [[nodiscard]] const char* FirstOf(const char* p) const;
+    template <char... Stops>
+    [[nodiscard, gnu::always_inline]] inline const char* FirstOf(const char* p) const;
     // The first quote or backslash at or after p, or the end of the text.
     [[nodiscard]] const char* StringStop(const char* p) const { return FirstOf<'"', '\\'>(p); }
     // The end of a bare token at p: the first ',', '}', ']' or zero.
@@ -103,7 +104,10 @@ class CJsonReader
     bool ReadValue(CAPPParamItem& node);
     // The string's text: in the reply's own bytes when it has no escape, else decoded into
     // scratch (valid until the next string).
-    bool ReadString(std::string_view& out);
+    [[gnu::always_inline]] bool ReadString(std::string_view& out);
+    // The rest of ReadString from the first escape or the end of the text, the string starting
+    // at first. Out of line: few strings have an escape.
+    [[gnu::noinline]] bool ReadEscapedString(const char* first, std::string_view& out);
     bool ReadName(CAPPParamItem& node);
     // A member's name; previous is the name before it in its object (kNone for the first),
     // and becomes this one.
@@ -527,7 +531,7 @@ bool CJsonReader::ReadUnicodeEscape(std::string& out)
 
 // Sixteen bytes at a time (eight where the machine has no vector unit) while they lie inside the
 // text: a user's names and addresses run to 60 bytes, so a few steps find their end.
-template <char... Stops> const char* CJsonReader::FirstOf(const char* p) const
+template <char... Stops> inline const char* CJsonReader::FirstOf(const char* p) const
 {
 #if defined(__SSE2__)
     while (textEnd - p >= 16) {
@@ -562,7 +566,7 @@ template <char... Stops> const char* CJsonReader::FirstOf(const char* p) const
 
 // After the opening quote: the text up to the closing quote, escapes decoded. An unknown
 // escape keeps its backslash. The end of the text inside the string rejects it.
-bool CJsonReader::ReadString(std::string_view& text)
+inline bool CJsonReader::ReadString(std::string_view& text)
 {
     const char* first = pos;
     pos = StringStop(pos);
@@ -571,6 +575,11 @@ bool CJsonReader::ReadString(std::string_view& text)
         ++pos;
         return true;
     }
+    return ReadEscapedString(first, text);
+}
+
+bool CJsonReader::ReadEscapedString(const char* first, std::string_view& text)
+{
     std::string& out = scratch;
     out.assign(first, static_cast<size_t>(pos - first));
     for (;;) {
