@@ -173,11 +173,12 @@ class CJsonReader
     std::array<SeenValue, 256> seenValues{};
     std::uint32_t valuesRead = 0;
     // Per member name (by its number): how many of its values in a row were found nowhere among
-    // the recent ones. The values of some names are all new (a record's number, its time); past
-    // a few of them, their values are compared only now and then, which costs less than
-    // comparing each in vain. They are still entered as recent values.
+    // the recent ones, then how many were not compared since. The values of some names are all
+    // new (a record's number, its time); past a few of them, only one value in kUnsharedProbe
+    // of the name is compared, which costs less than comparing each in vain. They are still
+    // entered as recent values.
     static constexpr std::uint8_t kUnsharedSkipped = 4;
-    static constexpr std::uint32_t kUnsharedProbe = 16;
+    static constexpr std::uint8_t kUnsharedProbe = 16;
     std::array<std::uint8_t, 256> unsharedRun{};
     // The block of the values shared last and the holds on it not yet taken: a value shared
     // from a recent one mostly lies in the same block, and a hold taken at once for each costs
@@ -316,7 +317,7 @@ void CJsonReader::SetValue(CAPPParamItem& node, std::string_view text)
     const std::uint64_t hash = (first * 0x9E3779B97F4A7C15ULL) ^ (last * 0xC2B2AE3D27D4EB4FULL) ^ size;
     SeenValue& slot = seenValues[hash >> 56];
     std::uint8_t& unshared = unsharedRun[node.name.Number() % unsharedRun.size()];
-    const bool compared = unshared < kUnsharedSkipped || valuesRead % kUnsharedProbe == 0;
+    const bool compared = unshared < kUnsharedSkipped || unshared == kUnsharedSkipped + kUnsharedProbe;
     // Only a value read lately is shared: its node and bytes are still in the cache, where an
     // older one would cost two misses to compare.
     if (compared && slot.text != nullptr && slot.first == first && slot.last == last && slot.size == size &&
@@ -330,8 +331,8 @@ void CJsonReader::SetValue(CAPPParamItem& node, std::string_view text)
         unshared = 0;
         return;
     }
-    if (compared && unshared < kUnsharedSkipped)
-        ++unshared;
+    unshared = unshared == kUnsharedSkipped + kUnsharedProbe ? kUnsharedSkipped
+                                                             : static_cast<std::uint8_t>(unshared + 1);
     node.value.AssignInArena(text, arena);
     slot = SeenValue{first, last, &node.value, static_cast<std::uint32_t>(size), valuesRead};
 }
