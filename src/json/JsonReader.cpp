@@ -37,6 +37,17 @@ class CJsonReader
     // The text lies at the start of pages that are the reader's to give away: those it has
     // passed go to the reply trees' blocks as it reads (see ParseJsonBodyPages).
     void HandOverPassedPages(char* text) { handOver = text; }
+    ~CJsonReader() { GiveHolds(); }
+    CJsonReader(const CJsonReader&) = delete;
+    CJsonReader& operator=(const CJsonReader&) = delete;
+    // Takes the holds counted for shared values on their block: to be called before any node
+    // of the tree being read is released.
+    void GiveHolds()
+    {
+        if (heldCount != 0)
+            CParamArena::Retain(reinterpret_cast<const void*>(heldBlock), heldCount);
+        heldCount = 0;
+    }
     // Where the pages not yet given away start.
     [[nodiscard]] char* PagesKept() const { return handOver; }
 
@@ -67,7 +78,8 @@ class CJsonReader
             ++pos;
     }
     // The first of the bytes Stops at or after p, or the end of the text.
-    template <char... Stops> [[nodiscard]] const char* FirstOf(const char* p) const;
+    template <char... Stops>
+    [[nodiscard, gnu::always_inline]] inline const char* FirstOf(const char* p) const;
     // The first quote or backslash at or after p, or the end of the text.
     [[nodiscard]] const char* StringStop(const char* p) const { return FirstOf<'"', '\\'>(p); }
     // The end of a bare token at p: the first ',', '}', ']' or zero.
@@ -81,9 +93,9 @@ class CJsonReader
     }
     CAPPParamItem* AddPending(std::unique_ptr<CAPPParamItem> item)
     {
-        CAPPParamItem::ItemList& list = pending[static_cast<size_t>(depth)];
-        list.push_back(std::move(item));
-        return list.back().get();
+        CAPPParamItem* const added = item.get();
+        pending[static_cast<size_t>(depth)].push_back(std::move(item));
+        return added;
     }
 
     bool ReadMembers(CAPPParamItem& node);
@@ -92,7 +104,10 @@ class CJsonReader
     bool ReadValue(CAPPParamItem& node);
     // The string's text: in the reply's own bytes when it has no escape, else decoded into
     // scratch (valid until the next string).
-    bool ReadString(std::string_view& out);
+    [[gnu::always_inline]] bool ReadString(std::string_view& out);
+    // The rest of ReadString from the first escape or the end of the text, the string starting
+    // at first. Out of line: few strings have an escape.
+    [[gnu::noinline]] bool ReadEscapedString(const char* first, std::string_view& out);
     bool ReadName(CAPPParamItem& node);
     // A member's name; previous is the name before it in its object (kNone for the first),
     // and becomes this one.
@@ -157,6 +172,28 @@ class CJsonReader
     static constexpr std::uint32_t kRecentValues = 512;
     std::array<SeenValue, 256> seenValues{};
     std::uint32_t valuesRead = 0;
+    // Per member name (by its number): how many of its values in a row were found nowhere among
+    // the recent ones, then how many were not compared since. The values of some names are all
+    // new (a record's number, its time); past a few of them, only one value in kUnsharedProbe
+    // of the name is compared, which costs less than comparing each in vain. They are still
+    // entered as recent values.
+    static constexpr std::uint8_t kUnsharedSkipped = 4;
+    static constexpr std::uint8_t kUnsharedProbe = 16;
+    std::array<std::uint8_t, 256> unsharedRun{};
+    // The block of the values shared last and the holds on it not yet taken: a value shared
+    // from a recent one mostly lies in the same block, and a hold taken at once for each costs
+    // as much as copying the value.
+    std::uintptr_t heldBlock = 0;
+    long long heldCount = 0;
+    void HoldShared(const char* bytes)
+    {
+        const std::uintptr_t block = reinterpret_cast<std::uintptr_t>(bytes) & ~(kParamArenaBlockBytes - 1);
+        if (block != heldBlock) {
+            GiveHolds();
+            heldBlock = block;
+        }
+        ++heldCount;
+    }
 };
 
 CParamName CJsonReader::NameOf(std::string_view text)
@@ -249,29 +286,55 @@ bool CJsonReader::ReadStringValue(CAPPParamItem& node)
     return true;
 }
 
+// Whether two texts of size bytes, 8 to 64, whose first and last eight bytes are equal, are
+// equal: the words between compared in place, where a call to compare costs more than they.
+bool SameMiddle(const char* a, const char* b, std::size_t size)
+{
+    for (std::size_t at = 8; at + 8 < size; at += 8) {
+        std::uint64_t left = 0;
+        std::uint64_t right = 0;
+        std::memcpy(&left, a + at, 8);
+        std::memcpy(&right, b + at, 8);
+        if (left != right)
+            return false;
+    }
+    return true;
+}
+
 void CJsonReader::SetValue(CAPPParamItem& node, std::string_view text)
 {
     // Values of a word or less sit inside it; very long ones are rarely repeated.
     ++valuesRead;
-    if (text.size() <= 7 || text.size() > 64) {
+    const std::size_t size = text.size();
+    if (size <= 7 || size > 64) {
         node.value.AssignInArena(text, arena);
         return;
     }
     std::uint64_t first = 0;
     std::uint64_t last = 0;
     std::memcpy(&first, text.data(), 8);
-    std::memcpy(&last, text.data() + text.size() - 8, 8);
-    const std::uint64_t hash = (first * 0x9E3779B97F4A7C15ULL) ^ (last * 0xC2B2AE3D27D4EB4FULL) ^ text.size();
+    std::memcpy(&last, text.data() + size - 8, 8);
+    const std::uint64_t hash = (first * 0x9E3779B97F4A7C15ULL) ^ (last * 0xC2B2AE3D27D4EB4FULL) ^ size;
     SeenValue& slot = seenValues[hash >> 56];
+    std::uint8_t& unshared = unsharedRun[node.name.Number() % unsharedRun.size()];
+    const bool compared = unshared < kUnsharedSkipped || unshared == kUnsharedSkipped + kUnsharedProbe;
     // Only a value read lately is shared: its node and bytes are still in the cache, where an
     // older one would cost two misses to compare.
-    if (slot.text != nullptr && slot.first == first && slot.last == last && slot.size == text.size() &&
-        valuesRead - slot.read < kRecentValues && slot.text->view() == text) {
-        node.value.ShareInArena(*slot.text);
+    if (compared && slot.text != nullptr && slot.first == first && slot.last == last && slot.size == size &&
+        valuesRead - slot.read < kRecentValues && SameMiddle(slot.text->data(), text.data(), size)) {
+        if (slot.text->InArena()) {
+            HoldShared(slot.text->data());
+            node.value.ShareHeldInArena(*slot.text);
+        } else {
+            node.value.ShareInArena(*slot.text);
+        }
+        unshared = 0;
         return;
     }
+    unshared = unshared == kUnsharedSkipped + kUnsharedProbe ? kUnsharedSkipped
+                                                             : static_cast<std::uint8_t>(unshared + 1);
     node.value.AssignInArena(text, arena);
-    slot = SeenValue{first, last, &node.value, static_cast<std::uint32_t>(text.size()), valuesRead};
+    slot = SeenValue{first, last, &node.value, static_cast<std::uint32_t>(size), valuesRead};
 }
 
 bool CJsonReader::ReadTop(CAPPParamItem& node)
@@ -310,7 +373,15 @@ bool CJsonReader::ReadMembers(CAPPParamItem& node)
         ++pos;
         SkipWhite();
         CAPPParamItem* child = AddPending(std::move(member));
-        if (!ReadValue(*child) || !SkipSeparator('}'))
+        // Most values are strings: read here, without the call that dispatches on the rest.
+        if (*pos == '"') {
+            ++pos;
+            if (!ReadStringValue(*child))
+                return false;
+        } else if (!ReadValue(*child)) {
+            return false;
+        }
+        if (!SkipSeparator('}'))
             return false;
     }
     ++pos;
@@ -461,7 +532,7 @@ bool CJsonReader::ReadUnicodeEscape(std::string& out)
 
 // Sixteen bytes at a time (eight where the machine has no vector unit) while they lie inside the
 // text: a user's names and addresses run to 60 bytes, so a few steps find their end.
-template <char... Stops> const char* CJsonReader::FirstOf(const char* p) const
+template <char... Stops> inline const char* CJsonReader::FirstOf(const char* p) const
 {
 #if defined(__SSE2__)
     while (textEnd - p >= 16) {
@@ -496,7 +567,7 @@ template <char... Stops> const char* CJsonReader::FirstOf(const char* p) const
 
 // After the opening quote: the text up to the closing quote, escapes decoded. An unknown
 // escape keeps its backslash. The end of the text inside the string rejects it.
-bool CJsonReader::ReadString(std::string_view& text)
+inline bool CJsonReader::ReadString(std::string_view& text)
 {
     const char* first = pos;
     pos = StringStop(pos);
@@ -505,6 +576,11 @@ bool CJsonReader::ReadString(std::string_view& text)
         ++pos;
         return true;
     }
+    return ReadEscapedString(first, text);
+}
+
+bool CJsonReader::ReadEscapedString(const char* first, std::string_view& text)
+{
     std::string& out = scratch;
     out.assign(first, static_cast<size_t>(pos - first));
     for (;;) {
@@ -603,10 +679,12 @@ bool CJsonReader::ReadJsonObject(CAPPParamItem& node)
         ++pos;
         if (!ReadJsonValue(*member))
             return false;
-        if (!member->name.empty())
+        if (!member->name.empty()) {
             AddPending(std::move(member));
-        else
+        } else {
             seenValues.fill(SeenValue{}); // the dropped member's value may be among them
+            GiveHolds();
+        }
     }
     ++pos;
     Leave(node);
@@ -687,7 +765,9 @@ template <typename Read> const char* ReadWithRollback(CAPPParamItem* node, const
     const CParamName oldType = node->type;
     CParamArena arena;
     CJsonReader reader(arena, text);
-    if (read(reader, *node))
+    const bool accepted = read(reader, *node);
+    reader.GiveHolds();
+    if (accepted)
         return reader.Position();
     node->children.resize(oldCount);
     node->type = oldType;
@@ -724,6 +804,7 @@ bool ParseJsonBodyPages(CAPPParamItem* node, char* text, std::size_t size, std::
             CJsonReader reader(arena, text, size);
             reader.HandOverPassedPages(text);
             read = reader.ReadTop(*node);
+            reader.GiveHolds();
             kept = reader.PagesKept();
         }
         if (!read) {

@@ -292,10 +292,10 @@ void* CParamArena::CarveStorage(std::size_t bytes)
     return innermost->Carve(bytes, alignof(void*));
 }
 
-void CParamArena::Retain(const void* part) noexcept
+void CParamArena::Retain(const void* part, long long holders) noexcept
 {
     auto* block = reinterpret_cast<Block*>(reinterpret_cast<std::uintptr_t>(part) & ~(kBlockBytes - 1));
-    block->live.fetch_add(1, std::memory_order_relaxed);
+    block->live.fetch_add(holders, std::memory_order_relaxed);
 }
 
 void CParamArena::Release(const void* part) noexcept

@@ -35,8 +35,9 @@ class CParamArena
     [[nodiscard]] static void* CarveStorage(std::size_t bytes);
     // Gives back a part carved by CarveText or CarveStorage (any address inside it).
     static void Release(const void* part) noexcept;
-    // One more holder of such a part, which gives it back with Release in turn.
-    static void Retain(const void* part) noexcept;
+    // More holders of such a part (one by default), each of which gives it back with Release in
+    // turn. A reader that shares many parts counts them and retains a block's at once.
+    static void Retain(const void* part, long long holders = 1) noexcept;
 
     // The same parts from this scope, which must be the innermost one on this thread: a reader
     // that opened it carves hundreds of thousands of parts, and most fit the open block.

@@ -33,39 +33,6 @@ void CParamText::Drop() noexcept
     word = kEmpty;
 }
 
-void CParamText::Adopt(std::uint64_t fresh) noexcept
-{
-    if (word >= kPointerWords)
-        Drop();
-    word = fresh;
-}
-
-namespace
-{
-
-// The bytes of a text of at most seven bytes as the low bytes of a word. Loaded in a few fixed
-// loads, which overlap where the length is not a power of two: a copy of a variable length is
-// a call, and reading the word it wrote byte by byte back at once stalls; a reply has hundreds
-// of thousands of such values.
-std::uint64_t ShortTextWord(const char* bytes, std::size_t length) noexcept
-{
-    if (length >= 4) {
-        std::uint32_t front = 0;
-        std::uint32_t back = 0;
-        std::memcpy(&front, bytes, 4);
-        std::memcpy(&back, bytes + length - 4, 4);
-        return front | (static_cast<std::uint64_t>(back) << (8 * (length - 4)));
-    }
-    if (length == 0)
-        return 0;
-    const auto byteAt = [bytes](std::size_t at) {
-        return static_cast<std::uint64_t>(static_cast<unsigned char>(bytes[at])) << (8 * at);
-    };
-    return byteAt(0) | byteAt(length / 2) | byteAt(length - 1);
-}
-
-} // namespace
-
 void CParamText::Assign(std::string_view text)
 {
     const std::size_t length = text.size();

@@ -243,22 +243,34 @@ class CParamText : public CParamTextOps<CParamText>
     void AssignInArena(std::string_view text);
     // The same in arena, which must be the innermost scope on this thread (see
     // CParamArena::CarveTextHere).
+    // Inline throughout: a reply's values are mostly short, where a call costs as much as the copy.
     void AssignInArena(std::string_view text, CParamArena& arena)
     {
         const std::size_t length = text.size();
-        char* bytes = length > 7 ? arena.CarveTextHere(length + 1) : nullptr;
+        if (length <= 7) {
+            Adopt(ShortTextWord(text.data(), length) | (static_cast<std::uint64_t>(7 - length) << 56));
+            return;
+        }
+        char* bytes = arena.CarveTextHere(length + 1);
         if (bytes == nullptr) {
             Assign(text);
             return;
         }
-        std::memcpy(bytes, text.data(), length);
+        CopyBytes(bytes, text.data(), length);
         bytes[length] = '\0';
-        if (word >= kPointerWords)
-            Drop();
-        word = reinterpret_cast<std::uintptr_t>(bytes) | (static_cast<std::uint64_t>(length) << 48) | kArena;
+        Adopt(reinterpret_cast<std::uintptr_t>(bytes) | (static_cast<std::uint64_t>(length) << 48) | kArena);
     }
     // The same bytes as carved, which AssignInArena made: a reply repeats many of its values.
     void ShareInArena(const CParamText& carved);
+    // Whether the bytes lie in an arena's block, so that ShareHeldInArena may share them.
+    [[nodiscard]] bool InArena() const noexcept { return (word & kArena) == kArena; }
+    // As ShareInArena, for carved in an arena's block on which the caller has taken (or is to
+    // take, before anything is released there) one more hold with CParamArena::Retain.
+    void ShareHeldInArena(const CParamText& carved) noexcept
+    {
+        if (&carved != this)
+            Adopt(carved.word);
+    }
     void swap(CParamText& other) noexcept { std::swap(word, other.word); }
 
   private:
@@ -274,6 +286,53 @@ class CParamText : public CParamTextOps<CParamText>
     static constexpr std::uint64_t kArena = std::uint64_t{3} << 62;
 
     [[nodiscard]] size_type LongLength() const noexcept;
+    // The bytes of a text of at most seven bytes as the low bytes of a word. Loaded in a few
+    // fixed loads, which overlap where the length is not a power of two: a copy of a variable
+    // length is a call, and reading the word it wrote byte by byte back at once stalls; a reply
+    // has hundreds of thousands of such values.
+    [[nodiscard]] static std::uint64_t ShortTextWord(const char* bytes, std::size_t length) noexcept
+    {
+        if (length >= 4) {
+            std::uint32_t front = 0;
+            std::uint32_t back = 0;
+            std::memcpy(&front, bytes, 4);
+            std::memcpy(&back, bytes + length - 4, 4);
+            return front | (static_cast<std::uint64_t>(back) << (8 * (length - 4)));
+        }
+        if (length == 0)
+            return 0;
+        const auto byteAt = [bytes](std::size_t at) {
+            return static_cast<std::uint64_t>(static_cast<unsigned char>(bytes[at])) << (8 * at);
+        };
+        return byteAt(0) | byteAt(length / 2) | byteAt(length - 1);
+    }
+    // length bytes (at least eight) from from to to, in two overlapping fixed copies up to 64.
+    static void CopyBytes(char* to, const char* from, std::size_t length) noexcept
+    {
+        const auto copyEnds = [to, from, length](auto chunk) {
+            decltype(chunk) head;
+            decltype(chunk) tail;
+            std::memcpy(&head, from, sizeof head);
+            std::memcpy(&tail, from + length - sizeof tail, sizeof tail);
+            std::memcpy(to, &head, sizeof head);
+            std::memcpy(to + length - sizeof tail, &tail, sizeof tail);
+        };
+        struct Bytes16 {
+            std::uint64_t word[2];
+        };
+        struct Bytes32 {
+            std::uint64_t word[4];
+        };
+        if (length <= 16)
+            copyEnds(std::uint64_t{});
+        else if (length <= 32)
+            copyEnds(Bytes16{});
+        else if (length <= 64)
+            copyEnds(Bytes32{});
+        else
+            std::memcpy(to, from, length);
+    }
+
     [[nodiscard]] char* Writable()
     {
         if ((word & kArena) == kArena)
@@ -281,7 +340,12 @@ class CParamText : public CParamTextOps<CParamText>
         return const_cast<char*>(data());
     }
     void Drop() noexcept;
-    void Adopt(std::uint64_t fresh) noexcept;
+    void Adopt(std::uint64_t fresh) noexcept
+    {
+        if (word >= kPointerWords)
+            Drop();
+        word = fresh;
+    }
 
     std::uint64_t word = kEmpty;
 };

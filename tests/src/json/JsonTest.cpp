@@ -511,6 +511,57 @@ TEST(JsonReader, ValuesOfEveryLengthKeepTheirBytesInALargeReply)
     }
 }
 
+// A reply's equal values share their bytes: values that only begin and end alike keep their own
+// middles, at every length the sharing covers, and a shared value keeps its bytes while the
+// records it came from are dropped and later replies are read into the memory they freed.
+TEST(JsonReader, SharedValuesKeepTheirBytesWhenTheRecordsTheyCameFromGo)
+{
+    // Values of 8 to 70 bytes; each length comes as one value, a value alike at both ends with
+    // another byte in the middle, and repeats of both.
+    const auto valueOf = [](int i) {
+        const size_t length = 8 + static_cast<size_t>(i / 4 % 63);
+        std::string value(length, 'm');
+        value.replace(0, 4, "head");
+        value.replace(length - 4, 4, "tail");
+        if (length > 16 && i % 4 == 1)
+            value[length / 2] = 'X';
+        return value;
+    };
+    const auto replyText = [&valueOf](int records, const std::string& tag) {
+        std::string text = R"({"items":[)";
+        for (int i = 0; i < records; ++i) {
+            text += i > 0 ? ",{" : "{";
+            text += R"("no":")" + tag + std::to_string(i * 7919) + R"(",)";
+            text += R"("v":")" + valueOf(i) + R"(","w":")" + valueOf(i + 2) + R"("})";
+        }
+        return text + "]}";
+    };
+    const int kRecords = 6000;
+    CAPPParamItem tree;
+    ASSERT_NE(ParseJsonText(&tree, replyText(kRecords, "A").c_str(), 0), nullptr);
+    CAPPParamItem* items = tree.FindChild("items");
+    ASSERT_NE(items, nullptr);
+    ASSERT_EQ(items->children.size(), static_cast<size_t>(kRecords));
+    items->children.erase(items->children.begin(), items->children.begin() + kRecords / 2);
+    std::vector<std::unique_ptr<CAPPParamItem>> later;
+    for (const char* tag : {"B", "C", "D"}) {
+        later.push_back(std::make_unique<CAPPParamItem>());
+        ASSERT_NE(ParseJsonText(later.back().get(), replyText(kRecords, tag).c_str(), 0), nullptr);
+    }
+    for (int i = kRecords / 2; i < kRecords; ++i) {
+        const CAPPParamItem& record = *items->children[static_cast<size_t>(i - kRecords / 2)];
+        ASSERT_EQ(record.GetChildValue("no"), "A" + std::to_string(i * 7919)) << i;
+        ASSERT_EQ(record.GetChildValue("v"), valueOf(i)) << i;
+        ASSERT_EQ(record.GetChildValue("w"), valueOf(i + 2)) << i;
+    }
+    for (const auto& reply : later) {
+        const CAPPParamItem* read = reply->FindChild("items");
+        ASSERT_NE(read, nullptr);
+        for (int i = 0; i < kRecords; i += 97)
+            ASSERT_EQ(read->children[static_cast<size_t>(i)]->GetChildValue("v"), valueOf(i)) << i;
+    }
+}
+
 TEST(JsonReader, RejectsAndLeavesTheTreeAsItWas)
 {
     const char* rejected[] = {
