@@ -4,6 +4,7 @@
 #include "Tavo/core/Session.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/ItemFlags.h"
+#include "Tavo/tms/CaptionedItem.h"
 #include "src/dates/DateTime.h"
 
 #include <tuple>
@@ -11,18 +12,10 @@
 CControlItem* AddListPrintItem(CControlItem& parent, const char* name, const char* caption, const char* kind,
                                const char* valueKind, const CRect& captionRect, const CRect& valueRect)
 {
-    auto* item = new CControlItem;
-    item->name = name;
-    item->displayname = caption;
-    item->type = kind;
-    item->db_type = valueKind;
+    CControlItem* item = NewCaptionedItem(name, caption, kind, valueKind);
     item->name_rc = captionRect;
     item->value_rc = valueRect;
-    if (!parent.AddChild(item)) {
-        delete item;
-        return nullptr;
-    }
-    return item;
+    return AddedOrDropped(parent, item);
 }
 
 void AddListPrintFooter(CControlItem& root, int width, int height)
@@ -57,11 +50,7 @@ void AddDispatchSignatureBar(CControlItem& form, int left, int right, int top, i
     for (const auto& [name, caption, from, to] :
          {std::tuple{"op_name", "制单人：", left, left + 400},
           std::tuple{"driver_name", "送货人：", right - 350, right + 50}}) {
-        auto* text = new CControlItem;
-        text->name = name;
-        text->displayname = caption;
-        text->type = "text";
-        text->db_type = "string";
+        CControlItem* text = NewCaptionedItem(name, caption, "text", "string");
         text->name_rc.SetRect(from, top, to, top + 50);
         text->value_rc = text->name_rc;
         text->namealign = kAlignTop | kAlignLeft;

@@ -21,6 +21,7 @@
 #include "Tavo/schema/registry/TableContainer.h"
 #include "Tavo/schema/registry/UITableDef.h"
 #include "Tavo/store/LogisticsDB.h"
+#include "Tavo/tms/ListItem.h"
 #include "Tavo/tms/ListPrintItems.h"
 #include "platform/base/CodePage.h"
 #include "src/dates/DateTime.h"
@@ -376,12 +377,7 @@ void CRZTMSDispatchDlg::AddLineColumns(CControlItem* list, std::span<const LineC
 
 CControlItem* CRZTMSDispatchDlg::NewLinesItem(const char* table, const char* uiTable) const
 {
-    auto* lines = new CControlItem;
-    lines->name = m_mainListName;
-    lines->type = "list";
-    lines->db_type = "table";
-    lines->table_name = table;
-    lines->ui_table = uiTable;
+    CControlItem* lines = NewListItem(m_mainListName, table, uiTable, "");
     return lines;
 }
 

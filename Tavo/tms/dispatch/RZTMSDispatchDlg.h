@@ -141,6 +141,8 @@ class CRZTMSDispatchDlg : public CRZBaseDlg
     void AddBottomButtons(int width, int height, int printCommand);
     void AddNotice(int width, int height);
     void AddLine(std::unique_ptr<CRZTable> record);
+    // Each T order of the reply as a new line that carries it (the order's id as its order_id).
+    void AddTOrderLines(const CAPPParamItem& rows);
     void WriteLineFee(int rowId, const char* fee, const CString& text, bool notify);
     // The shared fee whose line cell the grid's editor is typing in (empty when none): its
     // share waits until the cell is left, as writing the share would put the caret back.

@@ -5,6 +5,7 @@
 
 #include "Tavo/tms/dispatch/RZTMSRowsFeeEditorDlg.h"
 #include "Tavo/framework/dialog/FittedOpenArgs.h"
+#include "Tavo/tms/RowAsRecord.h"
 #include "Tavo/tms/RowRemovalPrompts.h"
 
 #include "Tavo/controls/Palette.h"
@@ -261,14 +262,7 @@ void CRZTMSRowsFeeEditorDlg::ShowRowInForm(CControlItem* form, CAPPParamItem* ro
         CRZBaseDlg::ShowRowInForm(form, row);
         return;
     }
-    FormatRecord(row);
-    m_record.ClearValues();
-    m_record.LoadFromItem(row);
-    ++m_changeLock;
-    item_windows::ClearAll(*form);
-    const std::unique_ptr<CAPPParamItem> shown(m_record.ToItem(true));
-    form->SetValuesFromParams(shown.get());
-    --m_changeLock;
+    ShowRowAsRecord(*this, *form, *row);
     if (CAPPParamItem* rows = row->FindChild(m_rowsList)) {
         if (CMyListCtrl* grid = RowsGrid())
             grid->DeleteAllItems();

@@ -15,6 +15,7 @@
 #include "Tavo/schema/registry/ItemFlags.h"
 #include "Tavo/schema/registry/RZTable.h"
 #include "Tavo/schema/registry/RZTableContainer.h"
+#include "Tavo/tms/ListItem.h"
 #include "Tavo/tms/dispatch/LineFreight.h"
 #include "Tavo/tms/goodspicker/PickStowedGoods.h"
 #include "platform/base/CodePage.h"
@@ -206,12 +207,7 @@ void CRZTMSRowsFeeEditorDlg::StyleFormFields(CControlItem& form, COLORREF back)
 
 CControlItem* CRZTMSRowsFeeEditorDlg::AddRowsGridItem(const char* uiTable, const CRect& rect)
 {
-    auto* rows = new CControlItem;
-    rows->name = m_rowsList;
-    rows->type = "list";
-    rows->db_type = "table";
-    rows->table_name = m_rowsList;
-    rows->ui_table = uiTable;
+    CControlItem* rows = NewListItem(m_rowsList, m_rowsList, uiTable, "");
     rows->fmt = kFmtNumeric | kFmtOwnColumns | kFmtFramed;
     rows->grid_color = kPaletteGrey153GridLine;
     rows->name_rc.SetRect(rect.left, rect.top, rect.right, rect.top);

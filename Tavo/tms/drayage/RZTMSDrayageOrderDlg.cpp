@@ -19,6 +19,7 @@
 #include "Tavo/schema/registry/TableContainer.h"
 #include "Tavo/schema/registry/UITableDef.h"
 #include "Tavo/store/EntryPoints.h"
+#include "Tavo/tms/RecordPaths.h"
 #include "Tavo/tms/drayage/DrayageFreightShare.h"
 #include "platform/base/CodePage.h"
 #include "src/params/ParamItem.h"
@@ -115,9 +116,9 @@ void CRZTMSDrayageOrderDlg::ConfigurePaths()
 {
     // The model is decided once: a right that changes later does not move an open run.
     const char* prefix = m_v1 ? "/api/v1/" : "/api/";
-    m_apiPaths[kPathMainQuery] = CString(prefix) + "queryRZDrayageOrder";
-    m_apiPaths[kPathInsert] = CString(prefix) + "insertRZDrayageOrder";
-    m_apiPaths[kPathUpdate] = CString(prefix) + "updateRZDrayageOrder";
+    TakeRecordPaths(*this, {.query = CString(prefix) + "queryRZDrayageOrder",
+                            .insert = CString(prefix) + "insertRZDrayageOrder",
+                            .update = CString(prefix) + "updateRZDrayageOrder"});
     m_apiPaths[kPathInvalidate] = CString(prefix) + "invalidRZDrayageOrder";
     m_apiPaths[kPathDelete] = "/api/deleteRZDrayageOrderRelateGoods";
 }

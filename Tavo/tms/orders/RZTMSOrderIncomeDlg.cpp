@@ -100,12 +100,7 @@ void CRZTMSOrderIncomeDlg::OnItemModified(int code, int id)
         return;
     const CControlItem* item = FindItemById(id);
     if (item != nullptr && item->db_type == ValueKind::Money && item->type == ControlKind::Edit) {
-        const CControlItem* total = FindItemIn(kTable, "total_fee");
-        bool summand = false;
-        for (const CControlItem* part :
-             total != nullptr ? total->GetChildren() : std::vector<CControlItem*>{})
-            summand = summand || part->name == item->name;
-        if (summand)
+        if (IsPartOfTotal(FindItemIn(kTable, "total_fee"), item->name))
             CalcTax("total_fee");
     }
     CMyOrderDlg::OnItemModified(code, id);

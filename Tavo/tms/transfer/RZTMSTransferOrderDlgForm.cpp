@@ -12,6 +12,7 @@
 #include "Tavo/schema/registry/TableContainer.h"
 #include "Tavo/schema/registry/UITableDef.h"
 #include "Tavo/store/EntryPoints.h"
+#include "Tavo/tms/CaptionedItem.h"
 #include "Tavo/tms/transfer/TransferTexts.h"
 
 #include <algorithm>
@@ -434,11 +435,7 @@ void CRZTMSTransferOrderDlg::AddTransferWaybill(const TransferForm& layout, CCon
     const int quarter = layout.quarterValue;
     const int bandTop = layout.RowTop(14);
     const UITableDef* waybillTable = theTableContainer.FindUITable("ui_table_rz_shipping_order");
-    auto* band = new CControlItem;
-    band->name = "shipping_order_info";
-    band->type = "text";
-    band->db_type = "string";
-    band->displayname = "托运单信息";
+    CControlItem* band = NewCaptionedItem("shipping_order_info", "托运单信息", "text", "string");
     band->value = Utf8Text("托运单信息");
     band->name_rc.SetRect(margin, bandTop, layout.width - margin, bandTop + 24);
     band->value_rc = band->name_rc;

@@ -15,6 +15,7 @@
 #include "Tavo/schema/registry/RZTable.h"
 #include "Tavo/schema/registry/RZTableContainer.h"
 #include "Tavo/schema/registry/TableContainer.h"
+#include "Tavo/tms/ListItem.h"
 #include "platform/base/CodePage.h"
 #include "src/numbers/FixedPoint.h"
 #include "src/params/ParamItem.h"
@@ -211,13 +212,7 @@ CControlItem* MakeForm(const char* table, const CString& id)
 CControlItem* AddGrid(CMyDialog& dialog, CControlItem& form, const char* name, const char* uiTable,
                       const char* caption, const CRect& rect, bool numeric)
 {
-    auto* list = new CControlItem;
-    list->name = name;
-    list->type = "list";
-    list->db_type = "table";
-    list->table_name = name;
-    list->ui_table = uiTable;
-    list->displayname = caption;
+    CControlItem* list = NewListItem(name, name, uiTable, caption);
     if (numeric)
         list->fmt |= kFmtNumeric;
     list->namealign = kAlignLeft;

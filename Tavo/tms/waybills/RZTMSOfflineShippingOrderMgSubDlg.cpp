@@ -13,6 +13,7 @@
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
 #include "Tavo/schema/registry/TableContainer.h"
+#include "Tavo/tms/LoadedPopup.h"
 #include "Tavo/tms/waybills/WaybillRowMenu.h"
 #include "platform/base/CodePage.h"
 #include "platform/windows/Menu.h"
@@ -134,9 +135,7 @@ bool CRZTMSOfflineShippingOrderMgSubDlg::BuildRowMenu(CMenu& menu)
     if (record == nullptr)
         return false;
     RegisterWaybillRowMenu();
-    if (!menu.LoadMenu(kWaybillRowMenu))
-        return false;
-    CMenu* popup = menu.GetSubMenu(0);
+    CMenu* popup = LoadedPopup(menu, kWaybillRowMenu);
     if (popup == nullptr)
         return false;
     const CString state = record->GetValue(m_stateField);
