@@ -1,10 +1,14 @@
 #include "Tavo/tms/ListPrintItems.h"
 
 #include "Tavo/controls/Palette.h"
+#include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/core/Session.h"
+#include "Tavo/framework/dialog/MyDialog.h"
+#include "Tavo/framework/print/PrintColumnFit.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/ItemFlags.h"
 #include "Tavo/tms/CaptionedItem.h"
+#include "platform/base/CodePage.h"
 #include "src/dates/DateTime.h"
 
 #include <tuple>
@@ -105,4 +109,39 @@ void FitPrintColumnsToWidth(CControlItem& table)
         column->name_rc.SetRect(used, column->name_rc.top, used + share, column->name_rc.bottom);
         used += share;
     }
+}
+
+ListPrintPaper ChooseListPrintPaper(CMyDialog& page, bool landscape)
+{
+    ListPrintPaper paper;
+    paper.shown = page.GetSafeHwnd() != nullptr ? page.FindItem(page.m_mainListName) : nullptr;
+    paper.grid = paper.shown != nullptr ? dynamic_cast<CMyListCtrl*>(paper.shown->window) : nullptr;
+    paper.landscape =
+        landscape || (paper.grid != nullptr && ShownColumnsWidth(*paper.grid) > kPortraitListWidth);
+    paper.width = paper.landscape ? 2970 : 2100;
+    paper.height = paper.landscape ? 2100 : 2970;
+    return paper;
+}
+
+std::string ListPrintDepartment()
+{
+    if (theSession == nullptr)
+        return {};
+    const CString& title =
+        theSession->departmentTitle.IsEmpty() ? theSession->departmentName : theSession->departmentTitle;
+    return platform::Utf8ToGbkString(title.str());
+}
+
+void PlaceListPrintColumns(CMyDialog& page, CControlItem& table, const CControlItem& root, CMyListCtrl* grid,
+                           const std::function<void()>& addFixed)
+{
+    if (grid != nullptr) {
+        CopyShownListColumns(table, *grid);
+        page.AlignListColumns(&table);
+        FitPrintColumnsToPaper(table, root, grid, kSmallestListPrintPoints);
+        return;
+    }
+    addFixed();
+    page.AlignListColumns(&table);
+    FitPrintColumnsToWidth(table);
 }

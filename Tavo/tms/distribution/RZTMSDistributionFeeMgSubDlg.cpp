@@ -22,14 +22,14 @@
 namespace
 {
 
-constexpr const char* kFeeColumnsHead[] = {"accept_date",    "number",       "is_direct",
+constexpr const char* kFeeLeadColumns[] = {"accept_date",    "number",       "is_direct",
                                            "origin_station", "dest_station", "dest_station_name"};
 constexpr const char* kFeeReceivedFees[] = {
     "collect",        "v_c_collect",    "collection_fee", "v_c_collection_fee", "r_transit_fee",
     "r_freight",      "r_forklift_fee", "r_loading_fee",  "r_warehouse_in_fee", "r_other_fee",
     "r_delivery_fee", "r_total_fee",    "r_remark"};
 constexpr const char* kFeeRemark[] = {"remark"};
-constexpr auto kFeeColumns = JoinColumns(kFeeColumnsHead, kDistributionStateAndGoods, kFeeReceivedFees,
+constexpr auto kFeeColumns = JoinColumns(kFeeLeadColumns, kDistributionStateAndGoods, kFeeReceivedFees,
                                          kDistributionDeliveryFees, kDistributionCarrier, kFeeRemark);
 
 constexpr const char* kFeeEditedColumns[] = {"r_freight",          "r_forklift_fee", "r_loading_fee",

@@ -7,11 +7,11 @@
 namespace
 {
 
-constexpr const char* kDistributionColumnsHead[] = {"accept_date", "number", "origin_station", "dest_station",
+constexpr const char* kDistributionLeadColumns[] = {"accept_date", "number", "origin_station", "dest_station",
                                                     "dest_station_name"};
 constexpr const char* kDistributionPaymentsAndRemark[] = {"collect_freight", "collection_fee", "remark"};
 constexpr auto kDistributionColumns =
-    JoinColumns(kDistributionColumnsHead, kDistributionStateAndGoods, kDistributionCarrier,
+    JoinColumns(kDistributionLeadColumns, kDistributionStateAndGoods, kDistributionCarrier,
                 kDistributionDeliveryFees, kDistributionPaymentsAndRemark);
 
 constexpr const char* kDistributionEditedColumns[] = {
