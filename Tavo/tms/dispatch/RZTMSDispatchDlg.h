@@ -9,6 +9,7 @@
 #include "Tavo/framework/forms/FormFields.h"
 #include "Tavo/framework/forms/RZBaseDlg.h"
 #include "Tavo/schema/registry/ControlItem.h"
+#include "Tavo/tms/dispatch/UnitColumns.h"
 
 #include <memory>
 #include <span>
@@ -22,11 +23,7 @@ class CRZTMSDispatchDlg : public CRZBaseDlg
 {
   public:
     static constexpr const char* kShareHolder = "fee_share_type";
-    // A default line column and its width in 23rds of the grid.
-    struct LineColumn {
-        const char* name;
-        int units;
-    };
+    using LineColumn = UnitColumn;
 
     CRZTMSDispatchDlg(CWnd* pParentWnd, const char* table, const char* caption);
     ~CRZTMSDispatchDlg() override;

@@ -197,16 +197,7 @@ void CRZTMSRowsFeeEditorDlg::ApplyFeeShareTypes()
 
 void CRZTMSRowsFeeEditorDlg::BuildListColumns(CControlItem* list)
 {
-    if (list == nullptr)
-        return;
-    const UITableDef* layout = theTableContainer.FindUITable(list->ui_table.str());
-    if (layout == nullptr)
-        return;
-    const double unit = list->value_rc.Width() / (GetSafeHwnd() != nullptr ? 23.0 : 22.0);
-    for (const auto& column : m_shape.columns) {
-        if (CControlItem* item = AddTableItem(list, layout, column.name))
-            item->name_rc = CRect(0, 0, static_cast<int>(column.units * unit), 0);
-    }
+    AddUnitColumns(*this, list, m_shape.columns);
 }
 
 void CRZTMSRowsFeeEditorDlg::SetupEditableColumns(CControlItem* list)

@@ -19,6 +19,7 @@
 #include "Tavo/schema/registry/TableContainer.h"
 #include "Tavo/schema/registry/UITableDef.h"
 #include "Tavo/store/EntryPoints.h"
+#include "Tavo/tms/EditorBottomBar.h"
 #include "Tavo/tms/RecordPaths.h"
 #include "Tavo/tms/drayage/DrayageFreightShare.h"
 #include "platform/base/CodePage.h"
@@ -271,16 +272,7 @@ void CRZTMSDrayageOrderDlg::CompleteForm(CControlItem* form)
     const int width = m_requestedWidth > 0 ? m_requestedWidth : 1200;
     const int height = m_requestedHeight > 0 ? m_requestedHeight : 700;
     const int y = height - kCaptionBand - 40;
-    CControlItem* bar = form->FindItemSz("bottom_bar");
-    if (bar == nullptr) {
-        bar = new CControlItem;
-        bar->name = "bottom_bar";
-        bar->type = "bar";
-        bar->bk_color = kPaletteGrey219Back;
-        form->AddChild(bar);
-    }
-    bar->name_rc.SetRect(2, y - 8, width - 2, y + 38);
-    bar->value_rc = bar->name_rc;
+    PlaceEditorBottomBar(*form, width, y);
 }
 
 void CRZTMSDrayageOrderDlg::AddLineButtons()

@@ -57,3 +57,14 @@ bool IsPartOfTotal(const CControlItem* total, const CString& name)
     return std::any_of(parts.begin(), parts.end(),
                        [&](const CControlItem* part) { return part->name == name; });
 }
+
+void UseOrderMoneyFormLook(CControlItem& form, int valueFontSize)
+{
+    form.name_font_name = "微软雅黑";
+    form.value_font_name = "微软雅黑";
+    form.name_font_size = 9;
+    form.value_font_size = valueFontSize;
+    form.value_font_weight = 800;
+    form.namealign = kAlignCenter;
+    form.valuealign = kAlignCenter;
+}

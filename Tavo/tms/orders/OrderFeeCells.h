@@ -30,3 +30,6 @@ void PlaceOrderFeeRows(CMyDialog& dialog, CControlItem& form, const UITableDef* 
                        const OrderFeeCells& cells);
 // Whether the field of that name is one of the parts the total item adds up; false without a total.
 [[nodiscard]] bool IsPartOfTotal(const CControlItem* total, const CString& name);
+// The look of an order's money form: captions in 微软雅黑 9 over values in bold 微软雅黑 of the
+// size, both centred in their cells.
+void UseOrderMoneyFormLook(CControlItem& form, int valueFontSize);

@@ -46,13 +46,7 @@ void CRZTMSOrderIncomeDlg::BuildLayout()
     form->table_name = kTable;
     form->type = "table";
     form->db_type = "table";
-    form->name_font_name = "微软雅黑";
-    form->value_font_name = "微软雅黑";
-    form->name_font_size = 9;
-    form->value_font_size = 11;
-    form->value_font_weight = 800;
-    form->namealign = kAlignCenter;
-    form->valuealign = kAlignCenter;
+    UseOrderMoneyFormLook(*form, 11);
     AddItem(form);
     (void)form->AddHiddenId("id", CString());
     const struct {

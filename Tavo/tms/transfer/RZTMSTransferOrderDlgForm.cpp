@@ -13,6 +13,7 @@
 #include "Tavo/schema/registry/UITableDef.h"
 #include "Tavo/store/EntryPoints.h"
 #include "Tavo/tms/CaptionedItem.h"
+#include "Tavo/tms/EditorBottomBar.h"
 #include "Tavo/tms/transfer/TransferTexts.h"
 
 #include <algorithm>
@@ -649,17 +650,7 @@ void CRZTMSTransferOrderDlg::AddSmallButtons(CControlItem* form, CControlItem* w
     x += w + 8;
     if (m_editNew)
         AddButtonItem("small_button", "拆单", kCmdSplitLine, x, y, w, h)->name = "separate_bill";
-    CControlItem* bar = form->FindItemSz("bottom_bar");
-    if (bar == nullptr) {
-        bar = new CControlItem;
-        bar->name = "bottom_bar";
-        bar->type = "bar";
-        bar->bk_color = kPaletteGrey219Back;
-        form->AddChild(bar);
-    }
-    const int yb = height - kCaptionBand - kButtonBand + 13;
-    bar->name_rc.SetRect(2, yb - 8, width - 2, yb + 38);
-    bar->value_rc = bar->name_rc;
+    PlaceEditorBottomBar(*form, width, height - kCaptionBand - kButtonBand + 13);
 }
 
 void CRZTMSTransferOrderDlg::AddButtonsAndUnits()

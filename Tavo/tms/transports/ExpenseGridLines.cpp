@@ -6,6 +6,7 @@
 #include "Tavo/core/Session.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
+#include "Tavo/framework/dialog/FittedOpenArgs.h"
 #include "Tavo/framework/dialog/MyDialog.h"
 #include "Tavo/framework/dialog/MyDialogShared.h"
 #include "Tavo/framework/items/FormItem.h"
@@ -98,11 +99,7 @@ bool Total(CMyDialog& dialog, CMyListCtrl& grid, CString& total)
 void AddChosenFeeTypes(CMyDialog& dialog, CControlItem& list, CMyListCtrl& grid)
 {
     CAPPParamItem chosen;
-    DialogOpenArgs args;
-    args.owner = &dialog;
-    const CSize size = dialog.FitSizeToScreen(580, 640);
-    args.width = size.cx;
-    args.height = size.cy;
+    DialogOpenArgs args = FittedOpenArgs(dialog, 580, 640);
     args.resultTree = &chosen;
     std::unique_ptr<CMyDialog> chooser = CreateDialogByName("CFleetAddFeeItemDlg", args);
     if (chooser == nullptr)

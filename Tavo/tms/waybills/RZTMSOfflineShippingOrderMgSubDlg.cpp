@@ -5,6 +5,7 @@
 #include "Tavo/framework/dialog/ActingRows.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
+#include "Tavo/framework/dialog/FittedOpenArgs.h"
 #include "Tavo/framework/dialog/Permissions.h"
 #include "Tavo/framework/dialog/PopupMenuRows.h"
 #include "Tavo/framework/lists/ListLayoutPlan.h"
@@ -169,11 +170,7 @@ int CRZTMSOfflineShippingOrderMgSubDlg::OnCommandId(int code, int id)
     switch (id) {
     case kCmdEditRemarks:
     case kCmdMenuEditRemarks: {
-        const CSize size = FitSizeToScreen(400, 600);
-        DialogOpenArgs args;
-        args.owner = this;
-        args.width = size.cx;
-        args.height = size.cy;
+        DialogOpenArgs args = FittedOpenArgs(*this, 400, 600);
         args.SetField("remark_type", "shipping_order");
         (void)OpenDialogModal("CRemarkMgDlg", args);
         return 1;
