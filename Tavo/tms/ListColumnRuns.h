@@ -15,6 +15,13 @@ inline constexpr const char* kRemarkColumn[] = {"remark"};
 inline constexpr auto kWaybillPartyRun =
     JoinColumns(kWaybillReceiptAndConsignor, kPartyColumns, kRemarkColumn);
 inline constexpr const auto& kWaybillPartyColumns = kRowsOf<kWaybillPartyRun>;
+// The receipt requirement, the parties and the remark.
+inline constexpr const char* kReceiptRequireColumn[] = {"receipt_require"};
+inline constexpr auto kReceiptPartyRun = JoinColumns(kReceiptRequireColumn, kPartyColumns, kRemarkColumn);
+inline constexpr const auto& kReceiptPartyColumns = kRowsOf<kReceiptPartyRun>;
+// The goods, how much of them, how they are delivered, and the waybill's total.
+inline constexpr const char* kGoodsDeliveryAndTotal[] = {"goods_name", "package_name",  "piece",    "weight",
+                                                         "volume",     "delivery_type", "total_fee"};
 // How a waybill is paid: its settlement and each of its payments.
 inline constexpr const char* kWaybillPaymentColumns[] = {
     "settlement_type", "prepay", "owed", "receipt_pay", "monthly", "card", "collect", "collection_fee"};

@@ -1,9 +1,14 @@
 #include "Tavo/tms/ListPrintItems.h"
 
 #include "Tavo/controls/Palette.h"
+#include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/core/Session.h"
+#include "Tavo/framework/dialog/MyDialog.h"
+#include "Tavo/framework/print/PrintColumnFit.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/ItemFlags.h"
+#include "Tavo/tms/CaptionedItem.h"
+#include "platform/base/CodePage.h"
 #include "src/dates/DateTime.h"
 
 #include <tuple>
@@ -11,18 +16,10 @@
 CControlItem* AddListPrintItem(CControlItem& parent, const char* name, const char* caption, const char* kind,
                                const char* valueKind, const CRect& captionRect, const CRect& valueRect)
 {
-    auto* item = new CControlItem;
-    item->name = name;
-    item->displayname = caption;
-    item->type = kind;
-    item->db_type = valueKind;
+    CControlItem* item = NewCaptionedItem(name, caption, kind, valueKind);
     item->name_rc = captionRect;
     item->value_rc = valueRect;
-    if (!parent.AddChild(item)) {
-        delete item;
-        return nullptr;
-    }
-    return item;
+    return AddedOrDropped(parent, item);
 }
 
 void AddListPrintFooter(CControlItem& root, int width, int height)
@@ -57,11 +54,7 @@ void AddDispatchSignatureBar(CControlItem& form, int left, int right, int top, i
     for (const auto& [name, caption, from, to] :
          {std::tuple{"op_name", "制单人：", left, left + 400},
           std::tuple{"driver_name", "送货人：", right - 350, right + 50}}) {
-        auto* text = new CControlItem;
-        text->name = name;
-        text->displayname = caption;
-        text->type = "text";
-        text->db_type = "string";
+        CControlItem* text = NewCaptionedItem(name, caption, "text", "string");
         text->name_rc.SetRect(from, top, to, top + 50);
         text->value_rc = text->name_rc;
         text->namealign = kAlignTop | kAlignLeft;
@@ -116,4 +109,39 @@ void FitPrintColumnsToWidth(CControlItem& table)
         column->name_rc.SetRect(used, column->name_rc.top, used + share, column->name_rc.bottom);
         used += share;
     }
+}
+
+ListPrintPaper ChooseListPrintPaper(CMyDialog& page, bool landscape)
+{
+    ListPrintPaper paper;
+    paper.shown = page.GetSafeHwnd() != nullptr ? page.FindItem(page.m_mainListName) : nullptr;
+    paper.grid = paper.shown != nullptr ? dynamic_cast<CMyListCtrl*>(paper.shown->window) : nullptr;
+    paper.landscape =
+        landscape || (paper.grid != nullptr && ShownColumnsWidth(*paper.grid) > kPortraitListWidth);
+    paper.width = paper.landscape ? 2970 : 2100;
+    paper.height = paper.landscape ? 2100 : 2970;
+    return paper;
+}
+
+std::string ListPrintDepartment()
+{
+    if (theSession == nullptr)
+        return {};
+    const CString& title =
+        theSession->departmentTitle.IsEmpty() ? theSession->departmentName : theSession->departmentTitle;
+    return platform::Utf8ToGbkString(title.str());
+}
+
+void PlaceListPrintColumns(CMyDialog& page, CControlItem& table, const CControlItem& root, CMyListCtrl* grid,
+                           const std::function<void()>& addFixed)
+{
+    if (grid != nullptr) {
+        CopyShownListColumns(table, *grid);
+        page.AlignListColumns(&table);
+        FitPrintColumnsToPaper(table, root, grid, kSmallestListPrintPoints);
+        return;
+    }
+    addFixed();
+    page.AlignListColumns(&table);
+    FitPrintColumnsToWidth(table);
 }

@@ -2,6 +2,7 @@
 
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/ItemFlags.h"
+#include "Tavo/tms/ListItem.h"
 
 CRZTMSOrderLinesDlg::CRZTMSOrderLinesDlg(CWnd* pParentWnd, const OrderLinesShape& shape)
     : CRZBaseDlg(kEmptyTemplate, pParentWnd), m_shape(shape)
@@ -19,13 +20,7 @@ CRZTMSOrderLinesDlg::CRZTMSOrderLinesDlg(CWnd* pParentWnd, const OrderLinesShape
 BOOL CRZTMSOrderLinesDlg::OnInitDialog()
 {
     UseRequestedSizeForLayout();
-    auto* list = new CControlItem;
-    list->type = "list";
-    list->db_type = "table";
-    list->name = m_shape.list;
-    list->table_name = m_shape.table;
-    list->ui_table = m_shape.uiTable;
-    list->displayname = m_shape.listCaption;
+    CControlItem* list = NewListItem(m_shape.list, m_shape.table, m_shape.uiTable, m_shape.listCaption);
     const int left = m_buttonMargin[0];
     const CRect captionRect(left, kListTop - 24, left + 120, kListTop);
     if (m_shape.ownColumns) {

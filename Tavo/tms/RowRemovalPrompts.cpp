@@ -13,13 +13,13 @@ CString StoredRowDeleteQuestion(const CString& number)
     return question;
 }
 
-bool AskRejectRemark(CWnd* owner, CString& remark)
+bool AskRejectRemark(CWnd* owner, CString& remark, CSize size)
 {
     CInputNameDlg prompt(owner);
     prompt.m_captionText = "拒收备注";
     prompt.m_label = "拒收备注";
     prompt.m_lengthLimit = 128;
-    prompt.SetDialogSize(400, 320);
+    prompt.SetDialogSize(size.cx, size.cy);
     if (prompt.DoModal() != IDOK)
         return false;
     // The prompt holds GBK; the request carries UTF-8.

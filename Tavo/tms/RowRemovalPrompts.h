@@ -3,6 +3,7 @@
 // of a stored row and the remark of a rejection.
 
 #include "platform/base/CString.h"
+#include "platform/base/Geometry.h"
 
 class CWnd;
 
@@ -10,6 +11,6 @@ class CWnd;
 // service sends it), the plain question without one; the number is shown, never a format.
 CString StoredRowDeleteQuestion(const CString& number);
 
-// The 拒收备注 prompt over owner; false when cancelled, else the remark typed (UTF-8, as the
-// request carries it).
-bool AskRejectRemark(CWnd* owner, CString& remark);
+// The 拒收备注 prompt over owner, of the size given; false when cancelled, else the remark typed
+// (UTF-8, as the request carries it).
+bool AskRejectRemark(CWnd* owner, CString& remark, CSize size = CSize(400, 320));

@@ -2,6 +2,7 @@
 
 #include "Tavo/controls/grid/ItemColors.h"
 #include "Tavo/schema/registry/ControlItem.h"
+#include "Tavo/tms/ListItem.h"
 #include "src/params/ParamItem.h"
 #include "src/text/StrUtil.h"
 
@@ -11,13 +12,7 @@ CControlItem* PlaceTmsPageGrid(CRZMainClientSubDlg& page, const TmsPageGrid& gri
 {
     CControlItem* list = page.FindItem(grid.name);
     if (list == nullptr) {
-        list = new CControlItem;
-        list->type = "list";
-        list->db_type = "table";
-        list->name = grid.name;
-        list->table_name = grid.table;
-        list->ui_table = grid.uiTable;
-        list->displayname = grid.caption;
+        list = NewListItem(grid.name, grid.table, grid.uiTable, grid.caption);
         list->fmt |= grid.fmt;
         page.PlaceQueryItem(list, x, y);
         page.AddItem(list);

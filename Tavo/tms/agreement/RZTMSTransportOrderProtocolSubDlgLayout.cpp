@@ -3,6 +3,7 @@
 // fields the record and the save need, the defaults, the clauses text and the goods list.
 
 #include "Tavo/schema/registry/ItemFlags.h"
+#include "Tavo/tms/CaptionedItem.h"
 #include "Tavo/tms/agreement/RZTMSTransportOrderProtocolSubDlg.h"
 
 #include "Tavo/controls/Palette.h"
@@ -57,15 +58,7 @@ constexpr AgreementHidden kAgreementHidden[] = {
 
 CControlItem* AgreementChild(CControlItem* root, const char* name, const char* kind, const char* dbType)
 {
-    auto* item = new CControlItem;
-    item->name = name;
-    item->type = kind;
-    item->db_type = dbType;
-    if (!root->AddChild(item)) {
-        delete item;
-        return nullptr;
-    }
-    return item;
+    return AddedOrDropped(*root, NewCaptionedItem(name, "", kind, dbType));
 }
 
 CControlItem* DirectChild(CControlItem* root, const char* name)

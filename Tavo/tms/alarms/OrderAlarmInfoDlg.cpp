@@ -4,6 +4,7 @@
 #include "Tavo/tms/alarms/OrderAlarmInfoDlg.h"
 
 #include "Tavo/framework/dialog/DialogEnvironment.h"
+#include "Tavo/framework/items/FormItem.h"
 #include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/TableContainer.h"
@@ -69,11 +70,7 @@ void COrderAlarmInfoDlg::BuildForm()
     if (FindItem(kTable) != nullptr)
         return;
     UseRequestedSizeForLayout();
-    auto* form = new CControlItem;
-    form->name = kTable;
-    form->table_name = kTable;
-    form->type = "container";
-    form->db_type = "table";
+    CControlItem* form = NewFormItem(kTable, "container");
     AddItem(form);
     const OrderAlarmForm alarm{.form = form,
                                .table = theTableContainer.FindTable(kTable),

@@ -6,8 +6,10 @@
 #include "Tavo/framework/dialog/ActingRows.h"
 #include "Tavo/framework/dialog/MyDialogShared.h"
 #include "Tavo/framework/items/ItemWindows.h"
+#include "Tavo/framework/pickers/PickerLists.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
+#include "Tavo/tms/ListItem.h"
 #include "src/params/ParamItem.h"
 #include "src/text/StrUtil.h"
 
@@ -38,22 +40,13 @@ BOOL COrderAlarmListDlg::OnInitDialog()
     const int height = m_requestedHeight > 0 ? m_requestedHeight : 720;
     (void)AddButtonItem("small_button", "取消告警", kCmdInvalidateForm, left + 200, top, 70, 22);
 
-    auto* list = new CControlItem;
-    list->name = kList;
-    list->displayname = "告警信息列表：";
-    list->ui_table = "ui_order_error";
-    list->table_name = kTable;
-    list->type = "list";
-    list->db_type = "table";
+    CControlItem* list = NewListItem(kList, kTable, "ui_order_error", "告警信息列表：");
     list->row_height = kAlarmRowHeight;
     // Tick boxes in the first column: the ticked alarms are the ones 取消告警 cancels.
     list->fmt |= kFmtListCheckBoxes;
     list->name_rc.SetRect(left, top, width - left, top + kAlarmCaptionHeight);
     list->value_rc.SetRect(left, top + kAlarmCaptionHeight, width - left, height - 20 - m_captionHeight - 20);
-    AddItem(list);
-    CreateItem(list);
-    AlignListColumns(list);
-    GetOrAddTableContainer(*list);
+    AddPickerList(*this, list);
 
     CRZBaseDlg::OnInitDialog();
     RecalcLayout();

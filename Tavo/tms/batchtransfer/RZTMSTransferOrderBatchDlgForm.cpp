@@ -10,6 +10,8 @@
 #include "Tavo/schema/registry/TableContainer.h"
 #include "Tavo/schema/registry/UITableDef.h"
 #include "Tavo/store/EntryPoints.h"
+#include "Tavo/tms/FramedField.h"
+#include "Tavo/tms/ListItem.h"
 
 #include <string>
 #include <utility>
@@ -150,11 +152,7 @@ void CRZTMSTransferOrderBatchDlg::BuildForm()
     for (CControlItem* child : form->GetChildren()) {
         if (child->type.IsEmpty())
             continue;
-        child->namealign = kAlignRight;
-        child->fmt |= kFmtFramed;
-        if (child->type != ControlKind::Combo && child->type != ControlKind::Date &&
-            child->type != ControlKind::DateTime)
-            child->fmt |= kFmtTransparent;
+        FrameField(*child);
     }
 }
 
@@ -314,13 +312,7 @@ void CRZTMSTransferOrderBatchDlg::AddBatchOptionsRow(const BatchForm& layout)
 void CRZTMSTransferOrderBatchDlg::AddBatchGrid(const BatchForm& layout)
 {
     const int margin = layout.margin;
-    auto* list = new CControlItem;
-    list->name = kGrid;
-    list->displayname = "中转货物列表:";
-    list->type = "list";
-    list->db_type = "table";
-    list->table_name = kTable;
-    list->ui_table = kLayout;
+    CControlItem* list = NewListItem(kGrid, kTable, kLayout, "中转货物列表:");
     list->name_rc.SetRect(margin, layout.top + 160, margin + 200, layout.top + 180);
     list->value_rc.SetRect(margin, layout.top + 180, layout.width - margin - 3,
                            layout.height - kButtonBand - kCaptionBand);

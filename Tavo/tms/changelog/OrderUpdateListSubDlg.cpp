@@ -7,6 +7,7 @@
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/framework/forms/ChildPageTemplate.h"
 #include "Tavo/schema/registry/ControlItem.h"
+#include "Tavo/tms/ListItem.h"
 #include "src/params/ParamItem.h"
 
 #include <iterator>
@@ -59,12 +60,7 @@ void COrderUpdateListSubDlg::BuildList()
     const int width = m_requestedWidth > 0 ? m_requestedWidth : 780;
     const int height = m_requestedHeight > 0 ? m_requestedHeight : 540;
     const int u = (width - 20) / 9;
-    auto* list = new CControlItem;
-    list->name = kList;
-    list->type = "list";
-    list->db_type = "table";
-    list->table_name = "RZ_OP_LOG";
-    list->ui_table = "ui_table_rz_op_log";
+    CControlItem* list = NewListItem(kList, "RZ_OP_LOG", "ui_table_rz_op_log", "");
     list->fmt |= kLogListFlags;
     const int usable = height - kLogMargin - m_captionHeight;
     list->name_rc.SetRect(kLogMargin, kLogMargin, kLogMargin, kLogMargin);

@@ -21,7 +21,9 @@
 #include "Tavo/schema/registry/TableContainer.h"
 #include "Tavo/schema/registry/UITableDef.h"
 #include "Tavo/store/LogisticsDB.h"
+#include "Tavo/tms/ListItem.h"
 #include "Tavo/tms/ListPrintItems.h"
+#include "Tavo/tms/dispatch/LineButtonSize.h"
 #include "platform/base/CodePage.h"
 #include "src/dates/DateTime.h"
 #include "src/params/ParamItem.h"
@@ -362,27 +364,12 @@ void CRZTMSDispatchDlg::ShowFormWithLines(CControlItem* form, const char* table,
 
 void CRZTMSDispatchDlg::AddLineColumns(CControlItem* list, std::span<const LineColumn> columns)
 {
-    if (list == nullptr)
-        return;
-    const UITableDef* layout = theTableContainer.FindUITable(list->ui_table.str());
-    if (layout == nullptr)
-        return;
-    const double unit = list->value_rc.Width() / (GetSafeHwnd() != nullptr ? 23.0 : 22.0);
-    for (const LineColumn& column : columns) {
-        if (CControlItem* item = AddTableItem(list, layout, column.name))
-            item->name_rc = CRect(0, 0, static_cast<int>(column.units * unit), 0);
-    }
+    AddUnitColumns(*this, list, columns);
 }
 
 CControlItem* CRZTMSDispatchDlg::NewLinesItem(const char* table, const char* uiTable) const
 {
-    auto* lines = new CControlItem;
-    lines->name = m_mainListName;
-    lines->type = "list";
-    lines->db_type = "table";
-    lines->table_name = table;
-    lines->ui_table = uiTable;
-    return lines;
+    return NewListItem(m_mainListName, table, uiTable, "");
 }
 
 CControlItem* CRZTMSDispatchDlg::AddLineList(const char* table, const char* uiTable, int margin, int y,
@@ -424,11 +411,7 @@ void CRZTMSDispatchDlg::AddPrintLines(CControlItem* form, const char* table, con
 
 void CRZTMSDispatchDlg::AddLineButtons(const CControlItem& list, bool damageButtons)
 {
-    int w = 64;
-    int h = 24;
-    MeasureButtonText("small_button", "短信通知", w, h, nullptr);
-    w = std::max(w, 64);
-    h = std::max(h, 24);
+    const auto [w, h] = LineButtonSize(*this);
     const int right = list.value_rc.right;
     const int y = list.value_rc.bottom + 2;
     int x = right - 9 * w - 64;

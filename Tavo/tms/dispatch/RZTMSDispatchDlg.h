@@ -9,6 +9,7 @@
 #include "Tavo/framework/forms/FormFields.h"
 #include "Tavo/framework/forms/RZBaseDlg.h"
 #include "Tavo/schema/registry/ControlItem.h"
+#include "Tavo/tms/dispatch/UnitColumns.h"
 
 #include <memory>
 #include <span>
@@ -22,11 +23,7 @@ class CRZTMSDispatchDlg : public CRZBaseDlg
 {
   public:
     static constexpr const char* kShareHolder = "fee_share_type";
-    // A default line column and its width in 23rds of the grid.
-    struct LineColumn {
-        const char* name;
-        int units;
-    };
+    using LineColumn = UnitColumn;
 
     CRZTMSDispatchDlg(CWnd* pParentWnd, const char* table, const char* caption);
     ~CRZTMSDispatchDlg() override;
@@ -141,6 +138,8 @@ class CRZTMSDispatchDlg : public CRZBaseDlg
     void AddBottomButtons(int width, int height, int printCommand);
     void AddNotice(int width, int height);
     void AddLine(std::unique_ptr<CRZTable> record);
+    // Each T order of the reply as a new line that carries it (the order's id as its order_id).
+    void AddTOrderLines(const CAPPParamItem& rows);
     void WriteLineFee(int rowId, const char* fee, const CString& text, bool notify);
     // The shared fee whose line cell the grid's editor is typing in (empty when none): its
     // share waits until the cell is left, as writing the share would put the caret back.

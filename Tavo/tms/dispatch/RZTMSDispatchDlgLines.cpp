@@ -99,7 +99,12 @@ void CRZTMSDispatchDlg::FillListFromReply(CControlItem* list, CAPPParamItem* row
         return;
     }
     // The T order a new transport was dispatched from becomes its first line, as a picked one.
-    for (const auto& row : rows->children) {
+    AddTOrderLines(*rows);
+}
+
+void CRZTMSDispatchDlg::AddTOrderLines(const CAPPParamItem& rows)
+{
+    for (const auto& row : rows.children) {
         if (row->name != "item")
             continue;
         auto record = std::make_unique<CRZTable>();

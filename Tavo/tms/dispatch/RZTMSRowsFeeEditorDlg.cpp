@@ -5,6 +5,7 @@
 
 #include "Tavo/tms/dispatch/RZTMSRowsFeeEditorDlg.h"
 #include "Tavo/framework/dialog/FittedOpenArgs.h"
+#include "Tavo/tms/RowAsRecord.h"
 #include "Tavo/tms/RowRemovalPrompts.h"
 
 #include "Tavo/controls/Palette.h"
@@ -196,16 +197,7 @@ void CRZTMSRowsFeeEditorDlg::ApplyFeeShareTypes()
 
 void CRZTMSRowsFeeEditorDlg::BuildListColumns(CControlItem* list)
 {
-    if (list == nullptr)
-        return;
-    const UITableDef* layout = theTableContainer.FindUITable(list->ui_table.str());
-    if (layout == nullptr)
-        return;
-    const double unit = list->value_rc.Width() / (GetSafeHwnd() != nullptr ? 23.0 : 22.0);
-    for (const auto& column : m_shape.columns) {
-        if (CControlItem* item = AddTableItem(list, layout, column.name))
-            item->name_rc = CRect(0, 0, static_cast<int>(column.units * unit), 0);
-    }
+    AddUnitColumns(*this, list, m_shape.columns);
 }
 
 void CRZTMSRowsFeeEditorDlg::SetupEditableColumns(CControlItem* list)
@@ -261,14 +253,7 @@ void CRZTMSRowsFeeEditorDlg::ShowRowInForm(CControlItem* form, CAPPParamItem* ro
         CRZBaseDlg::ShowRowInForm(form, row);
         return;
     }
-    FormatRecord(row);
-    m_record.ClearValues();
-    m_record.LoadFromItem(row);
-    ++m_changeLock;
-    item_windows::ClearAll(*form);
-    const std::unique_ptr<CAPPParamItem> shown(m_record.ToItem(true));
-    form->SetValuesFromParams(shown.get());
-    --m_changeLock;
+    ShowRowAsRecord(*this, *form, *row);
     if (CAPPParamItem* rows = row->FindChild(m_rowsList)) {
         if (CMyListCtrl* grid = RowsGrid())
             grid->DeleteAllItems();

@@ -4,6 +4,7 @@
 // by the department's share types.
 
 #include "Tavo/framework/forms/RZBaseDlg.h"
+#include "Tavo/tms/dispatch/UnitColumns.h"
 
 #include <initializer_list>
 #include <memory>
@@ -15,10 +16,7 @@ class CRZTable;
 // What sets one rows-and-fees editor apart from another: its grid's default columns and typed
 // cells, the key a row must carry and the fees a new row starts at zero.
 struct RowsEditorShape {
-    struct Column {
-        const char* name;
-        int units; // width in 23rds of the grid
-    };
+    using Column = UnitColumn;
     std::span<const Column> columns;
     std::span<const char* const> editedCells;
     const char* rowKey; // a row without a positive one is never added

@@ -9,12 +9,15 @@
 #include "Tavo/core/Session.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
+#include "Tavo/framework/dialog/FittedOpenArgs.h"
 #include "Tavo/framework/dialog/MyDialogShared.h"
 #include "Tavo/framework/dialog/Permissions.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/ItemFlags.h"
 #include "Tavo/schema/registry/RZTable.h"
 #include "Tavo/schema/registry/RZTableContainer.h"
+#include "Tavo/tms/ListItem.h"
+#include "Tavo/tms/dispatch/LineButtonSize.h"
 #include "Tavo/tms/dispatch/LineFreight.h"
 #include "Tavo/tms/goodspicker/PickStowedGoods.h"
 #include "platform/base/CodePage.h"
@@ -47,12 +50,8 @@ void CRZTMSRowsFeeEditorDlg::OnQueryFinished(int code, const char* tag)
 
 std::vector<std::unique_ptr<CRZTable>> CRZTMSRowsFeeEditorDlg::PickStockRows(int mode, const char* extraField)
 {
-    DialogOpenArgs args;
-    args.owner = this;
+    DialogOpenArgs args = FittedOpenArgs(*this, 1200, 900);
     args.mode = mode;
-    const CSize size = FitSizeToScreen(1200, 900);
-    args.width = size.cx;
-    args.height = size.cy;
     args.SetField("department_id", m_record.GetValue("department_id"));
     if (extraField != nullptr)
         args.SetField(extraField, m_record.GetValue(extraField));
@@ -206,12 +205,7 @@ void CRZTMSRowsFeeEditorDlg::StyleFormFields(CControlItem& form, COLORREF back)
 
 CControlItem* CRZTMSRowsFeeEditorDlg::AddRowsGridItem(const char* uiTable, const CRect& rect)
 {
-    auto* rows = new CControlItem;
-    rows->name = m_rowsList;
-    rows->type = "list";
-    rows->db_type = "table";
-    rows->table_name = m_rowsList;
-    rows->ui_table = uiTable;
+    CControlItem* rows = NewListItem(m_rowsList, m_rowsList, uiTable, "");
     rows->fmt = kFmtNumeric | kFmtOwnColumns | kFmtFramed;
     rows->grid_color = kPaletteGrey153GridLine;
     rows->name_rc.SetRect(rect.left, rect.top, rect.right, rect.top);
@@ -227,11 +221,7 @@ CControlItem* CRZTMSRowsFeeEditorDlg::AddRowsGridItem(const char* uiTable, const
 
 void CRZTMSRowsFeeEditorDlg::AddRowButtons(const CControlItem& list)
 {
-    int w = 64;
-    int h = 24;
-    MeasureButtonText("small_button", "短信通知", w, h, nullptr);
-    w = std::max(w, 64);
-    h = std::max(h, 24);
+    const auto [w, h] = LineButtonSize(*this);
     const int right = list.value_rc.right;
     const int y = list.value_rc.bottom + 4;
     int x = right - 9 * w - 64;

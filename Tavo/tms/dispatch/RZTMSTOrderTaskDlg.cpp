@@ -2,6 +2,7 @@
 // supplier or business type brings, the picker's filters and the lines' cells.
 
 #include "Tavo/tms/dispatch/RZTMSTOrderTaskDlg.h"
+#include "Tavo/tms/RecordPaths.h"
 #include "Tavo/tms/RowRemovalPrompts.h"
 
 #include "Tavo/controls/Palette.h"
@@ -18,9 +19,9 @@
 CRZTMSTOrderTaskDlg::CRZTMSTOrderTaskDlg(CWnd* pParentWnd) : CRZTMSDispatchDlg(pParentWnd, kTable, "发包信息")
 {
     m_mainListName = kLines;
-    m_apiPaths[kPathMainQuery] = "/api/v1/OrderTask/query";
-    m_apiPaths[kPathInsert] = "/api/v1/OrderTask/insert";
-    m_apiPaths[kPathUpdate] = "/api/v1/OrderTask/update";
+    TakeRecordPaths(*this, {.query = "/api/v1/OrderTask/query",
+                            .insert = "/api/v1/OrderTask/insert",
+                            .update = "/api/v1/OrderTask/update"});
     m_apiPaths[kPathInvalidate] = "/api/v1/OrderTask/invalid";
     // The T orders' own quantities measure the shares; shared cells are written quietly.
     m_dispatchedMeasures = false;
@@ -132,15 +133,7 @@ void CRZTMSTOrderTaskDlg::FillListFromReply(CControlItem* list, CAPPParamItem* r
     if (list != nullptr && rows != nullptr && list->name == kLines && Editable()) {
         if (offset == 0)
             ClearLines();
-        for (const auto& row : rows->children) {
-            if (row->name != "item")
-                continue;
-            auto record = std::make_unique<CRZTable>();
-            record->LoadFromItem(row.get());
-            record->SetValue("order_id", record->GetValue("id"));
-            record->RemoveValue("id");
-            AddLine(std::move(record));
-        }
+        AddTOrderLines(*rows);
         return;
     }
     CRZTMSDispatchDlg::FillListFromReply(list, rows, offset);

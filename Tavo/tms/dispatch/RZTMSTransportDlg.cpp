@@ -3,6 +3,7 @@
 
 #include "Tavo/tms/dispatch/RZTMSTransportDlg.h"
 #include "Tavo/controls/Palette.h"
+#include "Tavo/tms/RecordPaths.h"
 #include "Tavo/tms/RowRemovalPrompts.h"
 #include "Tavo/tms/dispatch/TransportFeeShare.h"
 
@@ -47,9 +48,9 @@ CRZTMSTransportDlg::CRZTMSTransportDlg(CWnd* pParentWnd)
     : CRZTMSDispatchDlg(pParentWnd, kTable, "运输节点信息")
 {
     m_mainListName = "transport_relate_order";
-    m_apiPaths[kPathMainQuery] = "/api/v1/transport/query";
-    m_apiPaths[kPathInsert] = "/api/v1/transport/insert";
-    m_apiPaths[kPathUpdate] = "/api/v1/transport/update";
+    TakeRecordPaths(*this, {.query = "/api/v1/transport/query",
+                            .insert = "/api/v1/transport/insert",
+                            .update = "/api/v1/transport/update"});
     m_apiPaths[kPathInvalidate] = "/api/v1/transport/invalid";
     m_apiPaths[kPathDelete] = "/api/v1/transport/order/delete";
 }

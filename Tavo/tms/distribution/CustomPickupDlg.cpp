@@ -4,6 +4,7 @@
 #include "Tavo/framework/dialog/DateOffsets.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
+#include "Tavo/framework/items/FormItem.h"
 #include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
@@ -171,11 +172,7 @@ void CCustomPickupDlg::BuildLayout()
     layout.narrowValue = layout.cellWidth - layout.captionWidth - 4;
     const bool taking = IsTaking();
 
-    auto* form = new CControlItem;
-    form->name = m_tableName;
-    form->table_name = m_tableName;
-    form->type = "container";
-    form->db_type = "table";
+    CControlItem* form = NewFormItem(m_tableName, "container");
     AddItem(form);
     for (const char* hidden : {"id", "department_id"}) {
         CControlItem* item = form->AddItem(hidden, "", "", "id", "id", 0);

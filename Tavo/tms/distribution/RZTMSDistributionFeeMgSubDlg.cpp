@@ -11,6 +11,8 @@
 #include "Tavo/framework/dialog/PopupMenuRows.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
+#include "Tavo/tms/LoadedPopup.h"
+#include "Tavo/tms/distribution/DistributionColumns.h"
 #include "platform/windows/Menu.h"
 #include "src/numbers/FixedPoint.h"
 
@@ -20,52 +22,15 @@
 namespace
 {
 
-constexpr const char* kFeeColumns[] = {"accept_date",
-                                       "number",
-                                       "is_direct",
-                                       "origin_station",
-                                       "dest_station",
-                                       "dest_station_name",
-                                       "shipping_order_state",
-                                       "receipt_state",
-                                       "consignee_name",
-                                       "consignee_contact",
-                                       "consignee_phone",
-                                       "goods_name",
-                                       "package_name",
-                                       "piece",
-                                       "weight",
-                                       "volume",
-                                       "collect",
-                                       "v_c_collect",
-                                       "collection_fee",
-                                       "v_c_collection_fee",
-                                       "r_transit_fee",
-                                       "r_freight",
-                                       "r_forklift_fee",
-                                       "r_loading_fee",
-                                       "r_warehouse_in_fee",
-                                       "r_other_fee",
-                                       "r_delivery_fee",
-                                       "r_total_fee",
-                                       "r_remark",
-                                       "d_remark",
-                                       "d_total_fee",
-                                       "d_delivery_fee",
-                                       "ts_total_fee",
-                                       "d_freight",
-                                       "d_forklift_fee",
-                                       "d_loading_fee",
-                                       "d_warehouse_in_fee",
-                                       "d_other_fee",
-                                       "d_damaged_fee",
-                                       "vehicle_number",
-                                       "driver_name",
-                                       "driver_phone",
-                                       "carrier_name",
-                                       "carrier_phone",
-                                       "arrived_time",
-                                       "remark"};
+constexpr const char* kFeeLeadColumns[] = {"accept_date",    "number",       "is_direct",
+                                           "origin_station", "dest_station", "dest_station_name"};
+constexpr const char* kFeeReceivedFees[] = {
+    "collect",        "v_c_collect",    "collection_fee", "v_c_collection_fee", "r_transit_fee",
+    "r_freight",      "r_forklift_fee", "r_loading_fee",  "r_warehouse_in_fee", "r_other_fee",
+    "r_delivery_fee", "r_total_fee",    "r_remark"};
+constexpr const char* kFeeRemark[] = {"remark"};
+constexpr auto kFeeColumns = JoinColumns(kFeeLeadColumns, kDistributionStateAndGoods, kFeeReceivedFees,
+                                         kDistributionDeliveryFees, kDistributionCarrier, kFeeRemark);
 
 constexpr const char* kFeeEditedColumns[] = {"r_freight",          "r_forklift_fee", "r_loading_fee",
                                              "r_warehouse_in_fee", "r_other_fee",    "r_transit_fee",
@@ -210,9 +175,7 @@ void CRZTMSDistributionFeeMgSubDlg::OnListRowChanged(WPARAM listId, LPARAM lPara
 bool CRZTMSDistributionFeeMgSubDlg::BuildRowMenu(CMenu& menu)
 {
     RegisterDistributionFeeMenu();
-    if (!menu.LoadMenu(kRowMenu))
-        return false;
-    CMenu* popup = menu.GetSubMenu(0);
+    CMenu* popup = LoadedPopup(menu, kRowMenu);
     if (popup == nullptr)
         return false;
     const CRZTable* row = CurrentRow();

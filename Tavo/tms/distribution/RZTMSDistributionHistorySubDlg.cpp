@@ -12,7 +12,9 @@
 #include "Tavo/schema/registry/ItemFlags.h"
 #include "Tavo/schema/registry/RZTable.h"
 #include "Tavo/schema/registry/TableContainer.h"
+#include "Tavo/tms/ListColumnRuns.h"
 #include "Tavo/tms/TmsListPageSetup.h"
+#include "Tavo/tms/distribution/DistributionColumns.h"
 #include "Tavo/tms/distribution/DistributionPageParts.h"
 #include "Tavo/tms/waybills/WaybillSession.h"
 #include "src/numbers/FixedPoint.h"
@@ -30,78 +32,29 @@ constexpr int kStockPageY = 8;
 constexpr int kStockRowHeight = 32;
 constexpr int kStockListY = kStockPageY + 45 + kListCaptionHeight;
 
-constexpr const char* kDeliveryStockColumns[] = {"accept_date",
-                                                 "number",
-                                                 "origin_station",
-                                                 "dest_station",
-                                                 "dispatch_station_name",
-                                                 "shipping_order_state",
-                                                 "t_number",
-                                                 "vehicle_number",
-                                                 "driver_name",
-                                                 "consignee_name",
-                                                 "consignee_contact",
-                                                 "consignee_phone",
-                                                 "consignee_address",
-                                                 "goods_name",
-                                                 "package_name",
-                                                 "piece",
-                                                 "weight",
-                                                 "volume",
-                                                 "delivery_type",
-                                                 "total_fee",
-                                                 "prepay",
-                                                 "receipt_pay",
-                                                 "monthly",
-                                                 "card",
-                                                 "owed",
-                                                 "collect",
-                                                 "collection_fee",
-                                                 "delivery_fee",
-                                                 "pickup_fee",
-                                                 "remark",
-                                                 "consignor_name",
-                                                 "consignor_contact",
-                                                 "consignor_phone"};
+constexpr const char* kDeliveryStockLeadColumns[] = {
+    "accept_date",          "number",          "origin_station",   "dest_station", "dispatch_station_name",
+    "shipping_order_state", "t_number",        "vehicle_number",   "driver_name",  "consignee_name",
+    "consignee_contact",    "consignee_phone", "consignee_address"};
+constexpr const char* kDeliveryStockTailColumns[] = {
+    "prepay",         "receipt_pay",       "monthly",        "card",       "owed",
+    "collect",        "collection_fee",    "delivery_fee",   "pickup_fee", "remark",
+    "consignor_name", "consignor_contact", "consignor_phone"};
+constexpr auto kDeliveryStockColumns =
+    JoinColumns(kDeliveryStockLeadColumns, kGoodsDeliveryAndTotal, kDeliveryStockTailColumns);
 
 // The station pair gives way to provinces, cities and counties when the option asks for them.
-constexpr const char* kHistoryColumns[] = {"accept_date",
-                                           "number",
-                                           "note_count",
-                                           "origin_station",
-                                           "dest_station",
-                                           "t_number",
-                                           "vehicle_number",
-                                           "driver_name",
-                                           "carrier_name",
-                                           "dispatch_station_name",
-                                           "shipping_order_state",
-                                           "receipt_state",
-                                           "consignee_name",
-                                           "consignee_contact",
-                                           "consignee_phone",
-                                           "goods_name",
-                                           "package_name",
-                                           "piece",
-                                           "weight",
-                                           "volume",
-                                           "delivery_type",
-                                           "dest_delivery_type",
-                                           "freight",
-                                           "forklift_fee",
-                                           "loading_fee",
-                                           "warehouse_in_fee",
-                                           "enter_door_fee",
-                                           "upstairs_fee",
-                                           "package_fee",
-                                           "road_fee",
-                                           "other_fee",
-                                           "total_fee",
-                                           "collect",
-                                           "r_collect_freight",
-                                           "collection_fee",
-                                           "r_collection_fee",
-                                           "remark"};
+constexpr const char* kHistoryLeadColumns[] = {
+    "accept_date", "number",         "note_count",  "origin_station", "dest_station",
+    "t_number",    "vehicle_number", "driver_name", "carrier_name",   "dispatch_station_name"};
+constexpr const char* kHistoryTailColumns[] = {
+    "delivery_type", "dest_delivery_type", "freight",        "forklift_fee",
+    "loading_fee",   "warehouse_in_fee",   "enter_door_fee", "upstairs_fee",
+    "package_fee",   "road_fee",           "other_fee",      "total_fee",
+    "collect",       "r_collect_freight",  "collection_fee", "r_collection_fee",
+    "remark"};
+constexpr auto kHistoryColumns =
+    JoinColumns(kHistoryLeadColumns, kDistributionStateAndGoods, kHistoryTailColumns);
 
 // The stock buttons; 取消自提 and 自提信息 in history mode only. A button shows with its right, and
 // its command, from a key or a post too, runs only then.

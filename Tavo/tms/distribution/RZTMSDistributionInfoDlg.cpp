@@ -1,6 +1,7 @@
 #include "Tavo/tms/distribution/RZTMSDistributionInfoDlg.h"
 
 #include "Tavo/framework/dialog/MyDialogShared.h"
+#include "Tavo/framework/items/FormItem.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/TableContainer.h"
 #include "src/params/ParamItem.h"
@@ -36,19 +37,9 @@ void CRZTMSDistributionInfoDlg::BuildFeeForm()
     const UITableDef* table = theTableContainer.FindUITable("ui_table_rz_distribution_fee");
     CControlItem* form = FindItem(kTable);
     if (form == nullptr) {
-        form = new CControlItem;
-        form->name = kTable;
-        form->table_name = kTable;
-        form->type = "container";
-        form->db_type = "table";
-        auto* waybill = new CControlItem;
-        waybill->name = "shipping_order_id";
-        waybill->type = "id";
-        waybill->db_type = "id";
-        waybill->value = m_record.GetValue("shipping_order_id");
-        waybill->default_value = waybill->value;
-        if (!form->AddChild(waybill))
-            delete waybill;
+        form = NewFormItem(kTable, "container");
+        (void)AddHiddenField(*form, "shipping_order_id", m_record.GetValue("shipping_order_id"),
+                             HiddenOnReset::KeepsValue);
         AddItem(form);
     }
     AddDepartmentItem(form);

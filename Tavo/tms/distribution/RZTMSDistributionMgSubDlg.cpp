@@ -2,44 +2,17 @@
 
 #include "Tavo/tms/distribution/RZTMSDistributionMgSubDlg.h"
 #include "Tavo/framework/dialog/Commands.h"
+#include "Tavo/tms/distribution/DistributionColumns.h"
 
 namespace
 {
 
-constexpr const char* kDistributionColumns[] = {"accept_date",
-                                                "number",
-                                                "origin_station",
-                                                "dest_station",
-                                                "dest_station_name",
-                                                "shipping_order_state",
-                                                "receipt_state",
-                                                "consignee_name",
-                                                "consignee_contact",
-                                                "consignee_phone",
-                                                "goods_name",
-                                                "package_name",
-                                                "piece",
-                                                "weight",
-                                                "volume",
-                                                "vehicle_number",
-                                                "driver_name",
-                                                "driver_phone",
-                                                "carrier_name",
-                                                "carrier_phone",
-                                                "arrived_time",
-                                                "d_remark",
-                                                "d_total_fee",
-                                                "d_delivery_fee",
-                                                "ts_total_fee",
-                                                "d_freight",
-                                                "d_forklift_fee",
-                                                "d_loading_fee",
-                                                "d_warehouse_in_fee",
-                                                "d_other_fee",
-                                                "d_damaged_fee",
-                                                "collect_freight",
-                                                "collection_fee",
-                                                "remark"};
+constexpr const char* kDistributionLeadColumns[] = {"accept_date", "number", "origin_station", "dest_station",
+                                                    "dest_station_name"};
+constexpr const char* kDistributionPaymentsAndRemark[] = {"collect_freight", "collection_fee", "remark"};
+constexpr auto kDistributionColumns =
+    JoinColumns(kDistributionLeadColumns, kDistributionStateAndGoods, kDistributionCarrier,
+                kDistributionDeliveryFees, kDistributionPaymentsAndRemark);
 
 constexpr const char* kDistributionEditedColumns[] = {
     "r_total_fee",        "r_freight",         "r_forklift_fee",   "r_loading_fee",

@@ -19,6 +19,8 @@
 #include "Tavo/schema/registry/TableContainer.h"
 #include "Tavo/schema/registry/UITableDef.h"
 #include "Tavo/store/EntryPoints.h"
+#include "Tavo/tms/EditorBottomBar.h"
+#include "Tavo/tms/RecordPaths.h"
 #include "Tavo/tms/drayage/DrayageFreightShare.h"
 #include "platform/base/CodePage.h"
 #include "src/params/ParamItem.h"
@@ -115,9 +117,9 @@ void CRZTMSDrayageOrderDlg::ConfigurePaths()
 {
     // The model is decided once: a right that changes later does not move an open run.
     const char* prefix = m_v1 ? "/api/v1/" : "/api/";
-    m_apiPaths[kPathMainQuery] = CString(prefix) + "queryRZDrayageOrder";
-    m_apiPaths[kPathInsert] = CString(prefix) + "insertRZDrayageOrder";
-    m_apiPaths[kPathUpdate] = CString(prefix) + "updateRZDrayageOrder";
+    TakeRecordPaths(*this, {.query = CString(prefix) + "queryRZDrayageOrder",
+                            .insert = CString(prefix) + "insertRZDrayageOrder",
+                            .update = CString(prefix) + "updateRZDrayageOrder"});
     m_apiPaths[kPathInvalidate] = CString(prefix) + "invalidRZDrayageOrder";
     m_apiPaths[kPathDelete] = "/api/deleteRZDrayageOrderRelateGoods";
 }
@@ -270,16 +272,7 @@ void CRZTMSDrayageOrderDlg::CompleteForm(CControlItem* form)
     const int width = m_requestedWidth > 0 ? m_requestedWidth : 1200;
     const int height = m_requestedHeight > 0 ? m_requestedHeight : 700;
     const int y = height - kCaptionBand - 40;
-    CControlItem* bar = form->FindItemSz("bottom_bar");
-    if (bar == nullptr) {
-        bar = new CControlItem;
-        bar->name = "bottom_bar";
-        bar->type = "bar";
-        bar->bk_color = kPaletteGrey219Back;
-        form->AddChild(bar);
-    }
-    bar->name_rc.SetRect(2, y - 8, width - 2, y + 38);
-    bar->value_rc = bar->name_rc;
+    PlaceEditorBottomBar(*form, width, y);
 }
 
 void CRZTMSDrayageOrderDlg::AddLineButtons()

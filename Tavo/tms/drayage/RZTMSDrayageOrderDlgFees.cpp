@@ -2,6 +2,7 @@
 // totals from the grid, the freight shared by the chosen mode, lines removed, the save request,
 // a saved run shown again, modify mode and the reactions to chosen values.
 
+#include "Tavo/tms/RowAsRecord.h"
 #include "Tavo/tms/RowRemovalPrompts.h"
 #include "Tavo/tms/drayage/RZTMSDrayageOrderDlg.h"
 
@@ -366,14 +367,7 @@ void CRZTMSDrayageOrderDlg::ShowRowInForm(CControlItem* form, CAPPParamItem* row
         CRZBaseDlg::ShowRowInForm(form, row);
         return;
     }
-    FormatRecord(row);
-    m_record.ClearValues();
-    m_record.LoadFromItem(row);
-    ++m_changeLock;
-    item_windows::ClearAll(*form);
-    const std::unique_ptr<CAPPParamItem> shown(m_record.ToItem(true));
-    form->SetValuesFromParams(shown.get());
-    --m_changeLock;
+    ShowRowAsRecord(*this, *form, *row);
     if (CAPPParamItem* lines = row->FindChild(kLineTable))
         CRZBaseDlg::FillListFromReply(Goods(), lines, 0);
 }

@@ -119,12 +119,8 @@ void CRZTMSDrayageOrderDlg::FillListFromReply(CControlItem* list, CAPPParamItem*
 void CRZTMSDrayageOrderDlg::OnAdd(int /*code*/, int /*id*/)
 {
     const CString kind = m_record.GetValue("transport_type");
-    DialogOpenArgs args;
-    args.owner = this;
+    DialogOpenArgs args = FittedOpenArgs(*this, 1300, 900);
     args.mode = IsPickupRun() ? 3 : 4;
-    const CSize size = FitSizeToScreen(1300, 900);
-    args.width = size.cx;
-    args.height = size.cy;
     const bool useLine = theSession != nullptr && theSession->useLine;
     if (useLine && (kind == "delivery" || kind == "delivery_2"))
         args.SetField("line_name", GetItemValue(m_tableName.str().c_str(), "line_name"));

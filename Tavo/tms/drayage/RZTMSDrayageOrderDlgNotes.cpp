@@ -5,6 +5,7 @@
 #include "Tavo/framework/dialog/Commands.h"
 #include "Tavo/framework/items/FormItem.h"
 #include "Tavo/schema/registry/ItemFlags.h"
+#include "Tavo/tms/CaptionedItem.h"
 #include "Tavo/tms/drayage/RZTMSDrayageOrderDlg.h"
 
 #include "Tavo/controls/Palette.h"
@@ -215,11 +216,7 @@ class NoteBuilder
 
     CControlItem* SharedTypeField(int x, int y, const char* caption, COLORREF captionColor)
     {
-        auto* shared = new CControlItem;
-        shared->name = "shared_type";
-        shared->displayname = caption;
-        shared->type = "combo";
-        shared->db_type = "string";
+        CControlItem* shared = NewCaptionedItem("shared_type", caption, "combo", "string");
         shared->length = 16;
         shared->fmt = kFmtCoded | kFmtReadOnly;
         shared->valuealign = kAlignLeft;

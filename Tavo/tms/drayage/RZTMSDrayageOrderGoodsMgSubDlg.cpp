@@ -1,37 +1,15 @@
 #include "Tavo/tms/drayage/RZTMSDrayageOrderGoodsMgSubDlg.h"
 
+#include "Tavo/tms/drayage/DrayageGoodsColumns.h"
+
 namespace
 {
 
-constexpr const char* kGoodsPageColumns[] = {"dispatch_time",
-                                             "number",
-                                             "do_number",
-                                             "department_name",
-                                             "is_reconciled",
-                                             "vehicle_number",
-                                             "driver_name",
-                                             "transport_type",
-                                             "drayage_order_state",
-                                             "consignee_name",
-                                             "consignee_contact",
-                                             "consignee_phone",
-                                             "goods_name",
-                                             "r_piece",
-                                             "package_name",
-                                             "r_weight",
-                                             "r_volume",
-                                             "d_total_fee",
-                                             "collection_fee",
-                                             "collect_freight",
-                                             "d_freight_fee",
-                                             "d_forklift_fee",
-                                             "d_loading_fee",
-                                             "d_warehouse_in_fee",
-                                             "d_other_fee",
-                                             "d_damaged_fee",
-                                             "d_increase_fee",
-                                             "d_decrease_fee",
-                                             "remark"};
+constexpr const char* kGoodsPageFees[] = {"collection_fee", "collect_freight", "d_freight_fee",
+                                          "d_forklift_fee", "d_loading_fee",   "d_warehouse_in_fee",
+                                          "d_other_fee",    "d_damaged_fee",   "d_increase_fee",
+                                          "d_decrease_fee", "remark"};
+constexpr auto kGoodsPageColumns = JoinColumns(kDrayageGoodsLineHead, kGoodsPageFees);
 
 // A line is emptied or refused while its run is on the road or has arrived; each command by its
 // button's right, however it is started.

@@ -54,24 +54,14 @@ void CRZTMSDrayageV1MgSubDlg::AddPrintColumns(CControlItem* list, int pageWidth)
 
 CControlItem* CRZTMSDrayageV1MgSubDlg::BuildPrintLayout(const CString& /*printType*/, int landscape)
 {
-    const CControlItem* shown = GetSafeHwnd() != nullptr ? FindItem(m_mainListName) : nullptr;
-    auto* grid = shown != nullptr ? dynamic_cast<CMyListCtrl*>(shown->window) : nullptr;
-    // A list wider on screen than a portrait page's table goes across the page.
-    if (grid != nullptr && ShownColumnsWidth(*grid) > kPortraitListWidth)
-        landscape = 1;
-    const int width = landscape ? 2970 : 2100;
-    const int height = landscape ? 2100 : 2970;
-    auto root = MakeListPrintPage(m_tableName.str().c_str(), width, height, landscape != 0, this);
+    const ListPrintPaper paper = ChooseListPrintPaper(*this, landscape != 0);
+    auto root =
+        MakeListPrintPage(m_tableName.str().c_str(), paper.width, paper.height, paper.landscape, this);
 
-    std::string heading;
-    if (theSession != nullptr) {
-        const CString& title =
-            theSession->departmentTitle.IsEmpty() ? theSession->departmentName : theSession->departmentTitle;
-        heading = platform::Utf8ToGbkString(title.str());
-    }
-    if (CControlItem* title =
-            AddListPrintItem(*root, "title", (heading + "短驳单列表").c_str(), "text", "string",
-                             CRect(100, 50, width - 100, 190), CRect(100, 50, width - 100, 190))) {
+    const std::string heading = ListPrintDepartment();
+    if (CControlItem* title = AddListPrintItem(*root, "title", (heading + "短驳单列表").c_str(), "text",
+                                               "string", CRect(100, 50, paper.width - 100, 190),
+                                               CRect(100, 50, paper.width - 100, 190))) {
         SetListPrintFont(*title, 18, 600);
         title->namealign = kAlignCenter;
     }
@@ -81,11 +71,11 @@ CControlItem* CRZTMSDrayageV1MgSubDlg::BuildPrintLayout(const CString& /*printTy
     auto* table = new CControlItem;
     table->name = m_mainListName;
     table->table_name = m_tableName;
-    if (grid != nullptr) {
-        CopyShownListColumns(*table, *grid);
-        table->fmt |= shown->fmt & kFmtListTotals;
+    if (paper.grid != nullptr) {
+        CopyShownListColumns(*table, *paper.grid);
+        table->fmt |= paper.shown->fmt & kFmtListTotals;
     } else {
-        AddPrintColumns(table, width);
+        AddPrintColumns(table, paper.width);
     }
     SetListPrintFont(*table, 9, 400);
     table->row_height = kDrayagePrintRowHeight;
@@ -94,7 +84,7 @@ CControlItem* CRZTMSDrayageV1MgSubDlg::BuildPrintLayout(const CString& /*printTy
     table->ui_table = kUiTable;
     table->displayname = "短驳单列表";
     table->name_rc.SetRect(100, 190, 100, 190);
-    table->value_rc.SetRect(100, 190, width - 100, height - 70);
+    table->value_rc.SetRect(100, 190, paper.width - 100, paper.height - 70);
     for (int i = 0; i < table->GetChildCount(); ++i) {
         CControlItem* column = table->GetChild(i);
         column->name_rc.top = 0;
@@ -109,11 +99,11 @@ CControlItem* CRZTMSDrayageV1MgSubDlg::BuildPrintLayout(const CString& /*printTy
     if (table != nullptr) {
         AlignListColumns(table);
         // Each shown column as wide as what it prints, never a cut caption or cell.
-        if (grid != nullptr)
-            FitPrintColumnsToPaper(*table, *root, grid, kSmallestListPrintPoints);
+        if (paper.grid != nullptr)
+            FitPrintColumnsToPaper(*table, *root, paper.grid, kSmallestListPrintPoints);
         else
             FitPrintColumnsToWidth(*table);
     }
-    AddListPrintFooter(*root, width, height);
+    AddListPrintFooter(*root, paper.width, paper.height);
     return root.release();
 }

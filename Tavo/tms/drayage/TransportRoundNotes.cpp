@@ -11,6 +11,7 @@
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/TableContainer.h"
 #include "Tavo/schema/registry/UITableDef.h"
+#include "Tavo/tms/CaptionedItem.h"
 #include "Tavo/tms/drayage/NoteTitle.h"
 
 #include <vector>
@@ -201,11 +202,8 @@ class RoundNoteBuilder
 
     void SharedType(int x, int y)
     {
-        auto* shared = new CControlItem;
-        shared->name = "shared_type";
-        shared->displayname = m_pickup ? "提运费分摊:" : "送货费分摊:";
-        shared->type = "combo";
-        shared->db_type = "string";
+        CControlItem* shared =
+            NewCaptionedItem("shared_type", m_pickup ? "提运费分摊:" : "送货费分摊:", "combo", "string");
         shared->length = 16;
         shared->fmt = kFmtCoded | kFmtReadOnly;
         shared->valuealign = kAlignLeft;

@@ -1,7 +1,9 @@
 #include "Tavo/tms/drilldown/DrillDownEditor.h"
 
+#include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/framework/dialog/DialogMap.h"
 #include "Tavo/framework/dialog/MyDialog.h"
+#include "Tavo/framework/forms/RZBaseDlg.h"
 
 namespace
 {
@@ -60,4 +62,20 @@ bool CDrillDownEditor::Show(std::unique_ptr<CMyDialog> editor, UINT templateId)
     shown->ShowWindow(SW_SHOW);
     shown->BringWindowToTop();
     return true;
+}
+
+bool CDrillDownEditor::Open(CMyDialog& asker, const char* editorClass, int width, int height,
+                            const CString& recordId)
+{
+    if (!MakeRoom(asker))
+        return false;
+    const CSize size = asker.FitSizeToScreen(width, height);
+    DialogOpenArgs args;
+    args.width = size.cx;
+    args.height = size.cy;
+    std::unique_ptr<CMyDialog> editor = CreateDialogByName(editorClass, args);
+    if (!editor)
+        return false;
+    editor->SetRecordId(recordId);
+    return Show(std::move(editor), CRZBaseDlg::kEmptyTemplate);
 }

@@ -4,9 +4,11 @@
 #include "Tavo/tms/drilldown/DrillDownListDlg.h"
 
 #include "Tavo/framework/dialog/DialogFactory.h"
+#include "Tavo/framework/pickers/PickerLists.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
 #include "Tavo/schema/registry/TableContainer.h"
+#include "Tavo/tms/ListItem.h"
 #include "src/dates/DateTime.h"
 #include "src/params/ParamItem.h"
 #include "src/text/StrUtil.h"
@@ -54,21 +56,12 @@ void CDrillDownListDlg::BuildLayout()
     const int height = m_requestedHeight > 0 ? m_requestedHeight : 700;
     const int right = m_setup.ownRightMargin ? m_buttonMargin[2] : left;
     const int bottom = m_setup.ownBottomMargin ? m_buttonMargin[3] : 0;
-    auto* list = new CControlItem;
-    list->type = "list";
-    list->db_type = "table";
-    list->name = m_setup.list;
-    list->table_name = m_setup.table;
-    list->ui_table = m_setup.layout;
-    list->displayname = "运单列表:";
+    CControlItem* list = NewListItem(m_setup.list, m_setup.table, m_setup.layout, "运单列表:");
     // The list's own columns, not every column of its layout.
     list->fmt |= kFmtOwnColumns;
     list->name_rc.SetRect(left, top, left + 100, top + kDrillDownCaptionHeight);
     list->value_rc.SetRect(left, top + kDrillDownCaptionHeight, width - right - 4, height - bottom - 40);
-    AddItem(list);
-    CreateItem(list);
-    AlignListColumns(list);
-    GetOrAddTableContainer(*list);
+    AddPickerList(*this, list);
     m_mainListName = m_setup.list;
     AddLayoutButtons(list, true);
     AlignListColumns(list);
@@ -79,8 +72,8 @@ void CDrillDownListDlg::BuildLayout()
 void CDrillDownListDlg::BuildListColumns(CControlItem* list)
 {
     const UITableDef* layout = theTableContainer.FindUITable(list->ui_table.str());
-    for (size_t i = 0; i < m_setup.columnCount; ++i)
-        (void)AddTableItem(list, layout, m_setup.columns[i]);
+    for (const char* column : m_setup.columns)
+        (void)AddTableItem(list, layout, column);
 }
 
 void CDrillDownListDlg::QueryDocuments()
@@ -105,15 +98,5 @@ void CDrillDownListDlg::OnListActivate(int /*code*/, int /*listId*/)
     const CString id = row->GetValue("id");
     if (!IsPositiveIntString(id.str()))
         return;
-    if (!m_editor.MakeRoom(*this))
-        return;
-    DialogOpenArgs args;
-    const CSize size = FitSizeToScreen(EditorWidth(), m_setup.editorHeight);
-    args.width = size.cx;
-    args.height = size.cy;
-    std::unique_ptr<CMyDialog> editor = CreateDialogByName(m_setup.editorClass, args);
-    if (!editor)
-        return;
-    editor->SetRecordId(id);
-    (void)m_editor.Show(std::move(editor), kEmptyTemplate);
+    (void)m_editor.Open(*this, m_setup.editorClass, EditorWidth(), m_setup.editorHeight, id);
 }

@@ -7,8 +7,8 @@
 #include "Tavo/framework/forms/RZBaseDlg.h"
 #include "Tavo/tms/drilldown/DrillDownEditor.h"
 
-#include <cstddef>
 #include <memory>
+#include <span>
 
 struct DialogOpenArgs;
 
@@ -26,8 +26,7 @@ class CDrillDownListDlg : public CRZBaseDlg
         const char* layout;
         const char* queryPath;
         const char* unpaidPath;
-        const char* const* columns;
-        size_t columnCount;
+        std::span<const char* const> columns;
         const char* editorClass;
         int editorWidth;
         int editorHeight;

@@ -4,8 +4,12 @@
 #include "Tavo/tms/drilldown/RZTMSDrayageOrderGoodsListDlg.h"
 
 #include "Tavo/framework/dialog/DialogFactory.h"
+#include "Tavo/framework/lists/ListPageDef.h"
+#include "Tavo/framework/pickers/PickerLists.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/TableContainer.h"
+#include "Tavo/tms/ListItem.h"
+#include "Tavo/tms/drayage/DrayageGoodsColumns.h"
 #include "src/dates/DateTime.h"
 #include "src/params/ParamItem.h"
 #include "src/text/StrUtil.h"
@@ -13,46 +17,12 @@
 namespace
 {
 
-constexpr const char* kDrayageGoodsColumns[] = {
-    "dispatch_time",
-    "number",
-    "do_number",
-    "department_name",
-    "is_reconciled",
-    "vehicle_number",
-    "driver_name",
-    "transport_type",
-    "drayage_order_state",
-    "consignee_name",
-    "consignee_contact",
-    "consignee_phone",
-    "goods_name",
-    "r_piece",
-    "package_name",
-    "r_weight",
-    "r_volume",
-    "d_total_fee",
-    "v_d_total_fee",
-    "collection_fee",
-    "collect_freight",
-    "d_freight_fee",
-    "v_d_freight_fee",
-    "d_forklift_fee",
-    "v_d_forklift_fee",
-    "d_loading_fee",
-    "v_d_loading_fee",
-    "d_warehouse_in_fee",
-    "v_d_warehouse_in_fee",
-    "d_other_fee",
-    "v_d_other_fee",
-    "d_damaged_fee",
-    "v_d_damaged_fee",
-    "d_park_fee",
-    "v_d_park_fee",
-    "d_customs_fee",
-    "v_d_customs_fee",
-    "remark",
-};
+constexpr const char* kDrayageGoodsPaidFees[] = {
+    "v_d_total_fee",        "collection_fee",   "collect_freight", "d_freight_fee",   "v_d_freight_fee",
+    "d_forklift_fee",       "v_d_forklift_fee", "d_loading_fee",   "v_d_loading_fee", "d_warehouse_in_fee",
+    "v_d_warehouse_in_fee", "d_other_fee",      "v_d_other_fee",   "d_damaged_fee",   "v_d_damaged_fee",
+    "d_park_fee",           "v_d_park_fee",     "d_customs_fee",   "v_d_customs_fee", "remark"};
+constexpr auto kDrayageGoodsColumns = JoinColumns(kDrayageGoodsLineHead, kDrayageGoodsPaidFees);
 
 constexpr int kDrayageGoodsListTop = 40;
 
@@ -93,21 +63,12 @@ void CRZTMSDrayageOrderGoodsListDlg::BuildList()
 {
     CControlItem* list = FindItem(kList);
     if (list == nullptr) {
-        list = new CControlItem;
-        list->type = "list";
-        list->name = kList;
-        list->db_type = "table";
-        list->table_name = m_tableName;
-        list->ui_table = "ui_table_drayage_order_relate_goods";
-        list->displayname = "短驳清单:";
+        list = NewListItem(kList, m_tableName, "ui_table_drayage_order_relate_goods", "短驳清单:");
         // The list's own columns, not every column of its layout.
         list->fmt |= kFmtOwnColumns;
         list->name_rc.SetRect(m_buttonMargin[0], m_buttonMargin[1], m_buttonMargin[0] + 100,
                               m_buttonMargin[1] + 20);
-        AddItem(list);
-        CreateItem(list);
-        AlignListColumns(list);
-        GetOrAddTableContainer(*list);
+        AddPickerList(*this, list);
     }
     UseRequestedSizeForLayout();
     StretchToClient(list, m_buttonMargin[0], m_buttonMargin[1] + kDrayageGoodsListTop);

@@ -3,44 +3,21 @@
 
 #include "Tavo/tms/drilldown/RZTMSDrayageOrderListDlg.h"
 
+#include "Tavo/tms/drilldown/DrillDownColumns.h"
+
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "src/params/ParamItem.h"
 #include "src/text/StrUtil.h"
 
-#include <iterator>
-
 namespace
 {
 
-constexpr const char* kDrayageListColumns[] = {
-    "number",
-    "dispatch_time",
-    "driver_name",
-    "vehicle_number",
-    "dispatch_station_name",
-    "dest_station_name",
-    "total_fee",
-    "settlement_type",
-    "prepay",
-    "v_prepay",
-    "receipt_pay",
-    "v_receipt_pay",
-    "collect",
-    "v_collect",
-    "monthly",
-    "v_monthly",
-    "card",
-    "v_card",
-    "piece",
-    "weight",
-    "volume",
-    "consignor_name",
-    "consignor_contact",
-    "freight",
-    "consignor_phone",
-    "consignee_name",
-    "remark",
-};
+constexpr const char* kDrayageRunHead[] = {"number",         "dispatch_time",         "driver_name",
+                                           "vehicle_number", "dispatch_station_name", "dest_station_name",
+                                           "total_fee"};
+constexpr auto kDrayageListColumns =
+    JoinColumns(kDrayageRunHead, kDrillDownSettlement, kDrillDownPaidPayments, kDrillDownPaidCard,
+                kDrillDownGoodsAndParties);
 
 const CDrillDownListDlg::Setup kDrayageListSetup = {
     "短驳单查询结果",
@@ -50,7 +27,6 @@ const CDrillDownListDlg::Setup kDrayageListSetup = {
     CRZTMSDrayageOrderListDlg::kQueryPath,
     CRZTMSDrayageOrderListDlg::kUnpaidQueryPath,
     kDrayageListColumns,
-    std::size(kDrayageListColumns),
     "CRZTMSDrayageOrderDlg",
     1000,
     740,

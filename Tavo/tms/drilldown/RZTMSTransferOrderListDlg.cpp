@@ -2,48 +2,20 @@
 
 #include "Tavo/tms/drilldown/RZTMSTransferOrderListDlg.h"
 
+#include "Tavo/tms/drilldown/DrillDownColumns.h"
+
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "src/params/ParamItem.h"
-
-#include <iterator>
 
 namespace
 {
 
-constexpr const char* kTransferListColumns[] = {
-    "number",
-    "accept_date",
-    "origin_station",
-    "dest_station",
-    "goods_name",
-    "package_name",
-    "total_fee",
-    "v_total_fee",
-    "settlement_type",
-    "prepay",
-    "v_prepay",
-    "receipt_pay",
-    "v_receipt_pay",
-    "collect",
-    "v_collect",
-    "monthly",
-    "v_monthly",
-    "card",
-    "v_card",
-    "c_collect",
-    "v_c_collect",
-    "c_collection_fee",
-    "v_c_collection_fee",
-    "piece",
-    "weight",
-    "volume",
-    "consignor_name",
-    "consignor_contact",
-    "freight",
-    "consignor_phone",
-    "consignee_name",
-    "remark",
-};
+constexpr const char* kTransferTotalPaid[] = {"v_total_fee"};
+constexpr const char* kTransferCarrierPaid[] = {"c_collect", "v_c_collect", "c_collection_fee",
+                                                "v_c_collection_fee"};
+constexpr auto kTransferListColumns =
+    JoinColumns(kDrillDownWaybillHead, kTransferTotalPaid, kDrillDownSettlement, kDrillDownPaidPayments,
+                kDrillDownPaidCard, kTransferCarrierPaid, kDrillDownGoodsAndParties);
 
 const CDrillDownListDlg::Setup kTransferListSetup = {
     "中转单查询结果",
@@ -53,7 +25,6 @@ const CDrillDownListDlg::Setup kTransferListSetup = {
     CRZTMSTransferOrderListDlg::kQueryPath,
     CRZTMSTransferOrderListDlg::kUnpaidQueryPath,
     kTransferListColumns,
-    std::size(kTransferListColumns),
     "CRZTMSTransferOrderDlg",
     1000,
     740,

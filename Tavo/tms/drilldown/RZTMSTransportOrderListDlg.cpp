@@ -2,45 +2,21 @@
 
 #include "Tavo/tms/drilldown/RZTMSTransportOrderListDlg.h"
 
+#include "Tavo/tms/drilldown/DrillDownColumns.h"
+
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "src/params/ParamItem.h"
 #include "src/text/StrUtil.h"
 
-#include <iterator>
-
 namespace
 {
 
-constexpr const char* kTransportListColumns[] = {
-    "number",
-    "driver_name",
-    "vehicle_number",
-    "dispatch_time",
-    "dispatch_station_name",
-    "dest_station_name",
-    "prepay",
-    "v_prepay",
-    "receipt_pay",
-    "v_receipt_pay",
-    "collect",
-    "v_collect",
-    "monthly",
-    "v_monthly",
-    "collect_card",
-    "v_collect_card",
-    "oil_card",
-    "v_oil_card",
-    "piece",
-    "weight",
-    "volume",
-    "consignor_name",
-    "consignor_contact",
-    "freight",
-    "consignor_phone",
-    "consignee_name",
-    "remark",
-};
+constexpr const char* kTransportHead[] = {"number",        "driver_name",           "vehicle_number",
+                                          "dispatch_time", "dispatch_station_name", "dest_station_name"};
+constexpr const char* kTransportPaidCards[] = {"collect_card", "v_collect_card", "oil_card", "v_oil_card"};
+constexpr auto kTransportListColumns =
+    JoinColumns(kTransportHead, kDrillDownPaidPayments, kTransportPaidCards, kDrillDownGoodsAndParties);
 
 const CDrillDownListDlg::Setup kTransportListSetup = {
     "运输单查询结果",
@@ -50,7 +26,6 @@ const CDrillDownListDlg::Setup kTransportListSetup = {
     CRZTMSTransportOrderListDlg::kQueryPath,
     CRZTMSTransportOrderListDlg::kUnpaidQueryPath,
     kTransportListColumns,
-    std::size(kTransportListColumns),
     "CRZTMSTransportOrderDlg",
     1400,
     800,

@@ -12,6 +12,7 @@
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
 #include "Tavo/schema/registry/TableContainer.h"
+#include "Tavo/tms/ListItem.h"
 #include "src/params/ParamItem.h"
 
 #include <string_view>
@@ -90,13 +91,7 @@ void CRZTMSVerificationListDlg::BuildList()
     const int dialogHeight = m_requestedHeight > 0 ? m_requestedHeight : 700;
     CControlItem* list = FindItem(m_mainListName);
     if (list == nullptr) {
-        list = new CControlItem;
-        list->type = "list";
-        list->name = m_mainListName;
-        list->db_type = "table";
-        list->ui_table = m_uiTable;
-        list->table_name = m_tableName;
-        list->displayname = "核销记录列表:";
+        list = NewListItem(m_mainListName, m_tableName, m_uiTable, "核销记录列表:");
         list->fmt |= kFmtNumeric | kFmtListCheckBoxes | kFmtOwnColumns | kFmtFramed | kFmtColumnList |
                      kFmtListFilterRow;
         list->namealign = kAlignLeft;

@@ -3,9 +3,11 @@
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/MyDialogShared.h"
 #include "Tavo/framework/forms/FormFields.h"
+#include "Tavo/framework/items/FormItem.h"
 #include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/TableContainer.h"
+#include "Tavo/tms/RecordPaths.h"
 #include "src/dates/DateTime.h"
 #include "src/params/ParamItem.h"
 #include "src/text/StrUtil.h"
@@ -45,9 +47,9 @@ CRZTMSExceptionDlg::CRZTMSExceptionDlg(CWnd* pParentWnd) : CRZBaseDlg(kEmptyTemp
 {
     m_captionText = "异常信息";
     m_tableName = kTable;
-    m_apiPaths[kPathMainQuery] = "/api/queryRZException";
-    m_apiPaths[kPathInsert] = "/api/insertRZException";
-    m_apiPaths[kPathUpdate] = "/api/updateRZException";
+    TakeRecordPaths(*this, {.query = "/api/queryRZException",
+                            .insert = "/api/insertRZException",
+                            .update = "/api/updateRZException"});
     m_attachmentType = "exception";
     m_buttonMargin[3] = 50;
 }
@@ -65,11 +67,7 @@ void CRZTMSExceptionDlg::BuildForm()
 
     CControlItem* form = FindItem(m_tableName);
     if (form == nullptr) {
-        form = new CControlItem;
-        form->name = m_tableName;
-        form->table_name = m_tableName;
-        form->type = "container";
-        form->db_type = "table";
+        form = NewFormItem(m_tableName, "container");
         AddItem(form);
         for (const char* name : {"id", "shipping_order_id", "order_id"})
             (void)form->AddItem(name, "", m_record.GetValue(name).str().c_str(), "id", "id", 0);

@@ -7,6 +7,7 @@
 #include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
+#include "Tavo/tms/RecordPaths.h"
 #include "src/params/ParamItem.h"
 #include "src/text/StrUtil.h"
 
@@ -17,9 +18,8 @@ COrderExpenseEditor::COrderExpenseEditor(CWnd* pParentWnd, const OrderExpenseKin
 {
     m_captionText = "订单支出信息";
     m_tableName = kind.expenseTable;
-    m_apiPaths[kPathMainQuery] = kind.expenseQuery;
-    m_apiPaths[kPathInsert] = kind.expenseInsert;
-    m_apiPaths[kPathUpdate] = kind.expenseUpdate;
+    TakeRecordPaths(*this,
+                    {.query = kind.expenseQuery, .insert = kind.expenseInsert, .update = kind.expenseUpdate});
     m_buttonMargin[3] = 50;
 }
 

@@ -12,6 +12,8 @@
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
 #include "Tavo/schema/registry/TableContainer.h"
+#include "Tavo/tms/ListItem.h"
+#include "Tavo/tms/ModalEditor.h"
 #include "Tavo/tms/fees/RZCarrierContractItemDlg.h"
 #include "Tavo/tms/fees/RZCustomerContractItemDlg.h"
 #include "Tavo/tms/fees/RZTMSContractItemDlg.h"
@@ -157,9 +159,7 @@ void CRZContractDlg::OpenOilLink()
     const bool carrier = m_tableName == "RZ_CARRIER_CONTRACT" || m_tableName == "TMS_CARRIER_CONTRACT";
     ranges.m_record.SetValue("type", carrier ? "carrier" : "customer");
     ranges.m_record.SetValue("contract_id", m_record.GetValue("id"));
-    (void)ranges.DoModal();
-    if (ranges.GetSafeHwnd())
-        ranges.DestroyWindow();
+    RunModal(ranges);
 }
 
 void CRZContractDlg::OnAdd(int /*code*/, int /*id*/)
@@ -243,13 +243,7 @@ void CRZContractDlg::BuildContractHeaderAndItems(const TmsContractKind& kind, co
     const int gridTop = y - kContractHeaderRow + 66;
     CControlItem* list = FindItem(m_mainListName);
     if (list == nullptr) {
-        list = new CControlItem;
-        list->type = "list";
-        list->db_type = "table";
-        list->name = m_mainListName;
-        list->table_name = kind.itemTable;
-        list->ui_table = kind.itemUITable;
-        list->displayname = shape.listCaption;
+        list = NewListItem(m_mainListName, kind.itemTable, kind.itemUITable, shape.listCaption);
         list->fmt |= kFmtNumeric | kFmtListCheckBoxes | kFmtFramed | kFmtColumnList | kFmtListFilterRow;
         list->namealign = kAlignLeft;
         list->name_rc.SetRect(margin, gridTop, margin, gridTop);

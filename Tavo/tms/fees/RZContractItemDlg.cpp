@@ -6,6 +6,7 @@
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/ItemFlags.h"
 #include "Tavo/schema/registry/TableContainer.h"
+#include "Tavo/tms/RecordPaths.h"
 #include "Tavo/tms/fees/TmsContractKinds.h"
 
 namespace
@@ -39,9 +40,8 @@ CRZContractItemDlg::CRZContractItemDlg(CWnd* owner, const TmsContractKind& kind)
 {
     m_captionText = "零件基础信息";
     m_tableName = kind.itemTable;
-    m_apiPaths[kPathMainQuery] = kind.itemQueryPath;
-    m_apiPaths[kPathInsert] = kind.itemInsertPath;
-    m_apiPaths[kPathUpdate] = kind.itemUpdatePath;
+    TakeRecordPaths(
+        *this, {.query = kind.itemQueryPath, .insert = kind.itemInsertPath, .update = kind.itemUpdatePath});
     m_buttonMargin[3] = 50;
 }
 

@@ -7,6 +7,7 @@
 #include "Tavo/framework/dialog/RecordIds.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
+#include "Tavo/tms/ModalEditor.h"
 #include "Tavo/tms/fees/RZCarrierContractDlg.h"
 #include "Tavo/tms/fees/RZCustomerContractDlg.h"
 #include "Tavo/tms/fees/RZTMSCarrierContractDlg.h"
@@ -207,7 +208,5 @@ void CRZContractMgSubDlg::OpenContract(std::unique_ptr<CRZContractDlg> made, int
     }
     dialog.m_ownerPage = this;
     dialog.SetDialogSize(1200, 720);
-    (void)dialog.DoModal();
-    if (dialog.GetSafeHwnd())
-        dialog.DestroyWindow();
+    RunModal(dialog);
 }

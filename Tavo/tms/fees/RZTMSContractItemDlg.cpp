@@ -1,5 +1,6 @@
 #include "Tavo/tms/fees/RZTMSContractItemDlg.h"
 
+#include "Tavo/tms/RecordPaths.h"
 #include "Tavo/tms/fees/RZContractItemDlg.h"
 
 #include "Tavo/framework/forms/FormFields.h"
@@ -82,9 +83,9 @@ CRZTMSContractItemDlg::CRZTMSContractItemDlg(CWnd* owner) : CRZBaseDlg(kEmptyTem
     const TmsContractKind& carrier = TmsCarrierContractKind();
     m_captionText = "合同明细";
     m_tableName = carrier.itemTable;
-    m_apiPaths[kPathMainQuery] = carrier.itemQueryPath;
-    m_apiPaths[kPathInsert] = carrier.itemInsertPath;
-    m_apiPaths[kPathUpdate] = carrier.itemUpdatePath;
+    TakeRecordPaths(
+        *this,
+        {.query = carrier.itemQueryPath, .insert = carrier.itemInsertPath, .update = carrier.itemUpdatePath});
     m_buttonMargin[3] = 50;
 }
 
@@ -97,9 +98,8 @@ BOOL CRZTMSContractItemDlg::OnInitDialog()
 {
     const TmsContractKind& kind = IsCustomerItem() ? TmsCustomerContractKind() : TmsCarrierContractKind();
     m_tableName = kind.itemTable;
-    m_apiPaths[kPathMainQuery] = kind.itemQueryPath;
-    m_apiPaths[kPathInsert] = kind.itemInsertPath;
-    m_apiPaths[kPathUpdate] = kind.itemUpdatePath;
+    TakeRecordPaths(
+        *this, {.query = kind.itemQueryPath, .insert = kind.itemInsertPath, .update = kind.itemUpdatePath});
     BuildLayout();
     CRZBaseDlg::OnInitDialog();
     ReloadRecord(CString());

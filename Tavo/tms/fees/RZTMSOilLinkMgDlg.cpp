@@ -8,6 +8,8 @@
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
 #include "Tavo/schema/registry/RZTableContainer.h"
+#include "Tavo/tms/AppendedRow.h"
+#include "Tavo/tms/ListItem.h"
 #include "src/numbers/FixedPoint.h"
 #include "src/params/ParamItem.h"
 #include "src/text/Utf8Literal.h"
@@ -62,13 +64,7 @@ void CRZTMSOilLinkMgDlg::BuildLayout()
     const int height = m_requestedHeight > 0 ? m_requestedHeight : 500;
     CControlItem* list = FindItem(kList);
     if (list == nullptr) {
-        list = new CControlItem;
-        list->type = "list";
-        list->db_type = "table";
-        list->name = kList;
-        list->table_name = m_tableName;
-        list->ui_table = "ui_table_rz_oil_link";
-        list->displayname = "油价联动区间:";
+        list = NewListItem(kList, m_tableName, "ui_table_rz_oil_link", "油价联动区间:");
         list->name_rc.SetRect(30, t + 24, 130, t + 44);
         list->value_rc.SetRect(30, t + 44, width - 60, height - 2 * m_captionHeight - m_buttonMargin[3] - 10);
         AddItem(list);
@@ -124,19 +120,10 @@ void CRZTMSOilLinkMgDlg::AppendRangeRow(CControlItem* list)
     if (list == nullptr)
         return;
     const std::unique_ptr<CAPPParamItem> schema(list->GetListSchema());
-    CMyListCtrl* grid = ListGridOf(list);
-    if (schema == nullptr || schema->children.empty() || grid == nullptr)
+    if (schema == nullptr || schema->children.empty())
         return;
     schema->SetChildValue("oil_price", OilPriceLabel());
-    auto* record = new CRZTable;
-    record->LoadFromItem(schema.get());
-    const int rowId = AddRecordToList(record, list, -1);
-    if (rowId == 0) {
-        delete record;
-        return;
-    }
-    grid->SetCurSel(grid->GetRowIndex(rowId));
-    grid->EditFirstCell();
+    AppendRowForTyping(*this, list, *schema);
 }
 
 void CRZTMSOilLinkMgDlg::OnModify(int /*code*/, int /*id*/)

@@ -7,6 +7,7 @@
 #include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/TableContainer.h"
+#include "Tavo/tms/RecordPaths.h"
 
 namespace
 {
@@ -21,9 +22,9 @@ CRZTMSOilPriceDlg::CRZTMSOilPriceDlg(CWnd* owner) : CRZBaseDlg(kEmptyTemplate, o
 {
     m_captionText = "油价信息";
     m_tableName = kTable;
-    m_apiPaths[kPathMainQuery] = "/api/queryOilPrice";
-    m_apiPaths[kPathInsert] = "/api/insertOilPrice";
-    m_apiPaths[kPathUpdate] = "/api/updateOilPrice";
+    TakeRecordPaths(
+        *this,
+        {.query = "/api/queryOilPrice", .insert = "/api/insertOilPrice", .update = "/api/updateOilPrice"});
     m_buttonMargin[1] = 50;
     m_buttonMargin[3] = 50;
 }

@@ -4,6 +4,7 @@
 #include "Tavo/framework/dialog/PageRows.h"
 #include "Tavo/framework/lists/ListPageDef.h"
 #include "Tavo/schema/registry/ControlItem.h"
+#include "Tavo/tms/ModalEditor.h"
 #include "Tavo/tms/fees/RZTMSOilPriceDlg.h"
 #include "Tavo/tms/fees/TmsFeeListForm.h"
 
@@ -80,9 +81,7 @@ void CRZTMSOilPriceMgSubDlg::OpenOilPrice(int mode)
     if (mode == 2 || mode == 3)
         form.SetRecordId(current->GetValue("id"));
     form.SetDialogSize(400, 350);
-    (void)form.DoModal();
-    if (form.GetSafeHwnd())
-        form.DestroyWindow();
+    RunModal(form);
 }
 
 void CRZTMSOilPriceMgSubDlg::Register()

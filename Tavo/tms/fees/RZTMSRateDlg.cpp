@@ -2,8 +2,10 @@
 
 #include "Tavo/controls/Palette.h"
 #include "Tavo/framework/forms/FormFields.h"
+#include "Tavo/framework/items/FormItem.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/TableContainer.h"
+#include "Tavo/tms/RecordPaths.h"
 #include <cstdlib>
 #include <string>
 
@@ -41,9 +43,9 @@ CRZTMSRateDlg::CRZTMSRateDlg(CWnd* owner) : CRZBaseDlg(kEmptyTemplate, owner)
 {
     m_captionText = "费率信息";
     m_tableName = kTable;
-    m_apiPaths[kPathMainQuery] = "/api/queryTMSRate";
-    m_apiPaths[kPathInsert] = "/api/insertTMSRate";
-    m_apiPaths[kPathUpdate] = "/api/updateTMSRate";
+    TakeRecordPaths(
+        *this,
+        {.query = "/api/queryTMSRate", .insert = "/api/insertTMSRate", .update = "/api/updateTMSRate"});
     m_buttonMargin[3] = 50;
 }
 
@@ -89,17 +91,8 @@ void CRZTMSRateDlg::BuildLayout()
 
     CControlItem* form = FindItem(m_tableName);
     if (form == nullptr) {
-        form = new CControlItem;
-        form->name = m_tableName;
-        form->table_name = m_tableName;
-        form->type = "container";
-        form->db_type = "table";
-        auto* id = new CControlItem;
-        id->name = "id";
-        id->type = "id";
-        id->db_type = "id";
-        if (!form->AddChild(id))
-            delete id;
+        form = NewFormItem(m_tableName, "container");
+        (void)AddHiddenField(*form, "id", CString(), HiddenOnReset::Cleared);
         AddItem(form);
     }
     PlaceFormCells(*this, *form, rate.table, rate.grid, kRateKeyRows);

@@ -9,6 +9,8 @@
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
 #include "Tavo/schema/registry/RZTableContainer.h"
+#include "Tavo/tms/ListItem.h"
+#include "Tavo/tms/ModalEditor.h"
 #include "Tavo/tms/fees/RZTMSRateDlg.h"
 #include "Tavo/tms/fees/SelectTMSRateDlg.h"
 #include "src/params/ParamItem.h"
@@ -126,13 +128,7 @@ void CRZTMSRateMgDlg::BuildLayout()
     const int height = m_requestedHeight;
     CControlItem* list = FindItem(m_mainListName);
     if (list == nullptr) {
-        list = new CControlItem;
-        list->type = "list";
-        list->db_type = "table";
-        list->name = m_mainListName;
-        list->ui_table = "ui_table_tms_rate";
-        list->table_name = m_tableName;
-        list->displayname = ":";
+        list = NewListItem(m_mainListName, m_tableName, "ui_table_tms_rate", ":");
         list->fmt |= kFmtListCheckBoxes; // check boxes in the sequence cells
         list->name_rc.SetRect(m, t + 30, m, t + 30);
         list->value_rc.SetRect(m, t + 30, width - m, height - m_buttonMargin[3] - m_captionHeight - 8);
@@ -274,9 +270,7 @@ void CRZTMSRateMgDlg::OpenTariff(int mode)
             return;
         editor.m_record.SetValue("id", id);
     }
-    (void)editor.DoModal();
-    if (editor.GetSafeHwnd())
-        editor.DestroyWindow();
+    RunModal(editor);
 }
 
 void CRZTMSRateMgDlg::DeleteRecord(int /*code*/, int /*id*/)

@@ -11,6 +11,7 @@
 #include "Tavo/framework/pickers/SelectDestStationDlg.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/TableContainer.h"
+#include "Tavo/tms/ListItem.h"
 #include "Tavo/tms/loading/DispatchVehicle.h"
 #include "Tavo/tms/loading/RZTMSSmartDispatchSubDlg.h"
 #include "Tavo/tms/loading/RZTMSSmartDispatchVehicleSubDlg.h"
@@ -154,13 +155,8 @@ void CRZTMSSmartDispatchLoadingGoodsSubDlg::OnLayout()
     const int top = std::max(m_headerHeight + m_topMargin, m_topMargin + kCaptionLine);
     CControlItem* list = FindItem(kList);
     if (list == nullptr && GetSafeHwnd() != nullptr) {
-        list = new CControlItem;
-        list->name = kList;
-        list->type = "list";
-        list->db_type = "table";
-        list->displayname = "货物列表:";
-        list->ui_table = "uk_table_rz_transport_order_relate_goods";
-        list->table_name = "RZ_TRANSPORT_ORDER_RELATE_GOODS";
+        list = NewListItem(kList, "RZ_TRANSPORT_ORDER_RELATE_GOODS",
+                           "uk_table_rz_transport_order_relate_goods", "货物列表:");
         list->fmt |= kFmtOwnColumns | kFmtListCheckBoxes;
         list->name_rc.SetRect(m_leftMargin, top - 22, m_leftMargin + 120, top);
         list->value_rc.SetRect(m_leftMargin, top, client.Width() - 1, client.Height() - m_buttonMargin[2]);

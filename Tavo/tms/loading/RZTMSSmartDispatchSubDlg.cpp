@@ -81,7 +81,7 @@ const ListPageDef kSmartDispatchPage{.table = "RZ_SHIPPING_ORDER",
 } // namespace
 
 CRZTMSSmartDispatchSubDlg::CRZTMSSmartDispatchSubDlg(CWnd* pParentWnd)
-    : CRZTMSMainClientSubDlg(pParentWnd, kSmartDispatchPage)
+    : CWaitingWaybillsPage(pParentWnd, kSmartDispatchPage, kList, "origin")
 {
     m_buttonMargin[0] = 2;
 }

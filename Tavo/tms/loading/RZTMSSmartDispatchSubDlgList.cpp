@@ -1,5 +1,5 @@
-// The waiting list of the workbench: its columns and query, the lookups that merge single
-// waybills in by id, and the change events that cause them.
+// The waiting list of the workbench: its query, and the lookups of single waybills that come back
+// to it.
 
 #include "Tavo/tms/loading/RZTMSSmartDispatchSubDlg.h"
 
@@ -8,9 +8,6 @@
 #include "Tavo/framework/dialog/MyDialogShared.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
-#include "Tavo/schema/registry/RZTableContainer.h"
-#include "Tavo/tms/OrderEventWaybills.h"
-#include "Tavo/tms/WaitingWaybillRows.h"
 #include "src/params/ParamItem.h"
 #include "src/text/StrUtil.h"
 
@@ -46,49 +43,11 @@ void CRZTMSSmartDispatchSubDlg::AddQueryType(CAPPParamItem* params)
         params->SetChildValue("rz_query_type", kinds);
 }
 
-CMyListCtrl* CRZTMSSmartDispatchSubDlg::WaitingGrid() const
-{
-    return ListGridOf(FindItem(kList));
-}
-
 CRZTable* CRZTMSSmartDispatchSubDlg::SelectedWaybill() const
 {
     CMyListCtrl* grid = WaitingGrid();
     const int rowId = grid != nullptr ? grid->GetSelectedItem() : 0;
     return rowId != 0 ? grid->GetItemData(rowId) : nullptr;
-}
-
-void CRZTMSSmartDispatchSubDlg::FillListFromReply(CControlItem* list, CAPPParamItem* rows, int offset)
-{
-    if (offset == 0 && list != nullptr && list->name == kList)
-        m_waitingRows.Clear();
-    CRZTMSMainClientSubDlg::FillListFromReply(list, rows, offset);
-}
-
-void CRZTMSSmartDispatchSubDlg::FormatRow(CMyListCtrl* grid, int rowId, CRZTable* record)
-{
-    CRZTMSMainClientSubDlg::FormatRow(grid, rowId, record);
-    if (record != nullptr && grid == WaitingGrid())
-        m_waitingRows.Note(rowId, *record);
-}
-
-void CRZTMSSmartDispatchSubDlg::ApplyReplyRows(CControlItem* list, CAPPParamItem* items)
-{
-    CMyListCtrl* grid = list != nullptr && list->name == kList ? WaitingGrid() : nullptr;
-    CRZTableContainer* container = grid != nullptr ? FindTableContainer(list->name) : nullptr;
-    if (container == nullptr || items == nullptr) {
-        CRZTMSMainClientSubDlg::ApplyReplyRows(list, items);
-        return;
-    }
-    m_waitingRows.Merge(*this, *grid, *container, *items);
-    UpdateButtons();
-}
-
-void CRZTMSSmartDispatchSubDlg::FormatRecord(CAPPParamItem* row)
-{
-    CRZTMSMainClientSubDlg::FormatRecord(row);
-    if (row != nullptr)
-        SetDaysInStock(*row);
 }
 
 void CRZTMSSmartDispatchSubDlg::RequeryWaybill(const CRZTable& record)
@@ -104,37 +63,6 @@ void CRZTMSSmartDispatchSubDlg::RequeryWaybillId(const CString& waybillId)
     params.AddChild("id", waybillId.str());
     params.AddChild("department_id", SessionOrDefaults().departmentId.str());
     SendLookupQuery(m_apiPaths[kPathMainQuery], kList, &params, 0, 1);
-}
-
-void CRZTMSSmartDispatchSubDlg::OnRecordChanged(const CString& eventName, CAPPParamItem* row)
-{
-    RouteRecordEvent(eventName, row);
-}
-
-void CRZTMSSmartDispatchSubDlg::OnRecordInvalidated(const CString& eventName, CAPPParamItem* row)
-{
-    RouteRecordEvent(eventName, row);
-}
-
-void CRZTMSSmartDispatchSubDlg::RefreshEventRow(const CString& eventName, CAPPParamItem* row)
-{
-    if (eventName == "rz_transport_order" || eventName == "rz_transfer_order")
-        RouteRecordEvent(eventName, row);
-    else
-        CRZTMSMainClientSubDlg::RefreshEventRow(eventName, row);
-}
-
-void CRZTMSSmartDispatchSubDlg::RouteRecordEvent(const CString& eventName, CAPPParamItem* row)
-{
-    if (eventName == "rz_shipping_order") {
-        CRZTMSMainClientSubDlg::RefreshEventRow(eventName, row);
-        return;
-    }
-    CAPPParamItem params;
-    if (!WaybillsOfOrderEvent(eventName, row, m_queryType, params))
-        return;
-    params.AddChild("site_type", "origin");
-    SendLookupQuery("/api/queryRZSOrder", kList, &params, 0, GetPageSize());
 }
 
 void CRZTMSSmartDispatchSubDlg::UpdateVehicleInfo(const CRZTable& record)

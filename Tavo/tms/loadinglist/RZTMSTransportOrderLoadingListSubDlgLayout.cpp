@@ -3,6 +3,7 @@
 // gets, and the dialog sized to the page.
 
 #include "Tavo/schema/registry/ItemFlags.h"
+#include "Tavo/tms/CaptionedItem.h"
 #include "Tavo/tms/loadinglist/RZTMSTransportOrderLoadingListSubDlg.h"
 
 #include "Tavo/controls/Palette.h"
@@ -111,16 +112,7 @@ constexpr LoadingColumn kLoadingColumns[] = {
 CControlItem* LoadingField(CControlItem* parent, const char* name, const char* caption, const char* kind,
                            const char* dbType)
 {
-    auto* item = new CControlItem;
-    item->name = name;
-    item->displayname = caption;
-    item->type = kind;
-    item->db_type = dbType;
-    if (!parent->AddChild(item)) {
-        delete item;
-        return nullptr;
-    }
-    return item;
+    return AddedOrDropped(*parent, NewCaptionedItem(name, caption, kind, dbType));
 }
 
 void MakeConstantLookup(CControlItem* column, const char* group)

@@ -16,6 +16,8 @@
 #include "Tavo/schema/registry/RZTable.h"
 #include "Tavo/schema/registry/RZTableContainer.h"
 #include "Tavo/tms/LoadedGoodsMenu.h"
+#include "Tavo/tms/LoadedPopup.h"
+#include "Tavo/tms/RecordPaths.h"
 #include "Tavo/tms/transportorder/LoadedWaybillList.h"
 #include "Tavo/tms/transportorder/TransportOrderFormParts.h"
 #include "platform/windows/Menu.h"
@@ -46,9 +48,9 @@ CRZTMSTransportOrderLTLDirectDlg::CRZTMSTransportOrderLTLDirectDlg(CWnd* pParent
     m_captionText = "派车单信息";
     m_stateField = "transport_order_state";
     m_orderType = "transport";
-    m_apiPaths[kPathMainQuery] = "/api/queryRZTransportOrder";
-    m_apiPaths[kPathInsert] = "/api/insertRZTransportOrder";
-    m_apiPaths[kPathUpdate] = "/api/updateRZTransportOrder";
+    TakeRecordPaths(*this, {.query = "/api/queryRZTransportOrder",
+                            .insert = "/api/insertRZTransportOrder",
+                            .update = "/api/updateRZTransportOrder"});
     m_apiPaths[kPathInvalidate] = "/api/invalidRZTransportOrder";
     m_apiPaths[kPathDelete] = "/api/deleteRZTransportOrderRelateGoods";
     m_buttonMargin[3] = kBottomBar;
@@ -390,9 +392,7 @@ void CRZTMSTransportOrderLTLDirectDlg::OnRightClick(int /*code*/, int /*listId*/
     if (record == nullptr)
         return;
     CMenu menu;
-    if (!menu.LoadMenu(kGoodsMenu))
-        return;
-    CMenu* popup = menu.GetSubMenu(0);
+    CMenu* popup = LoadedPopup(menu, kGoodsMenu);
     if (popup == nullptr)
         return;
     const CString state = m_record.GetValue("transport_order_state");

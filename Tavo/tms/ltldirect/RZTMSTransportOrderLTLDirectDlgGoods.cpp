@@ -55,12 +55,8 @@ void CRZTMSTransportOrderLTLDirectDlg::AddWaybills(bool returnCargo)
     CRZTableContainer* records = GoodsRecords();
     if (records == nullptr)
         return;
-    DialogOpenArgs args;
-    args.owner = this;
+    DialogOpenArgs args = FittedOpenArgs(*this, 1200, 900);
     args.mode = 5;
-    const CSize size = FitSizeToScreen(1200, 900);
-    args.width = size.cx;
-    args.height = size.cy;
     args.dcMode = m_dcMode;
     args.SetField("department_id", m_record.GetValue("department_id"));
     args.SetField("origin_side", "1");

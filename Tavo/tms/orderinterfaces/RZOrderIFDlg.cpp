@@ -1,8 +1,10 @@
 #include "Tavo/tms/orderinterfaces/RZOrderIFDlg.h"
 
 #include "Tavo/framework/forms/FormFields.h"
+#include "Tavo/framework/items/FormItem.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/TableContainer.h"
+#include "Tavo/tms/RecordPaths.h"
 
 #include <utility>
 
@@ -32,9 +34,9 @@ CRZOrderIFDlg::CRZOrderIFDlg(CWnd* pParentWnd) : CRZBaseDlg(kEmptyTemplate, pPar
 {
     m_captionText = "订单接口配置";
     m_tableName = "RZ_ORDER_IF";
-    m_apiPaths[kPathMainQuery] = "/api/queryOrderIF";
-    m_apiPaths[kPathInsert] = "/api/insertOrderIF";
-    m_apiPaths[kPathUpdate] = "/api/updateOrderIF";
+    TakeRecordPaths(
+        *this,
+        {.query = "/api/queryOrderIF", .insert = "/api/insertOrderIF", .update = "/api/updateOrderIF"});
     m_buttonMargin[0] = kOrderIFLeft;
     m_buttonMargin[3] = 50;
 }
@@ -57,11 +59,7 @@ void CRZOrderIFDlg::BuildLayout()
     CControlItem* form = FindItem(m_tableName);
     const bool newForm = form == nullptr;
     if (newForm) {
-        form = new CControlItem;
-        form->name = m_tableName;
-        form->table_name = m_tableName;
-        form->type = "table";
-        form->db_type = "table";
+        form = NewFormItem(m_tableName, "table");
         (void)form->AddItem("id", "", "", "id", "id", 0);
     }
     const FormGrid grid{.left = kOrderIFLeft,

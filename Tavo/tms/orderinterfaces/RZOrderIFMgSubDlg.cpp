@@ -9,6 +9,7 @@
 #include "Tavo/framework/lists/ListPageDef.h"
 #include "Tavo/schema/registry/ItemFlags.h"
 #include "Tavo/schema/registry/RZTable.h"
+#include "Tavo/tms/ModalEditor.h"
 #include "Tavo/tms/orderinterfaces/RZOrderIFDlg.h"
 
 namespace
@@ -123,9 +124,7 @@ void CRZOrderIFMgSubDlg::OpenOrderIFDlg(int mode)
             return;
         editor.SetRecordId(current->GetValue("id"));
     }
-    (void)editor.DoModal();
-    if (editor.GetSafeHwnd())
-        editor.DestroyWindow();
+    RunModal(editor);
 }
 
 void CRZOrderIFMgSubDlg::AdjustLayout(ListLayoutPlan& plan)

@@ -3,7 +3,9 @@
 #include "Tavo/framework/dialog/MyDialog.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/ItemFlags.h"
+#include "Tavo/tms/CaptionedItem.h"
 
+#include <algorithm>
 #include <string>
 
 OrderFeeCells MeasureOrderFeeCells(CMyDialog& dialog)
@@ -25,11 +27,7 @@ CControlItem* PlaceOrderFeeCell(CMyDialog& dialog, CControlItem& form, const UIT
     item->name = name;
     (void)dialog.ApplyColumnDef(item, table, kind, x, y, cells.captionWidth, width, OrderFeeCells::kRowHeight,
                                 true);
-    if (!form.AddChild(item)) {
-        delete item;
-        return nullptr;
-    }
-    return item;
+    return AddedOrDropped(form, item);
 }
 
 void PlaceOrderFeeRows(CMyDialog& dialog, CControlItem& form, const UITableDef* table,
@@ -49,4 +47,24 @@ void PlaceOrderFeeRows(CMyDialog& dialog, CControlItem& form, const UITableDef* 
         }
         y += OrderFeeCells::kRowHeight;
     }
+}
+
+bool IsPartOfTotal(const CControlItem* total, const CString& name)
+{
+    if (total == nullptr)
+        return false;
+    const auto& parts = total->GetChildren();
+    return std::any_of(parts.begin(), parts.end(),
+                       [&](const CControlItem* part) { return part->name == name; });
+}
+
+void UseOrderMoneyFormLook(CControlItem& form, int valueFontSize)
+{
+    form.name_font_name = "微软雅黑";
+    form.value_font_name = "微软雅黑";
+    form.name_font_size = 9;
+    form.value_font_size = valueFontSize;
+    form.value_font_weight = 800;
+    form.namealign = kAlignCenter;
+    form.valuealign = kAlignCenter;
 }

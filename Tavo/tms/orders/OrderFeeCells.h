@@ -5,6 +5,7 @@
 #include <span>
 
 class CControlItem;
+class CString;
 class CMyDialog;
 struct UITableDef;
 
@@ -27,3 +28,8 @@ CControlItem* PlaceOrderFeeCell(CMyDialog& dialog, CControlItem& form, const UIT
 void PlaceOrderFeeRows(CMyDialog& dialog, CControlItem& form, const UITableDef* table,
                        std::span<const char* const[4]> rows, int y, const char* total,
                        const OrderFeeCells& cells);
+// Whether the field of that name is one of the parts the total item adds up; false without a total.
+[[nodiscard]] bool IsPartOfTotal(const CControlItem* total, const CString& name);
+// The look of an order's money form: captions in 微软雅黑 9 over values in bold 微软雅黑 of the
+// size, both centred in their cells.
+void UseOrderMoneyFormLook(CControlItem& form, int valueFontSize);

@@ -1,7 +1,9 @@
 #include "Tavo/tms/orders/OrderSettings.h"
 
+#include "Tavo/controls/combo/MyComboBox.h"
 #include "Tavo/core/Session.h"
 #include "Tavo/store/EntryPoints.h"
+#include "platform/base/CodePage.h"
 #include "src/params/ParamItem.h"
 
 #include <string>
@@ -58,4 +60,18 @@ CString OrderSettingText(const char* name, size_t limit)
 {
     const CString value = GetConfigValue(name);
     return value.str().size() <= limit ? value : CString();
+}
+
+void FillBusinessTypeBox(CMyComboBox& box, bool purchase)
+{
+    box.ResetContent();
+    const CAPPParamItem* constants = OrderConstants("s_business_type");
+    for (size_t i = 0; constants != nullptr && i < constants->children.size(); ++i) {
+        const CAPPParamItem* constant = constants->children[i].get();
+        const std::string code = constant->GetChildValue("code");
+        if ((code.rfind("i_", 0) == 0) != purchase)
+            continue;
+        const std::string descr = platform::Utf8ToGbkString(constant->GetChildValue("descr"));
+        box.AddItem(descr.c_str(), code.c_str(), nullptr, FALSE);
+    }
 }

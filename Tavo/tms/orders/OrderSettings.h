@@ -6,6 +6,7 @@
 #include "platform/base/CString.h"
 
 class CAPPParamItem;
+class CMyComboBox;
 
 // The setting when it is a code of the constant group (or, for "order_type" without such a
 // group, one of the order types); empty otherwise.
@@ -18,3 +19,6 @@ class CAPPParamItem;
 [[nodiscard]] CString OrderConstantDescr(const char* constantType, const CString& code);
 // True when the code is one of the constant group's.
 [[nodiscard]] bool IsOrderConstant(const char* constantType, const CString& code);
+// The business types (s_business_type) of an order type into the emptied box, shown by their
+// descriptions: the import ones ("i_...") for a purchase, the others for any other type.
+void FillBusinessTypeBox(CMyComboBox& box, bool purchase);

@@ -10,6 +10,7 @@
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
 #include "Tavo/schema/registry/TableContainer.h"
+#include "Tavo/tms/RecordPaths.h"
 #include "Tavo/tms/orders/OrderSettings.h"
 #include "Tavo/tms/orders/OrderTranslation.h"
 #include "src/dates/DateTime.h"
@@ -42,9 +43,9 @@ CRZTMSOrderDlg::CRZTMSOrderDlg(CWnd* pParentWnd) : CRZBaseDlg(kEmptyTemplate, pP
     m_tableName = kTable;
     m_mainListName = "rz_order_goods_list";
     m_stateField = "order_state";
-    m_apiPaths[kPathMainQuery] = "/api/queryRZOrder";
-    m_apiPaths[kPathInsert] = "/api/insertRZOrder";
-    m_apiPaths[kPathUpdate] = "/api/updateRZOrder";
+    TakeRecordPaths(
+        *this,
+        {.query = "/api/queryRZOrder", .insert = "/api/insertRZOrder", .update = "/api/updateRZOrder"});
     m_apiPaths[kPathInvalidate] = "/api/invalidRZOrder";
     m_orderType = "order";
     m_captionHeight = kCaptionBand;
@@ -201,15 +202,9 @@ void CRZTMSOrderDlg::OnNew(int /*code*/, int /*id*/)
     m_record.SetValue("unit_of_volume", SessionVolumeUnit());
     m_record.SetValue("volume_unit", SessionVolumeUnit());
     ++m_changeLock;
-    if (CControlItem* form = FindItem(kTable)) {
-        form->ClearModified();
-        form->ResetValues();
-        const std::unique_ptr<CAPPParamItem> shown(m_record.ToItem(true));
-        form->SetValuesFromParams(shown.get());
-        item_windows::Enable(*form, TRUE);
+    if (CControlItem* form = ShowRecordAsNew())
         if (CControlItem* settlement = form->FindItemSz("settlement_type"))
             UpdatePrepayCombos(settlement->GetValue());
-    }
     --m_changeLock;
     m_pendingChanges = 0;
     Invalidate(TRUE);
@@ -220,6 +215,19 @@ void CRZTMSOrderDlg::OnNew(int /*code*/, int /*id*/)
     FillDestStationCombo();
     QuerySalesmen();
     FillAddressBookCombo("consignor_name", "shipping", "consignor_name", nullptr, CString(), 0);
+}
+
+CControlItem* CRZTMSOrderDlg::ShowRecordAsNew()
+{
+    CControlItem* form = FindItem(kTable);
+    if (form == nullptr)
+        return nullptr;
+    form->ClearModified();
+    form->ResetValues();
+    const std::unique_ptr<CAPPParamItem> shown(m_record.ToItem(true));
+    form->SetValuesFromParams(shown.get());
+    item_windows::Enable(*form, TRUE);
+    return form;
 }
 
 void CRZTMSOrderDlg::OnCopyNew(int /*code*/, int /*id*/)
@@ -240,13 +248,7 @@ void CRZTMSOrderDlg::OnCopyNew(int /*code*/, int /*id*/)
     m_editModify = 0;
     ResetItemStates();
     ++m_changeLock;
-    if (CControlItem* form = FindItem(kTable)) {
-        form->ClearModified();
-        form->ResetValues();
-        const std::unique_ptr<CAPPParamItem> shown(m_record.ToItem(true));
-        form->SetValuesFromParams(shown.get());
-        item_windows::Enable(*form, TRUE);
-    }
+    (void)ShowRecordAsNew();
     ShowRecordUnits();
     if (CControlItem* settlement = FindItemIn(kTable, "settlement_type"))
         UpdatePrepayCombos(settlement->GetValue());

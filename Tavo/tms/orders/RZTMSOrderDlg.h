@@ -55,6 +55,8 @@ class CRZTMSOrderDlg : public CRZBaseDlg
   private:
     void LayoutForm();
     void ApplyCreateDefaults();
+    // The record, as a new one, in the cleared form open for typing; null without the form.
+    CControlItem* ShowRecordAsNew();
     [[nodiscard]] CString FormValue(const char* name) const;
     [[nodiscard]] bool FormChanged() const;
 

@@ -10,6 +10,7 @@
 #include "Tavo/schema/registry/RZTable.h"
 #include "Tavo/schema/registry/TableContainer.h"
 #include "Tavo/store/EntryPoints.h"
+#include "Tavo/tms/CaptionedItem.h"
 #include "Tavo/tms/orders/OrderForm.h"
 #include "Tavo/tms/orders/OrderSettings.h"
 #include "platform/base/CodePage.h"
@@ -100,11 +101,7 @@ void CRZTMSOrderDlg::AddButtonBar()
     for (const auto& unit : units) {
         if (form->FindItemSz(unit.name) != nullptr)
             continue;
-        auto* item = new CControlItem;
-        item->name = unit.name;
-        item->displayname = unit.caption;
-        item->db_type = "string";
-        item->type = "combo";
+        CControlItem* item = NewCaptionedItem(unit.name, unit.caption, "combo", "string");
         SetConstantLookup(item, unit.kind, 0);
         // The combo keeps the unit's code: the record, the session and this machine hold codes.
         item->fmt |= kFmtCoded;

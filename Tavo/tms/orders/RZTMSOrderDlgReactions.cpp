@@ -11,8 +11,8 @@
 #include "Tavo/schema/registry/RZTable.h"
 #include "Tavo/store/EntryPoints.h"
 #include "Tavo/tms/orders/OrderArithmetic.h"
+#include "Tavo/tms/orders/OrderFeeCells.h"
 #include "Tavo/tms/orders/OrderSettings.h"
-#include "platform/base/CodePage.h"
 #include "src/params/ParamItem.h"
 #include "src/text/StrUtil.h"
 
@@ -31,11 +31,6 @@ OrderPrecisions SessionPrecisions()
         precisions.fee = theSession->feeDecimal2;
     }
     return precisions;
-}
-
-bool StartsWithImport(const std::string& code)
-{
-    return code.rfind("i_", 0) == 0;
 }
 
 } // namespace
@@ -79,12 +74,7 @@ void CRZTMSOrderDlg::OnItemModified(int code, int id)
             CalcFreight();
         }
     } else if (item->db_type == ValueKind::Money && item->type == ControlKind::Edit) {
-        const CControlItem* total = FindItemIn(kTable, "total_fee");
-        bool summand = false;
-        for (const CControlItem* part :
-             total != nullptr ? total->GetChildren() : std::vector<CControlItem*>{})
-            summand = summand || part->name == item->name;
-        if (summand)
+        if (IsPartOfTotal(FindItemIn(kTable, "total_fee"), item->name))
             CalcTax("total_fee");
     }
     CMyOrderDlg::OnItemModified(code, id);
@@ -160,17 +150,8 @@ void CRZTMSOrderDlg::ApplyOrderType()
         if (box != nullptr) {
             const CString kept = business->GetValue();
             ++m_changeLock;
-            box->ResetContent();
-            const CAPPParamItem* constants = OrderConstants("s_business_type");
             const bool purchase = type == "purchase";
-            for (size_t i = 0; constants != nullptr && i < constants->children.size(); ++i) {
-                const CAPPParamItem* constant = constants->children[i].get();
-                const std::string code = constant->GetChildValue("code");
-                if (StartsWithImport(code) != purchase)
-                    continue;
-                const std::string descr = platform::Utf8ToGbkString(constant->GetChildValue("descr"));
-                box->AddItem(descr.c_str(), code.c_str(), nullptr, FALSE);
-            }
+            FillBusinessTypeBox(*box, purchase);
             if (purchase)
                 if (CControlItem* storehouse = FindItemIn(kTable, "storehouse"))
                     FillWarehouseCombo(storehouse);

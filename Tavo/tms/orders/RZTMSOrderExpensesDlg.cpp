@@ -49,13 +49,7 @@ bool IsExpenseSaveField(const std::string& name)
 CControlItem* MakeExpenseContainer(const char* name, int valueSize)
 {
     CControlItem* form = NewFormItem(name, "table");
-    form->name_font_name = "微软雅黑";
-    form->value_font_name = "微软雅黑";
-    form->name_font_size = 9;
-    form->value_font_size = valueSize;
-    form->value_font_weight = 800;
-    form->namealign = kAlignCenter;
-    form->valuealign = kAlignCenter;
+    UseOrderMoneyFormLook(*form, valueSize);
     return form;
 }
 

@@ -46,13 +46,7 @@ void CRZTMSOrderIncomeDlg::BuildLayout()
     form->table_name = kTable;
     form->type = "table";
     form->db_type = "table";
-    form->name_font_name = "微软雅黑";
-    form->value_font_name = "微软雅黑";
-    form->name_font_size = 9;
-    form->value_font_size = 11;
-    form->value_font_weight = 800;
-    form->namealign = kAlignCenter;
-    form->valuealign = kAlignCenter;
+    UseOrderMoneyFormLook(*form, 11);
     AddItem(form);
     (void)form->AddHiddenId("id", CString());
     const struct {
@@ -100,12 +94,7 @@ void CRZTMSOrderIncomeDlg::OnItemModified(int code, int id)
         return;
     const CControlItem* item = FindItemById(id);
     if (item != nullptr && item->db_type == ValueKind::Money && item->type == ControlKind::Edit) {
-        const CControlItem* total = FindItemIn(kTable, "total_fee");
-        bool summand = false;
-        for (const CControlItem* part :
-             total != nullptr ? total->GetChildren() : std::vector<CControlItem*>{})
-            summand = summand || part->name == item->name;
-        if (summand)
+        if (IsPartOfTotal(FindItemIn(kTable, "total_fee"), item->name))
             CalcTax("total_fee");
     }
     CMyOrderDlg::OnItemModified(code, id);

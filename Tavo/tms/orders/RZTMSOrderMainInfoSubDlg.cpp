@@ -6,9 +6,9 @@
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
 #include "Tavo/schema/registry/TableContainer.h"
+#include "Tavo/tms/ListItem.h"
 #include "Tavo/tms/orders/OrderForm.h"
 #include "Tavo/tms/orders/OrderSettings.h"
-#include "platform/base/CodePage.h"
 #include "src/params/ParamItem.h"
 
 #include <string>
@@ -41,13 +41,7 @@ void CRZTMSOrderMainInfoSubDlg::OnLayout()
     const int c = form.Cell();
     CControlItem* list = FindItem(kExpenseList);
     if (list == nullptr) {
-        list = new CControlItem;
-        list->type = "list";
-        list->db_type = "table";
-        list->name = kExpenseList;
-        list->table_name = kExpenseList;
-        list->ui_table = "ui_table_rz_order_expense_s";
-        list->displayname = "订单支出列表:";
+        list = NewListItem(kExpenseList, kExpenseList, "ui_table_rz_order_expense_s", "订单支出列表:");
         ApplyItemColors(list);
         list->value_rc.SetRect(50, y, width - 2 * m_buttonMargin[0], y + 224);
         AddItem(list);
@@ -108,17 +102,7 @@ void CRZTMSOrderMainInfoSubDlg::ApplyOrderType()
         if (auto* box = dynamic_cast<CMyComboBox*>(business->window)) {
             const CString kept = business->GetValue();
             ++m_changeLock;
-            box->ResetContent();
-            const CAPPParamItem* constants = OrderConstants("s_business_type");
-            const bool purchase = type == "purchase";
-            for (size_t i = 0; constants != nullptr && i < constants->children.size(); ++i) {
-                const CAPPParamItem* constant = constants->children[i].get();
-                const std::string code = constant->GetChildValue("code");
-                if ((code.rfind("i_", 0) == 0) != purchase)
-                    continue;
-                const std::string descr = platform::Utf8ToGbkString(constant->GetChildValue("descr"));
-                box->AddItem(descr.c_str(), code.c_str(), nullptr, FALSE);
-            }
+            FillBusinessTypeBox(*box, type == "purchase");
             business->SetValue(kept);
             --m_changeLock;
         } else {

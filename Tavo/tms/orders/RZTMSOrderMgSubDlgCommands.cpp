@@ -2,6 +2,7 @@
 // "ORDER", the state actions, 审核, 作废 of rejected orders, 转运单 and the editors it opens.
 
 #include "Tavo/framework/dialog/Commands.h"
+#include "Tavo/tms/LoadedPopup.h"
 #include "Tavo/tms/orders/RZTMSOrderMgSubDlg.h"
 
 #include "Tavo/controls/grid/MyListCtrl.h"
@@ -180,9 +181,7 @@ void CRZTMSOrderMgSubDlg::UpdateButtons()
 bool CRZTMSOrderMgSubDlg::BuildContextMenu(CMenu& menu)
 {
     RegisterOrderMenu();
-    if (!menu.LoadMenu(kOrderMenu))
-        return false;
-    CMenu* popup = menu.GetSubMenu(0);
+    CMenu* popup = LoadedPopup(menu, kOrderMenu);
     if (popup == nullptr)
         return false;
     const OrderCensus c = TakeCensus();

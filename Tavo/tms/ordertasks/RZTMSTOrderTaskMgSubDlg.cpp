@@ -7,12 +7,11 @@
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/framework/dialog/FittedOpenArgs.h"
 #include "Tavo/framework/dialog/PageRows.h"
-#include "Tavo/framework/forms/InputNameDlg.h"
 #include "Tavo/framework/lists/ListPageDef.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
 #include "Tavo/tms/DispatchLinesForm.h"
-#include "platform/base/CodePage.h"
+#include "Tavo/tms/RowRemovalPrompts.h"
 #include "src/params/ParamItem.h"
 
 #include <algorithm>
@@ -159,18 +158,8 @@ int CRZTMSTOrderTaskMgSubDlg::OnCommandId(int code, int id)
         if (id != move.id && id != move.menuId)
             continue;
         CString remark;
-        if (move.id == kCmdReject) {
-            CInputNameDlg prompt(this);
-            prompt.m_captionText = "拒收备注";
-            prompt.m_label = "拒收备注";
-            prompt.m_lengthLimit = 128;
-            const CSize size = FitSizeToScreen(400, 320);
-            prompt.SetDialogSize(size.cx, size.cy);
-            if (prompt.DoModal() != IDOK)
-                return 1;
-            // The prompt holds GBK; the request carries UTF-8.
-            remark = platform::GbkToUtf8String(prompt.m_value).c_str();
-        }
+        if (move.id == kCmdReject && !AskRejectRemark(this, remark, FitSizeToScreen(400, 320)))
+            return 1;
         PostRowsInStates(move.path, move.state, "t_s", move.id == kCmdReject ? "reject_remark" : "", remark);
         return 1;
     }

@@ -4,10 +4,12 @@
 #include "Tavo/core/Session.h"
 #include "Tavo/framework/dialog/MyDialogShared.h"
 #include "Tavo/framework/items/ItemWindows.h"
+#include "Tavo/framework/pickers/PickerLists.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
 #include "Tavo/schema/registry/RZTableContainer.h"
 #include "Tavo/store/EntryPoints.h"
+#include "Tavo/tms/CaptionedItem.h"
 #include "platform/system/Files.h"
 #include "platform/system/FolderFiles.h"
 #include "src/crypto/MD5Builder.h"
@@ -196,17 +198,10 @@ void CBatchUploadFileDlg::BuildForm()
         if (!list->AddChild(column))
             delete column;
     }
-    AddItem(list);
-    CreateItem(list);
-    AlignListColumns(list);
-    GetOrAddTableContainer(*list);
+    AddPickerList(*this, list);
 
     if (m_splitMode != 0) {
-        auto* split = new CControlItem;
-        split->name = "split_char";
-        split->displayname = "运单编号的分隔符为:";
-        split->type = "edit";
-        split->db_type = "string";
+        CControlItem* split = NewCaptionedItem("split_char", "运单编号的分隔符为:", "edit", "string");
         split->length = 4;
         split->value = BatchUtf8(GetConfigValue("split_char"));
         split->name_rc.SetRect(150, top + 16, 350, top + 38);

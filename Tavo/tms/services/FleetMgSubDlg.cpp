@@ -5,6 +5,7 @@
 #include "Tavo/framework/lists/ListPageDef.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
+#include "Tavo/tms/ModalEditor.h"
 #include "Tavo/tms/services/FleetDlg.h"
 
 namespace
@@ -72,9 +73,7 @@ void CFleetMgSubDlg::OpenFleetDlg(int mode)
             return;
         editor.SetRecordId(current->GetValue("id"));
     }
-    (void)editor.DoModal();
-    if (editor.GetSafeHwnd())
-        editor.DestroyWindow();
+    RunModal(editor);
 }
 
 void CFleetMgSubDlg::Register()

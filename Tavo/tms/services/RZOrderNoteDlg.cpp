@@ -1,8 +1,10 @@
 #include "Tavo/tms/services/RZOrderNoteDlg.h"
 
+#include "Tavo/framework/items/FormItem.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/TableContainer.h"
 #include "Tavo/schema/registry/UITableDef.h"
+#include "Tavo/tms/RecordPaths.h"
 #include "Tavo/tms/services/OrderNoteKinds.h"
 
 namespace
@@ -30,9 +32,8 @@ void CRZOrderNoteDlg::ApplyNoteKind()
     const OrderNoteKind* kind = FindOrderNoteKind(m_tableName.str().c_str());
     if (kind == nullptr)
         return;
-    m_apiPaths[kPathMainQuery] = kind->queryPath;
-    m_apiPaths[kPathInsert] = kind->insertPath;
-    m_apiPaths[kPathUpdate] = kind->updatePath;
+    TakeRecordPaths(*this,
+                    {.query = kind->queryPath, .insert = kind->insertPath, .update = kind->updatePath});
 }
 
 void CRZOrderNoteDlg::SaveForm(int code, int id)
@@ -62,11 +63,7 @@ void CRZOrderNoteDlg::BuildLayout()
     const OrderNoteKind* kind = FindOrderNoteKind(m_tableName.str().c_str());
     const UITableDef* table = kind != nullptr ? theTableContainer.FindUITable(kind->formUITable) : nullptr;
 
-    auto* form = new CControlItem;
-    form->name = m_tableName;
-    form->table_name = m_tableName;
-    form->type = "container";
-    form->db_type = "table";
+    CControlItem* form = NewFormItem(m_tableName, "container");
     AddItem(form);
 
     const auto addHidden = [&](const char* name, const CString& value) {

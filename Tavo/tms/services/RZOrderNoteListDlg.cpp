@@ -3,6 +3,7 @@
 #include "Tavo/controls/Palette.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/schema/registry/ControlItem.h"
+#include "Tavo/tms/RecordPaths.h"
 #include "Tavo/tms/services/OrderNoteKinds.h"
 #include "src/params/ParamItem.h"
 
@@ -30,9 +31,8 @@ void CRZOrderNoteListDlg::ApplyNoteKind()
     const OrderNoteKind* kind = FindOrderNoteKind(m_tableName.str().c_str());
     if (kind == nullptr)
         return;
-    m_apiPaths[kPathMainQuery] = kind->queryPath;
-    m_apiPaths[kPathInsert] = kind->insertPath;
-    m_apiPaths[kPathUpdate] = kind->updatePath;
+    TakeRecordPaths(*this,
+                    {.query = kind->queryPath, .insert = kind->insertPath, .update = kind->updatePath});
     m_apiPaths[kPathDelete] = kind->deletePath;
     m_ownerField = kind->ownerField;
 }

@@ -12,6 +12,7 @@
 #include "Tavo/schema/registry/RZTable.h"
 #include "Tavo/store/EntryPoints.h"
 #include "Tavo/tms/services/CargoReceiptUrl.h"
+#include "Tavo/tms/support/WaybillDetailLook.h"
 #include "Tavo/tms/support/WaybillDetailReply.h"
 #include "Tavo/tms/support/WaybillLegStates.h"
 #include "platform/system/Shell.h"
@@ -24,7 +25,6 @@
 #include <cstdlib>
 #include <memory>
 #include <string>
-#include <vector>
 
 namespace
 {
@@ -88,29 +88,11 @@ BOOL CRZTMSCargoTrackingInfoSubDlg::OnInitDialog()
     }
     CMyDialog::OnInitDialog();
     if (CControlItem* goods = FindItemIn(kForm, "RZ_SHIPPING_ORDER_GOODS_LIST")) {
-        if (auto* grid = dynamic_cast<CMyListCtrl*>(goods->window)) {
-            grid->SetBkColor(kPaletteCanvas);
-            grid->SetTotalBkColor(kPaletteDarkSeaGreenTotalBack);
-            grid->SetGridColor(kPaletteGridLine);
-            grid->SetSelBkColor(kPaletteGrey206SelectionBack);
-            grid->SetSelTextColorNoFocus(kPaletteGrey40UnfocusedSelectionText);
-            grid->SetColumnTotal(0, "合计");
-            grid->SetHeaderTextColor(kPaletteGrey51HeaderText);
-        }
+        if (auto* grid = dynamic_cast<CMyListCtrl*>(goods->window))
+            PaintWaybillGoodsGrid(*grid, kPaletteGrey40UnfocusedSelectionText);
     }
     RecalcLayout();
-    // Lists fill most of the page: a wheel turn over one that has no rows to scroll moves the
-    // page, as it does anywhere else on it.
-    std::vector<HWND> windows{GetSafeHwnd()};
-    while (!windows.empty()) {
-        HWND window = windows.back();
-        windows.pop_back();
-        for (HWND child = ::GetWindow(window, GW_CHILD); child != nullptr;
-             child = ::GetWindow(child, GW_HWNDNEXT))
-            windows.push_back(child);
-        if (auto* grid = dynamic_cast<CMyListCtrl*>(CWnd::FromHandlePermanent(window)))
-            grid->SetWheelToParent(true);
-    }
+    WheelListsScrollPage(*this);
     // Opened on a waybill, the receipts are reachable before any search.
     if (CString start =
             BuildCargoStartReceiptUrl(GetConfigValue("default_web_host"), m_record.GetValue("id"));
@@ -269,49 +251,33 @@ void CRZTMSCargoTrackingInfoSubDlg::OnListActivate(int /*code*/, int listId)
     const CRZTable* row = GetCurrentRecord(legs);
     if (row == nullptr || !IsPositiveIntString(row->GetValue("id").str()))
         return;
-    const CString type = row->GetValue("transport_type");
-    const CString id = row->GetValue("id");
-    if (type == "transfer" || type == "transfer_2")
-        OpenTransferOrder(id);
-    else if (type == "delivery" || type == "delivery_2" || type == "pickup" || type == "pickup_2")
-        OpenDrayageOrder(id);
-    else if (type == "ltll" || type == "throuth")
-        OpenTransportOrder(id, type);
+    OpenLeg(row->GetValue("id"), row->GetValue("transport_type"));
 }
 
-void CRZTMSCargoTrackingInfoSubDlg::OpenTransferOrder(const CString& id)
+void CRZTMSCargoTrackingInfoSubDlg::OpenLeg(const CString& id, const CString& type)
 {
-    const CSize size = FitSizeToScreen(1000, 720);
+    const char* editor = nullptr;
+    CSize size;
     DialogOpenArgs args;
     args.owner = this;
+    args.SetField("id", id);
+    if (type == "transfer" || type == "transfer_2") {
+        editor = "CRZTMSTransferOrderDlg";
+        size = FitSizeToScreen(1000, 720);
+        args.SetField("profile_section", "transport_order_info");
+    } else if (type == "delivery" || type == "delivery_2" || type == "pickup" || type == "pickup_2") {
+        editor = "CRZTMSDrayageOrderDlg";
+        size = FitSizeToScreen(940, 700);
+    } else if (type == "ltll" || type == "throuth") {
+        editor = "CRZTMSTransportOrderDlg";
+        size = FitSizeToScreen(1200, 768);
+        args.SetField("transport_type", type);
+    } else {
+        return;
+    }
     args.width = size.cx;
     args.height = size.cy;
-    args.SetField("id", id);
-    args.SetField("profile_section", "transport_order_info");
-    (void)OpenDialogModal("CRZTMSTransferOrderDlg", args);
-}
-
-void CRZTMSCargoTrackingInfoSubDlg::OpenDrayageOrder(const CString& id)
-{
-    const CSize size = FitSizeToScreen(940, 700);
-    DialogOpenArgs args;
-    args.owner = this;
-    args.width = size.cx;
-    args.height = size.cy;
-    args.SetField("id", id);
-    (void)OpenDialogModal("CRZTMSDrayageOrderDlg", args);
-}
-
-void CRZTMSCargoTrackingInfoSubDlg::OpenTransportOrder(const CString& id, const CString& transportType)
-{
-    const CSize size = FitSizeToScreen(1200, 768);
-    DialogOpenArgs args;
-    args.owner = this;
-    args.width = size.cx;
-    args.height = size.cy;
-    args.SetField("id", id);
-    args.SetField("transport_type", transportType);
-    (void)OpenDialogModal("CRZTMSTransportOrderDlg", args);
+    (void)OpenDialogModal(editor, args);
 }
 
 void CRZTMSCargoTrackingInfoSubDlg::OnPaintDialog(CDC* dc)

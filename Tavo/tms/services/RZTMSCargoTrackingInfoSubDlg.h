@@ -34,9 +34,8 @@ class CRZTMSCargoTrackingInfoSubDlg : public CMyDialog
     void QueryWaybillDetail();
     // The reply row of the detail query into the form, the record and the nested lists.
     void UpdateRecordRow(CControlItem* form, CAPPParamItem* row);
-    void OpenDrayageOrder(const CString& id);
-    void OpenTransferOrder(const CString& id);
-    void OpenTransportOrder(const CString& id, const CString& transportType);
+    // The leg's own editor by its transport type; a type of no editor opens nothing.
+    void OpenLeg(const CString& id, const CString& type);
     // The "pic" value opened when the point lies on it; only addresses of the service's web host.
     bool OpenPictureAt(CPoint point);
     // 查看回单: the waybill's receipt pictures in the browser, or a box with their address.

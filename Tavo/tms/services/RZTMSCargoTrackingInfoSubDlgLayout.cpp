@@ -9,6 +9,7 @@
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/TableContainer.h"
 #include "Tavo/schema/registry/UITableDef.h"
+#include "Tavo/tms/CaptionedItem.h"
 #include "Tavo/tms/support/WaybillLegColumns.h"
 #include "Tavo/tms/support/WaybillReceiptSections.h"
 #include "Tavo/tms/waybills/RZTMSShippingOrderDlg.h"
@@ -39,19 +40,9 @@ constexpr const char* kCargoCheckColumns[] = {"accept_date",
                                               "remark",
                                               "settlement_type"};
 
-CControlItem* MakeCargoItem(const char* name, const char* caption, const char* kind, const char* dbType)
-{
-    auto* item = new CControlItem;
-    item->name = name;
-    item->displayname = caption;
-    item->type = kind;
-    item->db_type = dbType;
-    return item;
-}
-
 CControlItem* MakeCargoList(const char* name, const char* table, const char* uiTable, const char* caption)
 {
-    CControlItem* list = MakeCargoItem(name, caption, "list", "table");
+    CControlItem* list = NewCaptionedItem(name, caption, "list", "table");
     list->table_name = table;
     list->ui_table = uiTable;
     list->line_color = kPaletteGridLine;
@@ -99,7 +90,7 @@ void CRZTMSCargoTrackingInfoSubDlg::BuildLayout()
                    {"site_name", "城市", 120, 0x40000000},
                    {"descr", "描述", 12 * u - 348, 0x10000000}};
     for (const auto& column : columns) {
-        CControlItem* item = MakeCargoItem(column.name, column.caption, "edit", "string");
+        CControlItem* item = NewCaptionedItem(column.name, column.caption, "edit", "string");
         item->name_rc.SetRect(0, 0, column.width, 0);
         item->valuealign = column.align;
         if (!tracks->AddChild(item))
@@ -132,14 +123,14 @@ void CRZTMSCargoTrackingInfoSubDlg::AddQueryBar(int u, int v)
     const int formTop = m_buttonMargin[1];
     const int a = margin + v + 100;
     const int b = a + u + 130;
-    auto* bar = MakeCargoItem(m_queryContainerName.GetString(), "", "container", "table");
+    auto* bar = NewCaptionedItem(m_queryContainerName.GetString(), "", "container", "table");
     AddItem(bar);
     const auto place = [](CControlItem* item, int nameLeft, int nameRight, int valueRight, int top) {
         item->name_rc.SetRect(nameLeft, top, nameRight, top + 30);
         item->value_rc.SetRect(nameRight, top, valueRight, top + 30);
     };
     const auto edit = [&](const char* name, const char* caption, int length) {
-        CControlItem* item = MakeCargoItem(name, caption, "edit", "string");
+        CControlItem* item = NewCaptionedItem(name, caption, "edit", "string");
         item->length = length;
         item->fmt |= kFmtFramed;
         item->namealign = kAlignRight;
@@ -147,7 +138,7 @@ void CRZTMSCargoTrackingInfoSubDlg::AddQueryBar(int u, int v)
         return item;
     };
     const auto party = [&](const char* name, const char* caption, const char* display) {
-        CControlItem* item = MakeCargoItem(name, caption, "combo", "string");
+        CControlItem* item = NewCaptionedItem(name, caption, "combo", "string");
         item->table_code_item_name = "id";
         item->table_descr_item_name = display;
         item->fmt |= kFmtComboEmptyEntry | kFmtFramed;
@@ -162,7 +153,7 @@ void CRZTMSCargoTrackingInfoSubDlg::AddQueryBar(int u, int v)
     place(consignor, a, a + u - 20, a + u + 130, formTop);
     CControlItem* consignorPhone = edit("consignor_phone", "发货电话:", 32);
     place(consignorPhone, b, b + u, b + u + 100, formTop);
-    CControlItem* station = MakeCargoItem("dest_station", "到站:", "combo", "string");
+    CControlItem* station = NewCaptionedItem("dest_station", "到站:", "combo", "string");
     station->table_name = "RZ_DEST_STATION";
     station->table_code_item_name = "id";
     station->table_descr_item_name = "name";
@@ -218,7 +209,7 @@ void CRZTMSCargoTrackingInfoSubDlg::AddTransportSection(int u, int k)
     const int dialogWidth = m_requestedWidth > 0 ? m_requestedWidth : 1016;
     const int margin = m_buttonMargin[0];
     const int formBottom = m_formBottom;
-    CControlItem* bar = MakeCargoItem("bar", "运输信息", "bar", "");
+    CControlItem* bar = NewCaptionedItem("bar", "运输信息", "bar", "");
     bar->name_rc.SetRect(margin, formBottom + 40, dialogWidth - 24 - margin, formBottom + 70);
     bar->bk_color = kPaletteBarBack;
     bar->text_color = kPaletteBarText;

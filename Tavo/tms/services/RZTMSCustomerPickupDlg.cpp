@@ -6,6 +6,7 @@
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/framework/forms/FormFields.h"
+#include "Tavo/framework/items/FormItem.h"
 #include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/TableContainer.h"
@@ -138,20 +139,10 @@ void CRZTMSCustomerPickupDlg::BuildForm()
     const UITableDef* table = theTableContainer.FindUITable("ui_table_rz_shipping_order");
     const bool take = IsTakeMode();
 
-    auto* form = new CControlItem;
-    form->name = m_tableName;
-    form->table_name = m_tableName;
-    form->type = "container";
-    form->db_type = "table";
+    CControlItem* form = NewFormItem(m_tableName, "container");
     AddItem(form);
-    for (const char* hidden : {"id", "department_id", "site_id", "shipping_order_state_id"}) {
-        auto* item = new CControlItem;
-        item->name = hidden;
-        item->type = "id";
-        item->db_type = "id";
-        if (!form->AddChild(item))
-            delete item;
-    }
+    for (const char* hidden : {"id", "department_id", "site_id", "shipping_order_state_id"})
+        (void)AddHiddenField(*form, hidden, CString(), HiddenOnReset::Cleared);
     const FormGrid grid{
         .left = margin, .captionWidth = captionWidth, .valueWidth = valueWidth, .rowHeight = kPickupRow};
     int y = m_buttonMargin[1] > 0 ? m_buttonMargin[1] : 10;

@@ -7,10 +7,7 @@
 #include "Tavo/framework/lists/ListPageDef.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
-#include "Tavo/schema/registry/RZTableContainer.h"
 #include "Tavo/schema/registry/TableContainer.h"
-#include "Tavo/tms/OrderEventWaybills.h"
-#include "Tavo/tms/WaitingWaybillRows.h"
 #include "Tavo/tms/waybills/BranchBusiness.h"
 #include "Tavo/tms/waybills/ListToolbarRow.h"
 #include "Tavo/tms/waybills/WaybillSession.h"
@@ -120,7 +117,7 @@ const ListPageDef kDeparturePage{.table = "RZ_SHIPPING_ORDER",
 } // namespace
 
 CRZTMSDepartureWarehouseMgSubDlg::CRZTMSDepartureWarehouseMgSubDlg(CWnd* pParentWnd)
-    : CRZTMSMainClientSubDlg(pParentWnd, kDeparturePage)
+    : CWaitingWaybillsPage(pParentWnd, kDeparturePage, kList, nullptr)
 {
 }
 
@@ -153,68 +150,4 @@ void CRZTMSDepartureWarehouseMgSubDlg::AddQueryType(CAPPParamItem* params)
 void CRZTMSDepartureWarehouseMgSubDlg::OnNew(int /*code*/, int /*id*/)
 {
     OpenShippingOrderDlg(1, CString(), CString(), CString());
-}
-
-void CRZTMSDepartureWarehouseMgSubDlg::OnRecordChanged(const CString& eventName, CAPPParamItem* row)
-{
-    RouteRecordEvent(eventName, row);
-}
-
-void CRZTMSDepartureWarehouseMgSubDlg::OnRecordInvalidated(const CString& eventName, CAPPParamItem* row)
-{
-    RouteRecordEvent(eventName, row);
-}
-
-void CRZTMSDepartureWarehouseMgSubDlg::RefreshEventRow(const CString& eventName, CAPPParamItem* row)
-{
-    if (eventName == "rz_transport_order" || eventName == "rz_transfer_order")
-        RouteRecordEvent(eventName, row);
-    else
-        CRZTMSMainClientSubDlg::RefreshEventRow(eventName, row);
-}
-
-void CRZTMSDepartureWarehouseMgSubDlg::RouteRecordEvent(const CString& eventName, CAPPParamItem* row)
-{
-    if (eventName == "rz_shipping_order") {
-        CRZTMSMainClientSubDlg::RefreshEventRow(eventName, row);
-        return;
-    }
-    // The waybills of that order, whatever their state: those no longer waiting leave the list.
-    CAPPParamItem params;
-    if (!WaybillsOfOrderEvent(eventName, row, m_queryType, params))
-        return;
-    SendLookupQuery("/api/queryRZSOrder", kList, &params, 0, GetPageSize());
-}
-
-void CRZTMSDepartureWarehouseMgSubDlg::FillListFromReply(CControlItem* list, CAPPParamItem* rows, int offset)
-{
-    // A first page, or any page when paged, replaces the rows.
-    if ((offset == 0 || m_pagingMode != 0) && list != nullptr && list->name == kList)
-        m_waitingRows.Clear();
-    CRZTMSMainClientSubDlg::FillListFromReply(list, rows, offset);
-}
-
-void CRZTMSDepartureWarehouseMgSubDlg::FormatRow(CMyListCtrl* grid, int rowId, CRZTable* record)
-{
-    CRZTMSMainClientSubDlg::FormatRow(grid, rowId, record);
-    if (record != nullptr && grid == GetMainListControl())
-        m_waitingRows.Note(rowId, *record);
-}
-
-void CRZTMSDepartureWarehouseMgSubDlg::ApplyReplyRows(CControlItem* list, CAPPParamItem* items)
-{
-    CMyListCtrl* grid = list != nullptr && list->name == kList ? GetMainListControl() : nullptr;
-    CRZTableContainer* container = grid != nullptr ? FindTableContainer(list->name) : nullptr;
-    if (container == nullptr || items == nullptr) {
-        CRZTMSMainClientSubDlg::ApplyReplyRows(list, items);
-        return;
-    }
-    m_waitingRows.Merge(*this, *grid, *container, *items);
-}
-
-void CRZTMSDepartureWarehouseMgSubDlg::FormatRecord(CAPPParamItem* row)
-{
-    CRZTMSMainClientSubDlg::FormatRecord(row);
-    if (row != nullptr)
-        SetDaysInStock(*row);
 }

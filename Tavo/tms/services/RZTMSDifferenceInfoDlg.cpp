@@ -4,9 +4,11 @@
 #include "Tavo/framework/dialog/DateOffsets.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/framework/dialog/Permissions.h"
+#include "Tavo/framework/items/FormItem.h"
 #include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/TableContainer.h"
+#include "Tavo/tms/RecordPaths.h"
 #include "src/params/ParamItem.h"
 
 #include <string>
@@ -49,9 +51,9 @@ CRZTMSDifferenceInfoDlg::CRZTMSDifferenceInfoDlg(CWnd* pParentWnd) : CRZBaseDlg(
 {
     m_captionText = "差异信息";
     m_tableName = kTable;
-    m_apiPaths[kPathMainQuery] = "/api/queryRZDifference";
-    m_apiPaths[kPathInsert] = "/api/insertRZDifference";
-    m_apiPaths[kPathUpdate] = "/api/updateRZDifference";
+    TakeRecordPaths(*this, {.query = "/api/queryRZDifference",
+                            .insert = "/api/insertRZDifference",
+                            .update = "/api/updateRZDifference"});
     m_buttonMargin[3] = 50;
 }
 
@@ -83,24 +85,11 @@ void CRZTMSDifferenceInfoDlg::BuildForm()
     const int wide = 2 * v + kDifferenceCaption;
     const UITableDef* table = theTableContainer.FindUITable("ui_table_rz_difference");
 
-    auto* form = new CControlItem;
-    form->name = m_tableName;
-    form->table_name = m_tableName;
-    form->type = "container";
-    form->db_type = "table";
+    CControlItem* form = NewFormItem(m_tableName, "container");
     AddItem(form);
-    for (const char* name : {"id", "department_id"}) {
-        auto* hidden = new CControlItem;
-        hidden->name = name;
-        hidden->type = "id";
-        hidden->db_type = "id";
-        if (std::string(name) == "department_id") {
-            hidden->value = m_record.GetValue("department_id");
-            hidden->default_value = hidden->value;
-        }
-        if (!form->AddChild(hidden))
-            delete hidden;
-    }
+    (void)AddHiddenField(*form, "id", CString(), HiddenOnReset::Cleared);
+    (void)AddHiddenField(*form, "department_id", m_record.GetValue("department_id"),
+                         HiddenOnReset::KeepsValue);
     const auto field = [&](const char* name, const char* kind, int x, int y, int valueWidth) {
         auto* item = new CControlItem;
         item->name = name;

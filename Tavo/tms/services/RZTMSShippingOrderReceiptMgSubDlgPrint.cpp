@@ -35,46 +35,31 @@ constexpr int kReceiptPrintUnits = 31;
 CControlItem* CRZTMSShippingOrderReceiptMgSubDlg::BuildPrintLayout(const CString& /*printType*/,
                                                                    int landscape)
 {
-    const CControlItem* shown = GetSafeHwnd() != nullptr ? FindItem(m_mainListName) : nullptr;
-    auto* grid = shown != nullptr ? dynamic_cast<CMyListCtrl*>(shown->window) : nullptr;
-    // A list wider on screen than a portrait page's table goes across the page, which the
-    // printer is told through the layout's own orientation; squeezed upright, nearly every cell
-    // would be cut.
-    if (grid != nullptr && ShownColumnsWidth(*grid) > kPortraitListWidth)
-        landscape = 1;
-    const int width = landscape ? 2970 : 2100;
-    const int height = landscape ? 2100 : 2970;
-    auto root = MakeListPrintPage("SHIPPING_ORDER", width, height, landscape != 0, this);
+    // The printer is told the orientation through the layout's own.
+    const ListPrintPaper paper = ChooseListPrintPaper(*this, landscape != 0);
+    auto root = MakeListPrintPage("SHIPPING_ORDER", paper.width, paper.height, paper.landscape, this);
     root->row_height = kReceiptPrintRowHeight;
 
     const std::string department =
         theSession != nullptr ? platform::Utf8ToGbkString(theSession->departmentTitle.str()) : std::string();
     if (CControlItem* title = AddListPrintItem(*root, "title", (department + "运单信息表").c_str(), "text",
-                                               "string", CRect(100, 50, width - 100, 190), CRect())) {
+                                               "string", CRect(100, 50, paper.width - 100, 190), CRect())) {
         SetListPrintFont(*title, 18, 600);
         title->namealign = kAlignCenter;
     }
 
     if (CControlItem* table =
             AddListPrintItem(*root, kReceiptPrintList, "回单列表", "list", "table", CRect(100, 190, 100, 190),
-                             CRect(100, 190, width - 100, height - 70))) {
+                             CRect(100, 190, paper.width - 100, paper.height - 70))) {
         table->table_name = "RZ_SHIPPING_ORDER_RECEIPT";
         table->ui_table = kReceiptPrintUITable;
         table->row_height = kReceiptPrintRowHeight;
         SetListPrintFont(*table, 9, 400);
-        if (grid != nullptr) {
-            CopyShownListColumns(*table, *grid);
-            AlignListColumns(table);
-            // Each column as wide as what it prints, the list's font smaller where the page is short.
-            FitPrintColumnsToPaper(*table, *root, grid, kSmallestListPrintPoints);
-        } else {
-            AddFixedPrintColumns(table, width);
-            AlignListColumns(table);
-            FitPrintColumnsToWidth(*table);
-        }
+        PlaceListPrintColumns(*this, *table, *root, paper.grid,
+                              [&] { AddFixedPrintColumns(table, paper.width); });
     }
 
-    AddListPrintFooter(*root, width, height);
+    AddListPrintFooter(*root, paper.width, paper.height);
     return root.release();
 }
 

@@ -2,6 +2,7 @@
 
 #include "Tavo/framework/dialog/DateOffsets.h"
 #include "Tavo/schema/registry/ControlItem.h"
+#include "Tavo/tms/CaptionedItem.h"
 
 namespace
 {
@@ -52,20 +53,12 @@ BOOL CReceiptBatchRecvDlg::OnInitDialog()
     form->db_type = "table";
     AddItem(form);
 
-    auto* date = new CControlItem;
-    date->name = "op_date";
-    date->displayname = texts.dateCaption;
-    date->type = "datetime";
-    date->db_type = "string";
+    CControlItem* date = NewCaptionedItem("op_date", texts.dateCaption, "datetime", "string");
     date->value = date->default_value = FormatDateTimeOffset(0).c_str();
     date->name_rc.SetRect(40, y0 + 20, 120, y0 + 56);
     date->value_rc.SetRect(120, y0 + 20, 320, y0 + 56);
 
-    auto* remark = new CControlItem;
-    remark->name = "remark";
-    remark->displayname = texts.remarkCaption;
-    remark->type = "edit";
-    remark->db_type = "string";
+    CControlItem* remark = NewCaptionedItem("remark", texts.remarkCaption, "edit", "string");
     remark->length = 255;
     remark->name_rc.SetRect(40, y0 + 56, 120, y0 + 92);
     remark->value_rc.SetRect(120, y0 + 56, 320, y0 + 92);

@@ -2,6 +2,7 @@
 
 #include "Tavo/framework/dialog/DateOffsets.h"
 #include "Tavo/framework/dialog/Permissions.h"
+#include "Tavo/framework/items/FormItem.h"
 #include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/TableContainer.h"
@@ -81,11 +82,7 @@ void CReceiptSignedDlg::BuildForm()
     if (step != nullptr)
         m_captionText = step->title;
 
-    auto* form = new CControlItem;
-    form->name = kReceiptForm;
-    form->table_name = kReceiptForm;
-    form->type = "container";
-    form->db_type = "table";
+    CControlItem* form = NewFormItem(kReceiptForm, "container");
     AddItem(form);
 
     // A field looked up as a column, then renamed; the caption given replaces the column's.

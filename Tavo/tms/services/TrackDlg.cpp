@@ -4,6 +4,7 @@
 #include "Tavo/framework/dialog/DateOffsets.h"
 #include "Tavo/framework/forms/FormFields.h"
 #include "Tavo/schema/registry/ControlItem.h"
+#include "Tavo/tms/ListItem.h"
 #include "src/params/ParamItem.h"
 
 #include <algorithm>
@@ -25,13 +26,7 @@ void CTrackDlg::QueryTracks()
 
 CControlItem* CTrackDlg::MakeTrackList(const char* name, const char* caption, const char* uiTable)
 {
-    auto* list = new CControlItem;
-    list->name = name;
-    list->table_name = name;
-    list->ui_table = uiTable;
-    list->displayname = caption;
-    list->type = "list";
-    list->db_type = "table";
+    CControlItem* list = NewListItem(name, name, uiTable, caption);
     list->line_color = kPaletteSteelBlueLine;
     return list;
 }

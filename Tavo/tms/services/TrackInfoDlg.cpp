@@ -3,10 +3,13 @@
 #include "Tavo/framework/dialog/DateOffsets.h"
 #include "Tavo/framework/dialog/MyDialogShared.h"
 #include "Tavo/framework/dialog/RecordIds.h"
+#include "Tavo/framework/items/FormItem.h"
 #include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/TableContainer.h"
 #include "Tavo/store/EntryPoints.h"
+#include "Tavo/tms/CaptionedItem.h"
+#include "Tavo/tms/RecordPaths.h"
 #include "src/params/ParamItem.h"
 
 #include <string>
@@ -34,25 +37,14 @@ bool IsTrackTimeButton(const CString& name)
     return false;
 }
 
-CControlItem* MakeTrackField(const char* name, const char* caption, const char* kind, const char* dbType)
-{
-    auto* item = new CControlItem;
-    item->name = name;
-    item->displayname = caption;
-    item->type = kind;
-    item->db_type = dbType;
-    return item;
-}
-
 } // namespace
 
 CTrackInfoDlg::CTrackInfoDlg(CWnd* pParentWnd) : CRZBaseDlg(kEmptyTemplate, pParentWnd)
 {
     m_captionText = "运输跟踪信息";
     m_tableName = kTable;
-    m_apiPaths[kPathMainQuery] = "/api/queryTrack";
-    m_apiPaths[kPathInsert] = "/api/insertTrack";
-    m_apiPaths[kPathUpdate] = "/api/updateTrack";
+    TakeRecordPaths(*this,
+                    {.query = "/api/queryTrack", .insert = "/api/insertTrack", .update = "/api/updateTrack"});
     m_buttonMargin[0] = kTrackInfoLeftMargin;
     m_buttonMargin[3] = kTrackInfoButtonBar;
 }
@@ -132,22 +124,18 @@ void CTrackInfoDlg::BuildLayout()
         y += 32;
     }
 
-    auto* form = new CControlItem;
-    form->name = kTable;
-    form->table_name = kTable;
-    form->type = "container";
-    form->db_type = "table";
+    CControlItem* form = NewFormItem(kTable, "container");
     AddItem(form);
     for (const char* hidden : {"id", "department_id", "order_id", "order_type"}) {
         const bool isId = std::string(hidden) != "order_type";
-        CControlItem* item = MakeTrackField(hidden, "", isId ? "id" : "string", isId ? "id" : "string");
+        CControlItem* item = NewCaptionedItem(hidden, "", isId ? "id" : "string", isId ? "id" : "string");
         item->value = m_record.GetValue(hidden);
         if (!form->AddChild(item))
             delete item;
     }
 
     CControlItem* opType =
-        MakeTrackField("op_type", "跟踪类型:", EntersValues() ? "combo" : "edit", "string");
+        NewCaptionedItem("op_type", "跟踪类型:", EntersValues() ? "combo" : "edit", "string");
     SetConstantLookup(opType, "track_type", 0);
     opType->valuealign |= kAlignRequired;
     opType->fmt |= kFmtCoded;
@@ -156,11 +144,11 @@ void CTrackInfoDlg::BuildLayout()
         opType->fmt |= kFmtReadOnly;
     (void)PlaceNameValue(opType, x, y, label, value, kTrackInfoRow);
 
-    CControlItem* opTime = MakeTrackField("op_time", "跟踪时间:", "datetime", "string");
+    CControlItem* opTime = NewCaptionedItem("op_time", "跟踪时间:", "datetime", "string");
     opTime->value = FormatDateTimeOffset(0);
     (void)PlaceNameValue(opTime, x, y + kTrackInfoRow, label, value, kTrackInfoRow);
 
-    CControlItem* descr = MakeTrackField("descr", "描述:", "edit", "string");
+    CControlItem* descr = NewCaptionedItem("descr", "描述:", "edit", "string");
     descr->name_rc.SetRect(x, y + 80, x + a, y + 112);
     descr->value_rc.SetRect(x, y + 112, x + a, y + 272);
     descr->valuealign |= kAlignMultiLine;

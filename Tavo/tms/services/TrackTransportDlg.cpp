@@ -6,12 +6,14 @@
 #include "Tavo/framework/dialog/MyDialogShared.h"
 #include "Tavo/framework/dialog/RecordIds.h"
 #include "Tavo/framework/forms/FormFields.h"
+#include "Tavo/framework/items/FormItem.h"
 #include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
 #include "Tavo/schema/registry/RZTableContainer.h"
 #include "Tavo/schema/registry/TableContainer.h"
 #include "Tavo/schema/registry/UITableDef.h"
+#include "Tavo/tms/CaptionedItem.h"
 #include "platform/base/CodePage.h"
 #include "src/params/ParamItem.h"
 
@@ -114,11 +116,7 @@ void CTrackTransportDlg::BuildLayout()
 {
     UseRequestedSizeForLayout();
     const TrackTransportForm form = MeasureForm();
-    auto* header = new CControlItem;
-    header->name = kHeader;
-    header->table_name = kHeader;
-    header->type = "container";
-    header->db_type = "table";
+    CControlItem* header = NewFormItem(kHeader, "container");
     AddItem(header);
     AddHeaderFields(*header, form);
     const int buttonsLeft = form.width / 6;
@@ -167,11 +165,7 @@ void CTrackTransportDlg::AddAbnormalityRow(const TrackTransportForm& form)
 {
     const int top = form.top + 281;
     const int captionWidth = form.header.captionWidth;
-    auto* abnormal = new CControlItem;
-    abnormal->name = "abnormal_descr";
-    abnormal->displayname = "异常描述:";
-    abnormal->type = "edit";
-    abnormal->db_type = "string";
+    CControlItem* abnormal = NewCaptionedItem("abnormal_descr", "异常描述:", "edit", "string");
     abnormal->fmt |= kFmtFramed;
     const int abnormalRight =
         PlaceNameValue(abnormal, form.margin + 120, top, captionWidth,

@@ -12,6 +12,9 @@
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
 #include "Tavo/schema/registry/TableContainer.h"
+#include "Tavo/tms/CaptionedItem.h"
+#include "Tavo/tms/FramedField.h"
+#include "Tavo/tms/RecordPaths.h"
 #include "Tavo/tms/support/PolicyPremium.h"
 #include "platform/system/Shell.h"
 #include "src/dates/DateTime.h"
@@ -96,9 +99,9 @@ CPolicyBillDlg::CPolicyBillDlg(CWnd* pParentWnd) : CRZBaseDlg(kEmptyTemplate, pP
     m_captionText = "保单信息";
     m_tableName = kTable;
     m_stateField = "policy_bill_state";
-    m_apiPaths[kPathMainQuery] = "/api/queryPolicyBill";
-    m_apiPaths[kPathInsert] = "/api/buyInsurance";
-    m_apiPaths[kPathUpdate] = "/api/buyInsurance";
+    TakeRecordPaths(
+        *this,
+        {.query = "/api/queryPolicyBill", .insert = "/api/buyInsurance", .update = "/api/buyInsurance"});
     m_buttonMargin[3] = 50;
     const CString web = DialogEnvironment().GetHostUrl("web");
     if (!web.IsEmpty())
@@ -142,11 +145,7 @@ CControlItem* CPolicyBillDlg::AddPolicyField(const PolicyForm& layout, const cha
     auto* item = new CControlItem;
     item->name = name;
     (void)ApplyColumnDef(item, layout.table, kind, x, y, captionWidth, valueWidth, height, true);
-    if (!layout.form->AddChild(item)) {
-        delete item;
-        return nullptr;
-    }
-    return item;
+    return AddedOrDropped(*layout.form, item);
 }
 
 CControlItem* CPolicyBillDlg::AddPolicyBar(const PolicyForm& layout, const char* name, const char* caption,
@@ -220,11 +219,7 @@ void CPolicyBillDlg::BuildForm()
     for (CControlItem* child : form->GetChildren()) {
         if (child->type.IsEmpty())
             continue;
-        child->namealign = kAlignRight;
-        child->fmt |= kFmtFramed;
-        if (child->type != ControlKind::Combo && child->type != ControlKind::Date &&
-            child->type != ControlKind::DateTime)
-            child->fmt |= kFmtTransparent;
+        FrameField(*child);
         child->value_font_weight = 800;
         child->bk_color = kPaletteWhiteBack;
     }

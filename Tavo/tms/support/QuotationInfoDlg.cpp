@@ -13,6 +13,8 @@
 #include "Tavo/schema/registry/RZTable.h"
 #include "Tavo/schema/registry/RZTableContainer.h"
 #include "Tavo/schema/registry/TableContainer.h"
+#include "Tavo/tms/AppendedRow.h"
+#include "Tavo/tms/RecordPaths.h"
 #include "Tavo/tms/waybills/WaybillSession.h"
 #include "src/params/ParamItem.h"
 #include "src/text/Encoding.h"
@@ -172,9 +174,7 @@ CQuotationInfoDlg::CQuotationInfoDlg(CWnd* pParentWnd) : CRZBaseDlg(kEmptyTempla
     const QuoteKind& kind = kCustomerQuotation;
     m_tableName = kind.table;
     m_captionText = kind.title;
-    m_apiPaths[kPathMainQuery] = kind.paths[0];
-    m_apiPaths[kPathInsert] = kind.paths[1];
-    m_apiPaths[kPathUpdate] = kind.paths[2];
+    TakeRecordPaths(*this, {.query = kind.paths[0], .insert = kind.paths[1], .update = kind.paths[2]});
     m_apiPaths[kPathInvalidate] = kind.paths[3];
     m_apiPaths[kPathDelete] = kind.paths[4];
     m_mainListName = kind.rangeTable;
@@ -206,9 +206,7 @@ BOOL CQuotationInfoDlg::OnInitDialog()
     const QuoteKind& kind = QuoteKindOfTable(m_tableName);
     if (&kind != &kCustomerQuotation) {
         m_captionText = kind.title;
-        m_apiPaths[kPathMainQuery] = kind.paths[0];
-        m_apiPaths[kPathInsert] = kind.paths[1];
-        m_apiPaths[kPathUpdate] = kind.paths[2];
+        TakeRecordPaths(*this, {.query = kind.paths[0], .insert = kind.paths[1], .update = kind.paths[2]});
         m_apiPaths[kPathInvalidate] = kind.paths[3];
         m_apiPaths[kPathDelete] = kind.paths[4];
         m_mainListName = kind.rangeTable;
@@ -373,21 +371,10 @@ void CQuotationInfoDlg::SetupEditableColumns(CControlItem* list)
 
 void CQuotationInfoDlg::AddEmptyRangeRow(CControlItem* list)
 {
-    CMyListCtrl* grid = ListGridOf(list);
-    if (grid == nullptr)
-        return;
-    const std::unique_ptr<CAPPParamItem> schema(list->GetListSchema());
+    const std::unique_ptr<CAPPParamItem> schema(list != nullptr ? list->GetListSchema() : nullptr);
     if (schema == nullptr || schema->children.empty())
         return;
-    auto* record = new CRZTable;
-    record->LoadFromItem(schema.get());
-    const int rowId = AddRecordToList(record, list, -1);
-    if (rowId == 0) {
-        delete record;
-        return;
-    }
-    grid->SetCurSel(grid->GetRowIndex(rowId));
-    grid->EditFirstCell();
+    AppendRowForTyping(*this, list, *schema);
 }
 
 void CQuotationInfoDlg::QueryRecord()

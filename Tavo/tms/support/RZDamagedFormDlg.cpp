@@ -2,6 +2,7 @@
 
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/forms/FormFields.h"
+#include "Tavo/framework/items/FormItem.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/TableContainer.h"
 
@@ -33,11 +34,7 @@ void CRZDamagedFormDlg::AddDamagedForm(std::initializer_list<DamagedRow> rows)
     if (DamagedForm() != nullptr)
         return;
     UseRequestedSizeForLayout();
-    auto* form = new CControlItem;
-    form->name = kDamagedTable;
-    form->table_name = kDamagedTable;
-    form->type = "container";
-    form->db_type = "table";
+    CControlItem* form = NewFormItem(kDamagedTable, "container");
     AddItem(form);
     for (const auto& [name, kind] :
          {std::pair{"id", "id"}, {"shipping_order_id", "id"}, {"order_id", "id"}, {"order_type", "string"}}) {

@@ -4,8 +4,10 @@
 #include "Tavo/framework/dialog/MyDialogShared.h"
 #include "Tavo/framework/dialog/Permissions.h"
 #include "Tavo/framework/lists/captionrow/CaptionRowButtons.h"
+#include "Tavo/framework/pickers/PickerLists.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/TableContainer.h"
+#include "Tavo/tms/ListItem.h"
 #include "Tavo/tms/support/RZDamagedProcessDlg.h"
 #include "src/params/ParamItem.h"
 
@@ -137,22 +139,13 @@ void CRZDamagedListDlg::BuildForm()
     UseRequestedSizeForLayout();
     const int width = m_requestedWidth > 0 ? m_requestedWidth : 1200;
     const int height = m_requestedHeight > 0 ? m_requestedHeight : 700;
-    auto* list = new CControlItem;
-    list->name = kDamagedList;
-    list->table_name = m_tableName;
-    list->ui_table = kDamagedUITable;
-    list->displayname = "货损记录:";
-    list->type = "list";
-    list->db_type = "table";
+    CControlItem* list = NewListItem(kDamagedList, m_tableName, kDamagedUITable, "货损记录:");
     const int left = m_buttonMargin[0];
     const int top = m_buttonMargin[1] + std::max(m_minHeightSmall, 28);
     list->name_rc.SetRect(left, top - 24, left + 100, top);
     list->value_rc.SetRect(left, top, width - left - 4, height - m_buttonMargin[2] - 30);
     BuildListColumns(list);
-    AddItem(list);
-    CreateItem(list);
-    AlignListColumns(list);
-    GetOrAddTableContainer(*list);
+    AddPickerList(*this, list);
     AddLayoutButtons(list, true);
     AddActionButtons(list);
     AddExcelButtons(list, 1, top, 0, kCmdExportWorkbook, kCmdExportWorkbook, 0, GetSafeHwnd() != nullptr);

@@ -8,6 +8,8 @@
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/store/LogisticsDB.h"
 #include "Tavo/store/SqlText.h"
+#include "Tavo/tms/ListItem.h"
+#include "Tavo/tms/RecordPaths.h"
 #include "platform/base/CodePage.h"
 #include "src/params/ParamItem.h"
 
@@ -27,9 +29,9 @@ CRemarkMgDlg::CRemarkMgDlg(CWnd* pParentWnd) : CRZBaseDlg(kEmptyTemplate, pParen
     m_tableName = kRemarkTable;
     m_mainListName = kRemarkList;
     m_captionText = "备注维护";
-    m_apiPaths[kPathMainQuery] = "/api/queryRemarkHistory";
-    m_apiPaths[kPathInsert] = "/api/updateRemarkHistory";
-    m_apiPaths[kPathUpdate] = "/api/updateRemarkHistory";
+    TakeRecordPaths(*this, {.query = "/api/queryRemarkHistory",
+                            .insert = "/api/updateRemarkHistory",
+                            .update = "/api/updateRemarkHistory"});
     m_apiPaths[kPathDelete] = "/api/deleteRemarkHistory";
     m_deleteInvalidOnly = false;
 }
@@ -66,13 +68,7 @@ void CRemarkMgDlg::BuildForm()
 
     const int width = m_requestedWidth > 0 ? m_requestedWidth : 600;
     const int height = m_requestedHeight > 0 ? m_requestedHeight : 500;
-    auto* list = new CControlItem;
-    list->name = kRemarkList;
-    list->table_name = kRemarkList;
-    list->ui_table = "ui_table_rz_remark_history";
-    list->displayname = "备注列表:";
-    list->type = "list";
-    list->db_type = "table";
+    CControlItem* list = NewListItem(kRemarkList, kRemarkList, "ui_table_rz_remark_history", "备注列表:");
     const int top = y + h + 32;
     list->name_rc.SetRect(x, top - 20, x + 100, top);
     list->value_rc.SetRect(x, top, width - m_buttonMargin[2] - x, height - m_captionHeight - 10);

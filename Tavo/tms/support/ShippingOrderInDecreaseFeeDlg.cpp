@@ -4,8 +4,10 @@
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/framework/forms/FormFields.h"
+#include "Tavo/framework/items/FormItem.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/TableContainer.h"
+#include "Tavo/tms/RecordPaths.h"
 #include "src/numbers/FixedPoint.h"
 #include "src/params/ParamItem.h"
 
@@ -22,11 +24,7 @@ constexpr int kChangeCaption = 90;
 
 CControlItem* NewFormContainer(const char* name)
 {
-    auto* form = new CControlItem;
-    form->name = name;
-    form->table_name = name;
-    form->type = "container";
-    form->db_type = "table";
+    CControlItem* form = NewFormItem(name, "container");
     return form;
 }
 
@@ -69,9 +67,9 @@ CShippingOrderInDecreaseFeeDlg::CShippingOrderInDecreaseFeeDlg(CWnd* pParentWnd)
     : CRZBaseDlg(kEmptyTemplate, pParentWnd)
 {
     m_tableName = kChangeTable;
-    m_apiPaths[kPathMainQuery] = "/api/querySOrderChange";
-    m_apiPaths[kPathInsert] = "/api/insertSOrderChange";
-    m_apiPaths[kPathUpdate] = "/api/updateSOrderChange";
+    TakeRecordPaths(*this, {.query = "/api/querySOrderChange",
+                            .insert = "/api/insertSOrderChange",
+                            .update = "/api/updateSOrderChange"});
     m_buttonMargin[3] = 50;
 }
 

@@ -14,6 +14,7 @@
 #include "Tavo/schema/registry/RZTable.h"
 #include "Tavo/store/EntryPoints.h"
 #include "Tavo/tms/services/CargoReceiptUrl.h"
+#include "Tavo/tms/support/WaybillDetailLook.h"
 #include "Tavo/tms/support/WaybillDetailReply.h"
 #include "Tavo/tms/support/WaybillFeeSections.h"
 #include "Tavo/tms/support/WaybillLegStates.h"
@@ -30,7 +31,6 @@
 #include <cstdlib>
 #include <memory>
 #include <string>
-#include <vector>
 
 namespace
 {
@@ -96,29 +96,12 @@ BOOL CShippingOrderMainInfoSubDlg::OnInitDialog()
         *y = 10 + m_captionHeight;
     CMyOrderDlg::OnInitDialog();
     if (CControlItem* goods = FindItemIn(kForm, kGoodsList)) {
-        if (auto* grid = dynamic_cast<CMyListCtrl*>(goods->window)) {
-            grid->SetBkColor(kPaletteCanvas);
-            grid->SetTotalBkColor(kPaletteDarkSeaGreenTotalBack);
-            grid->SetGridColor(kPaletteGridLine);
-            grid->SetSelBkColor(kPaletteGrey206SelectionBack);
-            grid->SetSelTextColorNoFocus(kPaletteBlackUnfocusedSelectionText);
-            grid->SetHeaderTextColor(kPaletteGrey51HeaderText);
-            grid->SetColumnTotal(0, "合计");
-        }
+        if (auto* grid = dynamic_cast<CMyListCtrl*>(goods->window))
+            PaintWaybillGoodsGrid(*grid, kPaletteBlackUnfocusedSelectionText);
     }
     RecalcLayout();
     EnableAllItems(FALSE);
-    // The lists fill much of the page: a wheel turn over one moves the page, as anywhere else.
-    std::vector<HWND> windows{GetSafeHwnd()};
-    while (!windows.empty()) {
-        HWND window = windows.back();
-        windows.pop_back();
-        for (HWND child = ::GetWindow(window, GW_CHILD); child != nullptr;
-             child = ::GetWindow(child, GW_HWNDNEXT))
-            windows.push_back(child);
-        if (auto* grid = dynamic_cast<CMyListCtrl*>(CWnd::FromHandlePermanent(window)))
-            grid->SetWheelToParent(true);
-    }
+    WheelListsScrollPage(*this);
     m_receiptLink = BuildWaybillStartReceiptLink(GetConfigValue("default_web_host"), m_record.GetValue("id"));
     QueryWaybill();
     return TRUE;

@@ -8,6 +8,7 @@
 #include "Tavo/core/Session.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/TableContainer.h"
+#include "Tavo/tms/CaptionedItem.h"
 #include "Tavo/tms/support/WaybillFeeSections.h"
 #include "Tavo/tms/support/WaybillLegColumns.h"
 #include "Tavo/tms/support/WaybillReceiptSections.h"
@@ -26,19 +27,9 @@ constexpr const char* kDetailDroppedFields[] = {"accept_date_delta", "track_info
                                                 "need_pickup",       "is_self_insurance", "urgent",
                                                 "dispatch_limit",    "receipt_limit",     "payment_limit"};
 
-CControlItem* MakeDetailItem(const char* name, const char* caption, const char* kind, const char* dbType)
-{
-    auto* item = new CControlItem;
-    item->name = name;
-    item->displayname = caption;
-    item->type = kind;
-    item->db_type = dbType;
-    return item;
-}
-
 CControlItem* AddDetailBar(CMyDialog& page, const char* caption, int left, int top, int right)
 {
-    CControlItem* bar = MakeDetailItem("bar", caption, "bar", "");
+    CControlItem* bar = NewCaptionedItem("bar", caption, "bar", "");
     bar->name_rc.SetRect(left, top, right, top + 30);
     bar->bk_color = kPaletteBarBack;
     bar->namealign = kAlignLeft;
@@ -83,7 +74,7 @@ void CShippingOrderMainInfoSubDlg::BuildLayout()
     form->displayname.Empty();
     CControlItem* title = form->FindItemSz("title");
     if (title == nullptr) {
-        title = MakeDetailItem("title", "", "text", "string");
+        title = NewCaptionedItem("title", "", "text", "string");
         if (!form->AddChild(title)) {
             delete title;
             title = nullptr;
@@ -124,7 +115,7 @@ void CShippingOrderMainInfoSubDlg::AddTransportSection(CControlItem& form, int u
     const int dialogWidth = m_requestedWidth > 0 ? m_requestedWidth : 1016;
     const int left = m_buttonMargin[0];
     AddDetailBar(*this, "运输信息", left, y, dialogWidth - 24 - left);
-    CControlItem* legs = MakeDetailItem(kTransportList, "", "list", "table");
+    CControlItem* legs = NewCaptionedItem(kTransportList, "", "list", "table");
     legs->table_name = "TRACK_TRANSPORT";
     legs->ui_table = "TRACK_TRANSPORT";
     legs->alias = "t";

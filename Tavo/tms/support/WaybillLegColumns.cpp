@@ -3,6 +3,7 @@
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/ItemFlags.h"
 #include "Tavo/schema/registry/TableContainer.h"
+#include "Tavo/tms/CaptionedItem.h"
 
 #include <string>
 
@@ -10,11 +11,9 @@ void AddWaybillLegColumns(CControlItem& legs, std::span<const WaybillLegColumn> 
 {
     for (const WaybillLegColumn& column : columns) {
         const std::string name = column.name;
-        auto* item = new CControlItem;
-        item->name = column.name;
-        item->displayname = column.caption;
-        item->type = name == "number" ? "edit" : "";
-        item->db_type = name == "total_fee" || name == "v_total_fee" ? "float" : "string";
+        CControlItem* item =
+            NewCaptionedItem(column.name, column.caption, name == "number" ? "edit" : "",
+                             name == "total_fee" || name == "v_total_fee" ? "float" : "string");
         item->name_rc.SetRect(0, 0, column.width, column.captionHeight);
         item->namealign = kAlignCenter;
         item->valuealign = kAlignCenter;

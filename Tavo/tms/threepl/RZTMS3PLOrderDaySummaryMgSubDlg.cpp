@@ -30,24 +30,20 @@ void RegisterSummaryExportMenu()
 }
 
 // Pick-only, showing the project name of the lookup rows.
-const QueryFieldDef kSummaryBar[] = {
-    {.name = "project_name",
-     .caption = "项目:",
-     .kind = "combo",
-     .halfCaption = true,
-     .lookupShown = "project_name",
-     .readOnly = true,
-     .ownField = true,
-     .length = 16},
-    {.name = "project_type",
-     .caption = "类型:",
-     .kind = "combo",
-     .halfCaption = true,
-     .lookupShown = "project_name",
-     .readOnly = true,
-     .ownField = true,
-     .length = 16},
-};
+constexpr QueryFieldDef ProjectChoice(const char* name, const char* caption)
+{
+    return {.name = name,
+            .caption = caption,
+            .kind = "combo",
+            .halfCaption = true,
+            .lookupShown = "project_name",
+            .readOnly = true,
+            .ownField = true,
+            .length = 16};
+}
+
+const QueryFieldDef kSummaryBar[] = {ProjectChoice("project_name", "项目:"),
+                                     ProjectChoice("project_type", "类型:")};
 
 const ApiPathDef kSummaryPaths[] = {{kPathMainQuery, "/api/query3PLOrderDaySummary"},
                                     {kPathExport, "/api/export3PLOrder"}};

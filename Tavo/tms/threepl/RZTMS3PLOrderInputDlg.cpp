@@ -14,6 +14,7 @@
 #include "Tavo/schema/registry/RZTable.h"
 #include "Tavo/schema/registry/RZTableContainer.h"
 #include "Tavo/schema/registry/TableContainer.h"
+#include "Tavo/tms/RecordPaths.h"
 #include "Tavo/tms/threepl/RZTMS3PLSelectSerialDlg.h"
 #include "Tavo/tms/threepl/SerialQuantities.h"
 #include "platform/base/CodePage.h"
@@ -82,9 +83,9 @@ CRZTMS3PLOrderInputDlg::CRZTMS3PLOrderInputDlg(CWnd* pParentWnd) : CRZBaseDlg(kE
     m_tableName = kTable;
     // A stored order is read after the form opens: 修改 waits for it.
     m_modifyAwaitsRecord = true;
-    m_apiPaths[kPathMainQuery] = "/api/query3PLOrder";
-    m_apiPaths[kPathInsert] = "/api/insert3PLOrder";
-    m_apiPaths[kPathUpdate] = "/api/update3PLOrder";
+    TakeRecordPaths(
+        *this,
+        {.query = "/api/query3PLOrder", .insert = "/api/insert3PLOrder", .update = "/api/update3PLOrder"});
     m_buttonMargin[3] = 50;
 }
 

@@ -4,6 +4,7 @@
 
 #include "Tavo/framework/lists/ListPageDef.h"
 #include "Tavo/schema/registry/ItemFlags.h"
+#include "Tavo/tms/ListColumnRuns.h"
 #include "Tavo/tms/torders/TOrderCargoColumns.h"
 
 BEGIN_MESSAGE_MAP(CRZTMSTOrderCargoMgSubDlg, CRZTMSMainClientSubDlg)
@@ -12,27 +13,10 @@ END_MESSAGE_MAP()
 namespace
 {
 
-constexpr const char* kCargoTailColumns[] = {"consignor_name",
-                                             "goods_code",
-                                             "goods_name",
-                                             "package_name",
-                                             "piece",
-                                             "weight",
-                                             "volume",
-                                             "area",
-                                             "price_type",
-                                             "price",
-                                             "amount",
-                                             "receipt_require",
-                                             "consignee_name",
-                                             "consignee_contact",
-                                             "consignee_phone",
-                                             "consignee_address",
-                                             "consignor_contact",
-                                             "consignor_phone",
-                                             "consignor_address",
-                                             "remark"};
-constexpr auto kCargoColumns = JoinColumns(kTOrderCargoLead, kCargoTailColumns);
+constexpr const char* kCargoTailColumns[] = {"consignor_name", "goods_code", "goods_name", "package_name",
+                                             "piece",          "weight",     "volume",     "area",
+                                             "price_type",     "price",      "amount"};
+constexpr auto kCargoColumns = JoinColumns(kTOrderCargoLead, kCargoTailColumns, kReceiptPartyColumns);
 
 // Framed boxes, as on the order page's bar.
 const QueryFieldDef kCargoBar[] = {

@@ -6,6 +6,7 @@
 #include "Tavo/controls/Palette.h"
 #include "Tavo/framework/dialog/Permissions.h"
 #include "Tavo/schema/registry/ControlItem.h"
+#include "Tavo/tms/ListItem.h"
 #include "Tavo/tms/torders/TOrderFormParts.h"
 #include "src/params/ParamItem.h"
 
@@ -63,12 +64,7 @@ void CRZTMSTOrderDlg::AddContactBlock(CFormWriter& form, int lw, int rowHeight, 
 CControlItem* CRZTMSTOrderDlg::AddGoodsListItem(CControlItem* root, int y, int height, UINT fmt)
 {
     const int margin = m_sideMargin;
-    auto* grid = new CControlItem;
-    grid->name = kGoodsList;
-    grid->table_name = kGoodsList;
-    grid->ui_table = "ui_table_rz_t_order_cargo_list";
-    grid->type = "list";
-    grid->db_type = "table";
+    CControlItem* grid = NewListItem(kGoodsList, kGoodsList, "ui_table_rz_t_order_cargo_list", "");
     grid->alias = "l";
     grid->name_rc = CRect(margin, y, margin + 80, y);
     grid->value_rc = CRect(margin, y, FormWidth() - margin, y + height);

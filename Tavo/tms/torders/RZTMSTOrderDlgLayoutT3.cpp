@@ -2,6 +2,7 @@
 // lines, a fee block of six fields a row and a remark row; "t3r" adds the rebate fields.
 
 #include "Tavo/schema/registry/ItemFlags.h"
+#include "Tavo/tms/ListItem.h"
 #include "Tavo/tms/torders/RZTMSTOrderDlg.h"
 
 #include "Tavo/controls/Palette.h"
@@ -185,12 +186,7 @@ void CRZTMSTOrderDlg::AddT3Goods(torder_form::CFormWriter& form, const TOrderLay
     form.y += kT3RowHeight;
     // The goods grid is taller where the company keeps the fees off the form.
     const int gridHeight = (FeesHidden() ? 2 : 1) * (layout.project ? 140 : 168);
-    auto* grid = new CControlItem;
-    grid->name = kGoodsList;
-    grid->table_name = kGoodsList;
-    grid->ui_table = "ui_table_rz_t_order_cargo_list";
-    grid->type = "list";
-    grid->db_type = "table";
+    CControlItem* grid = NewListItem(kGoodsList, kGoodsList, "ui_table_rz_t_order_cargo_list", "");
     grid->alias = "l";
     grid->name_rc = CRect(left, form.y, left + layout.grid.captionWidth, form.y);
     grid->value_rc = CRect(left, form.y, layout.width - left, form.y + gridHeight);

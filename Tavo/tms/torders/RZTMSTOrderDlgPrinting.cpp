@@ -8,8 +8,7 @@
 #include "Tavo/framework/print/FormAtPaperScale.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/store/EntryPoints.h"
-#include "Tavo/store/LogisticsDB.h"
-#include "src/params/ParamItem.h"
+#include "Tavo/tms/NoteTemplatePage.h"
 #include "src/text/StrUtil.h"
 
 #include <cstdlib>
@@ -55,13 +54,7 @@ CString CRZTMSTOrderDlg::OptionText(const char* name) const
 
 CString CRZTMSTOrderDlg::TemplateIdOf(const char* printType) const
 {
-    CAPPParamItem templates;
-    if (!theLogisticsDB.QueryPrintTemplates(DialogEnvironment().GetCompanyId(),
-                                            m_record.GetValue("department_id"), printType, CString(),
-                                            &templates, FALSE, TRUE))
-        return {};
-    const CAPPParamItem* first = templates.children.empty() ? nullptr : templates.children.front().get();
-    return first != nullptr ? CString(first->GetChildValue("id").c_str()) : CString();
+    return FirstNoteTemplateId(m_record.GetValue("department_id"), printType);
 }
 
 void CRZTMSTOrderDlg::PrintCurrent()

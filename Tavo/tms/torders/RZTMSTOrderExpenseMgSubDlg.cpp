@@ -162,33 +162,22 @@ void CRZTMSTOrderExpenseMgSubDlg::BuildListColumns(CControlItem* list)
 void CRZTMSTOrderExpenseMgSubDlg::OnColumnsBuilt()
 {
     CRZTMSMainClientSubDlg::OnColumnsBuilt();
-    m_columnColoursFor = -1;
+    m_columnColours.Forget();
 }
 
-const std::vector<CRZTMSTOrderExpenseMgSubDlg::ColumnColour>&
-CRZTMSTOrderExpenseMgSubDlg::ColumnColours(const CMyListCtrl& grid)
+const std::vector<GridColumnColour>& CRZTMSTOrderExpenseMgSubDlg::ColumnColours(const CMyListCtrl& grid)
 {
-    // Worked out once per set of columns, not per row.
-    if (m_columnColoursFor == grid.GetColumnCount())
-        return m_columnColours;
-    m_columnColours.clear();
-    for (int index = 0; index < grid.GetColumnCount(); ++index) {
-        const ColumnInfo* column = grid.GetColumn(index);
-        if (column == nullptr)
-            continue;
-        const CString& name = column->Name();
-        if (name == m_stateField) {
-            m_columnColours.push_back({index, kPaletteStateCell, true});
-            continue;
-        }
-        for (const ExpenseColumnColour& colour : kTaskExpenseColumnColours)
-            for (const char* wanted : colour.columns)
-                if (name == wanted)
-                    m_columnColours.push_back({index, colour.background, false});
-    }
-    m_columnColoursFor = grid.GetColumnCount();
-    ++m_columnColourBuilds;
-    return m_columnColours;
+    return m_columnColours.Of(grid,
+                              [&](const CString& name, int index, std::vector<GridColumnColour>& colours) {
+                                  if (name == m_stateField) {
+                                      colours.push_back({index, kPaletteStateCell, true});
+                                      return;
+                                  }
+                                  for (const ExpenseColumnColour& colour : kTaskExpenseColumnColours)
+                                      for (const char* wanted : colour.columns)
+                                          if (name == wanted)
+                                              colours.push_back({index, colour.background, false});
+                              });
 }
 
 void CRZTMSTOrderExpenseMgSubDlg::FormatRow(CMyListCtrl* grid, int rowId, CRZTable* record)
@@ -202,7 +191,7 @@ void CRZTMSTOrderExpenseMgSubDlg::FormatRow(CMyListCtrl* grid, int rowId, CRZTab
         grid->SetRowTextColor(rowId, text);
         grid->SetRowBkColor(rowId, background);
         const bool invalidState = record->GetValue("tos") == "invalid";
-        for (const ColumnColour& cell : ColumnColours(*grid)) {
+        for (const GridColumnColour& cell : ColumnColours(*grid)) {
             // An invalid order's state cell keeps the row's colours.
             if (cell.stateColumn) {
                 if (!invalidState)

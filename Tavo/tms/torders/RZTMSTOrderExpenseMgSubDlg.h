@@ -5,6 +5,7 @@
 
 #include "Tavo/framework/lists/ListPageDef.h"
 #include "Tavo/framework/lists/RZTMSMainClientSubDlg.h"
+#include "Tavo/tms/torders/GridColumnColours.h"
 
 #include <vector>
 
@@ -24,7 +25,7 @@ class CRZTMSTOrderExpenseMgSubDlg : public CRZTMSMainClientSubDlg
     void OnColumnsBuilt() override;
 
     // How often the column colours were worked out: once per set of columns.
-    [[nodiscard]] int ColumnColourBuilds() const { return m_columnColourBuilds; }
+    [[nodiscard]] int ColumnColourBuilds() const { return m_columnColours.Builds(); }
 
   protected:
     DECLARE_MESSAGE_MAP()
@@ -35,14 +36,7 @@ class CRZTMSTOrderExpenseMgSubDlg : public CRZTMSMainClientSubDlg
     void AdjustPlacedLayout(const ListLayoutPlan& plan) override;
 
   private:
-    struct ColumnColour {
-        int column;
-        COLORREF background;
-        bool stateColumn;
-    };
-    const std::vector<ColumnColour>& ColumnColours(const CMyListCtrl& grid);
-    std::vector<ColumnColour> m_columnColours;
-    int m_columnColoursFor = -1;
-    int m_columnColourBuilds = 0;
+    const std::vector<GridColumnColour>& ColumnColours(const CMyListCtrl& grid);
+    GridColumnColours m_columnColours;
     std::vector<ToolButtonDef> m_widenedTools;
 };

@@ -6,6 +6,7 @@
 
 #include "Tavo/framework/dialog/Commands.h"
 #include "Tavo/framework/lists/RZTMSMainClientSubDlg.h"
+#include "Tavo/tms/torders/GridColumnColours.h"
 #include "platform/windows/Hooks.h"
 
 #include <initializer_list>
@@ -84,7 +85,7 @@ class CRZTMSTOrderMgSubDlg : public CRZTMSMainClientSubDlg
     // The state, leg and money columns' own colours on the row.
     void PaintColumnColours(CMyListCtrl* grid, int rowId, const CRZTable* record);
     // How often the column colours were worked out: once per set of columns.
-    [[nodiscard]] int ColumnColourBuilds() const { return m_columnColourBuilds; }
+    [[nodiscard]] int ColumnColourBuilds() const { return m_columnColours.Builds(); }
     // The list still shows the order of that id.
     [[nodiscard]] bool HasOrderRow(const CString& id) const;
 
@@ -105,16 +106,7 @@ class CRZTMSTOrderMgSubDlg : public CRZTMSMainClientSubDlg
     void OpenFittedDialog(const char* className, int width, int height);
 
     long long m_rowsFormatted = 0;
-    // The grid columns with colours of their own, by the grid's column count they were made for.
-    struct ColumnColour {
-        int column;
-        COLORREF background;
-        bool stateColumn;
-    };
-    const std::vector<ColumnColour>& ColumnColours(const CMyListCtrl& grid);
-    std::vector<ColumnColour> m_columnColours;
-    bool m_columnColoursBuilt = false;
-    int m_columnColoursFor = 0;
-    int m_columnColourBuilds = 0;
+    const std::vector<GridColumnColour>& ColumnColours(const CMyListCtrl& grid);
+    GridColumnColours m_columnColours;
     HHOOK m_keyboardHook = nullptr;
 };

@@ -67,31 +67,18 @@ int IntOf(const CRZTable& record, const char* field)
 void CRZTMSTOrderMgSubDlg::OnColumnsBuilt()
 {
     CRZTMSMainClientSubDlg::OnColumnsBuilt();
-    m_columnColours.clear();
-    m_columnColoursBuilt = false;
+    m_columnColours.Forget();
 }
 
-const std::vector<CRZTMSTOrderMgSubDlg::ColumnColour>&
-CRZTMSTOrderMgSubDlg::ColumnColours(const CMyListCtrl& grid)
+const std::vector<GridColumnColour>& CRZTMSTOrderMgSubDlg::ColumnColours(const CMyListCtrl& grid)
 {
-    // Worked out once per set of columns, not per row.
-    if (m_columnColoursBuilt && m_columnColoursFor == grid.GetColumnCount())
-        return m_columnColours;
-    m_columnColours.clear();
-    for (int index = 0; index < grid.GetColumnCount(); ++index) {
-        const ColumnInfo* column = grid.GetColumn(index);
-        if (column == nullptr)
-            continue;
-        const CString& name = column->Name();
-        for (const TOrderColumnColour& colour : kTOrderColumnColours)
-            for (const char* wanted : colour.columns)
-                if (name == wanted)
-                    m_columnColours.push_back({index, colour.background, name == "tos"});
-    }
-    m_columnColoursBuilt = true;
-    m_columnColoursFor = grid.GetColumnCount();
-    ++m_columnColourBuilds;
-    return m_columnColours;
+    return m_columnColours.Of(grid,
+                              [](const CString& name, int index, std::vector<GridColumnColour>& colours) {
+                                  for (const TOrderColumnColour& colour : kTOrderColumnColours)
+                                      for (const char* wanted : colour.columns)
+                                          if (name == wanted)
+                                              colours.push_back({index, colour.background, name == "tos"});
+                              });
 }
 
 void CRZTMSTOrderMgSubDlg::PaintRowState(CMyListCtrl* grid, int rowId, CRZTable* record)
@@ -132,7 +119,7 @@ void CRZTMSTOrderMgSubDlg::PaintColumnColours(CMyListCtrl* grid, int rowId, cons
     if (grid == nullptr || record == nullptr || DialogEnvironment().IsRowColoringOff())
         return;
     const bool invalidState = record->GetValue("tos") == "invalid";
-    for (const ColumnColour& cell : ColumnColours(*grid)) {
+    for (const GridColumnColour& cell : ColumnColours(*grid)) {
         if (cell.stateColumn && invalidState)
             continue;
         grid->SetItemTextColor(rowId, cell.column, kPaletteText);

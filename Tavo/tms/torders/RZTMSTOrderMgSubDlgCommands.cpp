@@ -3,6 +3,7 @@
 
 #include "Tavo/framework/dialog/Commands.h"
 #include "Tavo/framework/dialog/FittedOpenArgs.h"
+#include "Tavo/tms/LoadedPopup.h"
 #include "Tavo/tms/torders/RZTMSTOrderDlg.h"
 #include "Tavo/tms/torders/RZTMSTOrderMgSubDlg.h"
 
@@ -119,9 +120,7 @@ void CRZTMSTOrderMgSubDlg::UpdateButtons()
 bool CRZTMSTOrderMgSubDlg::BuildContextMenu(CMenu& menu)
 {
     RegisterTOrderRowMenu();
-    if (!menu.LoadMenu(kCmdRowMenu))
-        return false;
-    CMenu* popup = menu.GetSubMenu(0);
+    CMenu* popup = LoadedPopup(menu, kCmdRowMenu);
     if (popup == nullptr)
         return false;
     // The scope: the ticked rows, else the current one.

@@ -9,6 +9,7 @@
 #include "Tavo/framework/print/PrintTemplateLimits.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/TableContainer.h"
+#include "Tavo/tms/orders/OrderFeeCells.h"
 #include "src/dates/DateTime.h"
 #include "src/params/ParamItem.h"
 
@@ -240,13 +241,7 @@ CControlItem* CRZTMSTransportSimpleDlg::BuildDefaultLayout()
     const SimpleCellWidths widths{.caption = left, .value = valueWidth};
 
     CControlItem* order = MakeSimpleGroup(kOrderGroup, "ui_table_rz_t_order");
-    order->name_font_name = "微软雅黑";
-    order->value_font_name = "微软雅黑";
-    order->name_font_size = 9;
-    order->value_font_size = 11;
-    order->value_font_weight = 800;
-    order->namealign = kAlignCenter;
-    order->valuealign = kAlignCenter;
+    UseOrderMoneyFormLook(*order, 11);
     (void)AddHiddenField(*order, "id", m_record.GetValue("order_id"), HiddenOnReset::KeepsValue);
     PlaceSimpleRows(*this, *order, "ui_table_rz_t_order", kOrderRows, widths);
     if (!root->AddChild(order))

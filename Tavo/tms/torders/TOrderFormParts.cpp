@@ -6,6 +6,7 @@
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
 #include "Tavo/schema/registry/TableContainer.h"
+#include "Tavo/tms/CaptionedItem.h"
 
 #include <string>
 
@@ -32,11 +33,7 @@ CControlItem* CFormWriter::Place(const char* name, const char* kind, int lw, int
 
 CControlItem* CFormWriter::Append(CControlItem* item)
 {
-    if (!m_root.AddChild(item)) {
-        delete item;
-        return nullptr;
-    }
-    return item;
+    return AddedOrDropped(m_root, item);
 }
 
 CControlItem* CFormWriter::Add(const char* name, const char* kind, int lw, int fw)

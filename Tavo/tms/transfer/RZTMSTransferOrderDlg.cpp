@@ -13,6 +13,7 @@
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
 #include "Tavo/store/LogisticsDB.h"
+#include "Tavo/tms/RecordPaths.h"
 #include "Tavo/tms/transfer/TransferTexts.h"
 #include "platform/windows/Wnd.h"
 #include "src/numbers/FixedPoint.h"
@@ -71,9 +72,9 @@ CRZTMSTransferOrderDlg::CRZTMSTransferOrderDlg(CWnd* pParentWnd) : CRZTMSTransfe
     m_tableName = kTable;
     m_modifyAwaitsRecord = true;
     m_stateField = "transfer_order_state";
-    m_apiPaths[kPathMainQuery] = "/api/queryRZTransferOrder";
-    m_apiPaths[kPathInsert] = "/api/insertRZTransferOrder";
-    m_apiPaths[kPathUpdate] = "/api/updateRZTransferOrder";
+    TakeRecordPaths(*this, {.query = "/api/queryRZTransferOrder",
+                            .insert = "/api/insertRZTransferOrder",
+                            .update = "/api/updateRZTransferOrder"});
     m_apiPaths[kPathInvalidate] = "/api/invalidRZTransferOrder";
     m_printType = kPrintType;
     SetCaptionText("中转单信息");

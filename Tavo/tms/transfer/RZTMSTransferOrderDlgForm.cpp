@@ -12,6 +12,8 @@
 #include "Tavo/schema/registry/TableContainer.h"
 #include "Tavo/schema/registry/UITableDef.h"
 #include "Tavo/store/EntryPoints.h"
+#include "Tavo/tms/CaptionedItem.h"
+#include "Tavo/tms/EditorBottomBar.h"
 #include "Tavo/tms/transfer/TransferTexts.h"
 
 #include <algorithm>
@@ -434,11 +436,7 @@ void CRZTMSTransferOrderDlg::AddTransferWaybill(const TransferForm& layout, CCon
     const int quarter = layout.quarterValue;
     const int bandTop = layout.RowTop(14);
     const UITableDef* waybillTable = theTableContainer.FindUITable("ui_table_rz_shipping_order");
-    auto* band = new CControlItem;
-    band->name = "shipping_order_info";
-    band->type = "text";
-    band->db_type = "string";
-    band->displayname = "托运单信息";
+    CControlItem* band = NewCaptionedItem("shipping_order_info", "托运单信息", "text", "string");
     band->value = Utf8Text("托运单信息");
     band->name_rc.SetRect(margin, bandTop, layout.width - margin, bandTop + 24);
     band->value_rc = band->name_rc;
@@ -652,17 +650,7 @@ void CRZTMSTransferOrderDlg::AddSmallButtons(CControlItem* form, CControlItem* w
     x += w + 8;
     if (m_editNew)
         AddButtonItem("small_button", "拆单", kCmdSplitLine, x, y, w, h)->name = "separate_bill";
-    CControlItem* bar = form->FindItemSz("bottom_bar");
-    if (bar == nullptr) {
-        bar = new CControlItem;
-        bar->name = "bottom_bar";
-        bar->type = "bar";
-        bar->bk_color = kPaletteGrey219Back;
-        form->AddChild(bar);
-    }
-    const int yb = height - kCaptionBand - kButtonBand + 13;
-    bar->name_rc.SetRect(2, yb - 8, width - 2, yb + 38);
-    bar->value_rc = bar->name_rc;
+    PlaceEditorBottomBar(*form, width, height - kCaptionBand - kButtonBand + 13);
 }
 
 void CRZTMSTransferOrderDlg::AddButtonsAndUnits()

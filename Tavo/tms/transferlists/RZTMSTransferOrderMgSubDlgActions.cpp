@@ -4,6 +4,7 @@
 // the write-off and waybill openers.
 
 #include "Tavo/framework/dialog/Commands.h"
+#include "Tavo/tms/LoadedPopup.h"
 #include "Tavo/tms/transferlists/RZTMSTransferOrderMgSubDlg.h"
 
 #include "Tavo/controls/grid/MyListCtrl.h"
@@ -166,9 +167,7 @@ void CRZTMSTransferOrderMgSubDlg::OnRightClick(int /*code*/, int /*listId*/)
 bool CRZTMSTransferOrderMgSubDlg::BuildReceiptMenu(CMenu& menu)
 {
     RegisterTransferMenus();
-    if (!menu.LoadMenu(kReceiptMenu))
-        return false;
-    CMenu* popup = menu.GetSubMenu(0);
+    CMenu* popup = LoadedPopup(menu, kReceiptMenu);
     if (popup == nullptr)
         return false;
     int waiting = 0, signedRows = 0, signedAtDest = 0, handin = 0, recved = 0;

@@ -33,50 +33,31 @@ constexpr std::pair<const char*, int> kTransferPrintColumns[] = {
 
 CControlItem* CRZTMSTransferOrderMgSubDlg::BuildPrintLayout(const CString& /*printType*/, int landscape)
 {
-    const CControlItem* shown = GetSafeHwnd() != nullptr ? FindItem(m_mainListName) : nullptr;
-    auto* grid = shown != nullptr ? dynamic_cast<CMyListCtrl*>(shown->window) : nullptr;
-    // A list wider on screen than a portrait page's table goes across the page.
-    if (grid != nullptr && ShownColumnsWidth(*grid) > kPortraitListWidth)
-        landscape = 1;
-    const int width = landscape ? 2970 : 2100;
-    const int height = landscape ? 2100 : 2970;
-    auto root = MakeListPrintPage("RZ_TRANSFER_ORDER", width, height, landscape != 0, this);
+    const ListPrintPaper paper = ChooseListPrintPaper(*this, landscape != 0);
+    auto root = MakeListPrintPage("RZ_TRANSFER_ORDER", paper.width, paper.height, paper.landscape, this);
     root->row_height = kTransferPrintRowHeight;
 
-    std::string department;
-    if (theSession != nullptr) {
-        const CString& title =
-            theSession->departmentTitle.IsEmpty() ? theSession->departmentName : theSession->departmentTitle;
-        department = platform::Utf8ToGbkString(title.str());
-    }
-    if (CControlItem* title =
-            AddListPrintItem(*root, "title", (department + "中转信息表").c_str(), "text", "string",
-                             CRect(100, 50, width - 100, 190), CRect(100, 50, width - 100, 190))) {
+    const std::string department = ListPrintDepartment();
+    if (CControlItem* title = AddListPrintItem(*root, "title", (department + "中转信息表").c_str(), "text",
+                                               "string", CRect(100, 50, paper.width - 100, 190),
+                                               CRect(100, 50, paper.width - 100, 190))) {
         SetListPrintFont(*title, 18, 600);
         title->namealign = kAlignCenter;
         title->value = platform::GbkToUtf8String(title->displayname.str()).c_str();
     }
 
-    if (CControlItem* table =
-            AddListPrintItem(*root, m_mainListName.str().c_str(), ":", "list", "table",
-                             CRect(100, 190, width - 100, 190), CRect(100, 190, width - 100, height - 70))) {
+    if (CControlItem* table = AddListPrintItem(*root, m_mainListName.str().c_str(), ":", "list", "table",
+                                               CRect(100, 190, paper.width - 100, 190),
+                                               CRect(100, 190, paper.width - 100, paper.height - 70))) {
         table->table_name = m_tableName;
         table->ui_table = "ui_table_rz_transfer_order";
         table->row_height = kTransferPrintRowHeight;
         SetListPrintFont(*table, 9, 400);
-        if (grid != nullptr) {
-            CopyShownListColumns(*table, *grid);
-            AlignListColumns(table);
-            // Each column as wide as what it prints, never a cut caption or cell.
-            FitPrintColumnsToPaper(*table, *root, grid, kSmallestListPrintPoints);
-        } else {
-            BuildPrintColumns(table, width);
-            AlignListColumns(table);
-            FitPrintColumnsToWidth(*table);
-        }
+        PlaceListPrintColumns(*this, *table, *root, paper.grid,
+                              [&] { BuildPrintColumns(table, paper.width); });
     }
 
-    AddListPrintFooter(*root, width, height);
+    AddListPrintFooter(*root, paper.width, paper.height);
     return root.release();
 }
 

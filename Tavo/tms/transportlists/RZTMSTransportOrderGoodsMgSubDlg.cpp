@@ -14,12 +14,11 @@
 #include "Tavo/framework/dialog/GridRows.h"
 #include "Tavo/framework/dialog/OwnerDrawnMenu.h"
 #include "Tavo/framework/dialog/PopupMenuRows.h"
-#include "Tavo/framework/forms/InputNameDlg.h"
 #include "Tavo/framework/lists/ListPageDef.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
 #include "Tavo/tms/DispatchLinesForm.h"
-#include "platform/base/CodePage.h"
+#include "Tavo/tms/RowRemovalPrompts.h"
 #include "platform/windows/Menu.h"
 #include "src/params/ParamItem.h"
 #include "src/text/StrUtil.h"
@@ -265,15 +264,9 @@ void CRZTMSTransportOrderGoodsMgSubDlg::ReturnToWarehouse()
 
 void CRZTMSTransportOrderGoodsMgSubDlg::RejectRows()
 {
-    CInputNameDlg prompt(this);
-    prompt.m_captionText = "拒收备注";
-    prompt.m_label = "拒收备注";
-    prompt.m_lengthLimit = 128;
-    prompt.SetDialogSize(400, 320);
-    if (prompt.DoModal() != IDOK)
+    CString remark;
+    if (!AskRejectRemark(this, remark))
         return;
-    // The prompt holds GBK; the request carries UTF-8.
-    const CString remark(platform::GbkToUtf8String(prompt.m_value).c_str());
     PostRowsInStates("/api/v1/transport/reject", "working", m_stateField, "reject_remark", remark);
 }
 

@@ -10,6 +10,7 @@
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/ItemFlags.h"
 #include "Tavo/schema/registry/RZTable.h"
+#include "Tavo/tms/ListItem.h"
 #include "Tavo/tms/transportorder/LoadGauges.h"
 #include "src/params/ParamItem.h"
 
@@ -24,12 +25,7 @@ constexpr const char* kWaybillParties[] = {"consignor_name",    "consignor_conta
 
 CControlItem* NewLoadedWaybillList(const char* name, const CRect& area)
 {
-    auto* list = new CControlItem;
-    list->name = name;
-    list->type = "list";
-    list->db_type = "table";
-    list->table_name = name;
-    list->ui_table = "uk_table_rz_transport_order_relate_goods";
+    CControlItem* list = NewListItem(name, name, "uk_table_rz_transport_order_relate_goods", "");
     list->fmt = kFmtNumeric | kFmtListCheckBoxes | kFmtOwnColumns | kFmtFramed | kFmtColumnList |
                 kFmtListFilterRow | kFmtSequenceName;
     list->namealign = kAlignLeft;

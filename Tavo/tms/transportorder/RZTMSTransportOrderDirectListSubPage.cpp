@@ -9,6 +9,7 @@
 #include "Tavo/schema/registry/RZTable.h"
 #include "Tavo/schema/registry/RZTableContainer.h"
 #include "Tavo/schema/registry/TableContainer.h"
+#include "Tavo/tms/ListItem.h"
 #include "Tavo/tms/transportorder/RZTMSTransportOrderDlg.h"
 #include "src/params/ParamItem.h"
 #include "src/text/StrUtil.h"
@@ -61,13 +62,8 @@ BOOL CRZTMSTransportOrderDirectListSubPage::OnInitDialog()
 CControlItem* CRZTMSTransportOrderDirectListSubPage::AddGoodsList(const char* name, const char* caption,
                                                                   const CRect& rect)
 {
-    auto* list = new CControlItem;
-    list->name = name;
-    list->displayname = caption;
-    list->type = "list";
-    list->db_type = "table";
-    list->table_name = "RZ_SHIPPING_ORDER";
-    list->ui_table = "uk_table_rz_transport_order_relate_goods";
+    CControlItem* list =
+        NewListItem(name, "RZ_SHIPPING_ORDER", "uk_table_rz_transport_order_relate_goods", caption);
     // 0x100: the page names its columns (BuildListColumns), not the whole UI table.
     list->fmt =
         kFmtNumeric | kFmtOwnColumns | kFmtFramed | kFmtColumnList | kFmtListFilterRow | kFmtSequenceName;

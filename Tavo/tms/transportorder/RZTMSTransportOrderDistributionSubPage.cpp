@@ -13,6 +13,7 @@
 #include "Tavo/schema/registry/RZTable.h"
 #include "Tavo/schema/registry/TableContainer.h"
 #include "Tavo/store/EntryPoints.h"
+#include "Tavo/tms/ListItem.h"
 #include "Tavo/tms/transportorder/DistributionFeeSpread.h"
 #include "platform/base/CodePage.h"
 #include "src/numbers/FixedPoint.h"
@@ -80,13 +81,7 @@ void CRZTMSTransportOrderDistributionSubPage::BuildItems()
 
     (void)AddPrintedHeaderForm(kTable, kFeeSums, kFeeFees, kPaletteTitleText);
 
-    auto* list = new CControlItem;
-    list->name = kGoodsList;
-    list->displayname = "货物列表:";
-    list->type = "list";
-    list->db_type = "table";
-    list->table_name = kFeeTable;
-    list->ui_table = "ui_table_rz_distribution_fee";
+    CControlItem* list = NewListItem(kGoodsList, kFeeTable, "ui_table_rz_distribution_fee", "货物列表:");
     list->fmt =
         kFmtNumeric | kFmtOwnColumns | kFmtFramed | kFmtColumnList | kFmtListFilterRow | kFmtSequenceName;
     list->namealign = kAlignLeft;

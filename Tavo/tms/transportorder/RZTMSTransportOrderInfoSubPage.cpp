@@ -15,6 +15,7 @@
 #include "Tavo/schema/registry/RZTable.h"
 #include "Tavo/schema/registry/RZTableContainer.h"
 #include "Tavo/store/EntryPoints.h"
+#include "Tavo/tms/RecordPaths.h"
 #include "Tavo/tms/transportorder/LoadedWaybillList.h"
 #include "Tavo/tms/transportorder/RZTMSTransportOrderDlg.h"
 #include "Tavo/tms/transportorder/TransportOrderFormParts.h"
@@ -37,9 +38,9 @@ CRZTMSTransportOrderInfoSubPage::CRZTMSTransportOrderInfoSubPage(CWnd* pParentWn
     m_tableName = kTable;
     m_mainListName = kGoodsList;
     m_stateField = "transport_order_state";
-    m_apiPaths[kPathMainQuery] = "/api/queryRZTransportOrder";
-    m_apiPaths[kPathInsert] = "/api/insertRZTransportOrder";
-    m_apiPaths[kPathUpdate] = "/api/updateRZTransportOrder";
+    TakeRecordPaths(*this, {.query = "/api/queryRZTransportOrder",
+                            .insert = "/api/insertRZTransportOrder",
+                            .update = "/api/updateRZTransportOrder"});
     m_apiPaths[kPathInvalidate] = "/api/invalidRZTransportOrder";
     m_apiPaths[kPathDelete] = "/api/deleteRZTransportOrderRelateGoods";
     m_printType = "ltll_goods_list_temp";

@@ -132,12 +132,8 @@ void CRZTMSTransportOrderInfoSubPage::OnAdd(int /*code*/, int /*id*/)
     CMyListCtrl* grid = GoodsGrid();
     if (records == nullptr || grid == nullptr)
         return;
-    DialogOpenArgs args;
-    args.owner = this;
+    DialogOpenArgs args = FittedOpenArgs(*this, 1200, 900);
     args.mode = 5;
-    const CSize size = FitSizeToScreen(1200, 900);
-    args.width = size.cx;
-    args.height = size.cy;
     args.dcMode = m_dcMode;
     args.SetField("department_id", m_record.GetValue("department_id"));
     args.SetField("transport_type", m_record.GetValue("transport_type"));

@@ -13,6 +13,7 @@
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
 #include "Tavo/schema/registry/RZTableContainer.h"
+#include "Tavo/tms/LoadedPopup.h"
 #include "Tavo/tms/transportorder/LoadedWaybillList.h"
 #include "Tavo/tms/transportorder/TransportOrderMoveCityDlg.h"
 #include "platform/windows/Menu.h"
@@ -169,9 +170,7 @@ void CRZTMSTransportOrderInfoSubPage::OnTreeRightClick(NMHDR* /*pNMHDR*/, LRESUL
         return;
     RegisterRouteTreeMenu();
     CMenu menu;
-    if (!menu.LoadMenu(kTreeMenu))
-        return;
-    CMenu* popup = menu.GetSubMenu(0);
+    CMenu* popup = LoadedPopup(menu, kTreeMenu);
     if (popup == nullptr)
         return;
     const RouteNode* node = m_route.NodeOfItem(tree->GetSelectedItem());

@@ -9,9 +9,8 @@
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
 #include "Tavo/store/EntryPoints.h"
-#include "Tavo/store/LogisticsDB.h"
+#include "Tavo/tms/NoteTemplatePage.h"
 #include "Tavo/tms/loadinglist/RZTMSTransportOrderLoadingListSubDlg.h"
-#include "src/params/ParamItem.h"
 #include "src/text/StrUtil.h"
 
 #include <algorithm>
@@ -123,12 +122,9 @@ void CRZTMSTransportOrderLoadingListSubPage::BuildBottomBar()
 
 CString CRZTMSTransportOrderLoadingListSubPage::FirstTemplateId() const
 {
-    const CDialogEnvironment& environment = DialogEnvironment();
-    CAPPParamItem templates;
-    (void)theLogisticsDB.QueryPrintTemplates(environment.GetCompanyId(), environment.GetLoginDepartmentId(),
-                                             m_printType, CString(), &templates, FALSE, TRUE);
-    return templates.children.empty() ? CString("0")
-                                      : CString(templates.children.front()->GetChildValue("id").c_str());
+    const CString id =
+        FirstNoteTemplateId(DialogEnvironment().GetLoginDepartmentId(), m_printType.GetString());
+    return id.IsEmpty() ? CString("0") : id;
 }
 
 void CRZTMSTransportOrderLoadingListSubPage::RestorePrinter()

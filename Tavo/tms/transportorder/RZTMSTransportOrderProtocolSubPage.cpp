@@ -10,9 +10,9 @@
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
 #include "Tavo/store/EntryPoints.h"
-#include "Tavo/store/LogisticsDB.h"
+#include "Tavo/tms/CaptionedItem.h"
+#include "Tavo/tms/NoteTemplatePage.h"
 #include "Tavo/tms/agreement/RZTMSTransportOrderProtocolSubDlg.h"
-#include "src/params/ParamItem.h"
 #include "src/text/StrUtil.h"
 
 #include <cstdlib>
@@ -50,11 +50,7 @@ void CRZTMSTransportOrderProtocolSubPage::BuildBottomBar()
     options->db_type = "table";
     AddPrinterBox(*options, CRect(left + 248, y, left + 338, y + 30),
                   CRect(left + 338, y, left + 608, y + 30));
-    auto* twice = new CControlItem;
-    twice->name = "transprot_printer_two";
-    twice->type = "checkbox";
-    twice->db_type = "bool";
-    twice->displayname = "一张纸打印两版";
+    CControlItem* twice = NewCaptionedItem("transprot_printer_two", "一张纸打印两版", "checkbox", "bool");
     twice->fmt = kFmtTransparent;
     twice->name_rc.SetRect(left + 759, y, left + 939, y + 30);
     twice->value_rc = twice->name_rc;
@@ -96,13 +92,9 @@ void CRZTMSTransportOrderProtocolSubPage::RestorePrinter()
     CControlItem* combo = FindItemIn(m_printType.GetString(), "printer_name");
     if (combo == nullptr)
         return;
-    const CDialogEnvironment& environment = DialogEnvironment();
-    CAPPParamItem templates;
-    (void)theLogisticsDB.QueryPrintTemplates(environment.GetCompanyId(), environment.GetLoginDepartmentId(),
-                                             m_printType, CString(), &templates, FALSE, TRUE);
-    const CString templateId = templates.children.empty()
-                                   ? CString("0")
-                                   : CString(templates.children.front()->GetChildValue("id").c_str());
+    const CString firstId =
+        FirstNoteTemplateId(DialogEnvironment().GetLoginDepartmentId(), m_printType.GetString());
+    const CString templateId = firstId.IsEmpty() ? CString("0") : firstId;
     const CString printer = GetFileNamePart(ReadBoundPrinter(MakePrinterBindingKey(m_printType, templateId)));
     combo->value = printer;
     FillPrinterCombo(combo);

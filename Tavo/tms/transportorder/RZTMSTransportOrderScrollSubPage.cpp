@@ -4,6 +4,7 @@
 #include "Tavo/framework/forms/ScrollViewDlg.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/ItemFlags.h"
+#include "Tavo/tms/CaptionedItem.h"
 
 CRZTMSTransportOrderScrollSubPage::CRZTMSTransportOrderScrollSubPage(CWnd* pParentWnd, const char* printType)
     : CRZTMSTransportOrderSubPage(pParentWnd)
@@ -40,11 +41,7 @@ void CRZTMSTransportOrderScrollSubPage::RecalcLayout()
 void CRZTMSTransportOrderScrollSubPage::AddPrinterBox(CControlItem& settings, const CRect& caption,
                                                       const CRect& box)
 {
-    auto* printer = new CControlItem;
-    printer->name = "printer_name";
-    printer->type = "combo";
-    printer->db_type = "string";
-    printer->displayname = "选择打印机：";
+    CControlItem* printer = NewCaptionedItem("printer_name", "选择打印机：", "combo", "string");
     printer->fmt = kFmtReadOnly | kFmtFramed;
     printer->namealign = kAlignRight;
     printer->name_rc = caption;
@@ -56,12 +53,8 @@ void CRZTMSTransportOrderScrollSubPage::AddPrinterBox(CControlItem& settings, co
 
 CControlItem* CRZTMSTransportOrderScrollSubPage::AddCopiesBox(const CRect& caption, const CRect& box)
 {
-    auto* copies = new CControlItem;
-    copies->name = "print_number";
-    copies->type = "edit";
-    copies->db_type = "int";
+    CControlItem* copies = NewCaptionedItem("print_number", "打印份数:", "edit", "int");
     copies->length = 2;
-    copies->displayname = "打印份数:";
     copies->fmt = kFmtFramed;
     copies->namealign = kAlignRight;
     copies->value = "1";

@@ -2,6 +2,7 @@
 
 #include "Tavo/controls/Palette.h"
 #include "Tavo/schema/registry/ControlItem.h"
+#include "Tavo/tms/CaptionedItem.h"
 #include "platform/base/CodePage.h"
 
 namespace
@@ -10,11 +11,7 @@ namespace
 CControlItem* MoveField(const char* name, const char* kind, const char* caption, const CRect& captionBox,
                         const CRect& valueBox)
 {
-    auto* item = new CControlItem;
-    item->name = name;
-    item->type = kind;
-    item->db_type = "string";
-    item->displayname = caption;
+    CControlItem* item = NewCaptionedItem(name, caption, kind, "string");
     item->name_rc = captionBox;
     item->value_rc = valueBox;
     item->fmt |= kFmtReadOnly | kFmtTransparent;

@@ -4,6 +4,7 @@
 #include "Tavo/core/Session.h"
 #include "Tavo/framework/dialog/DateOffsets.h"
 #include "Tavo/schema/registry/ControlItem.h"
+#include "Tavo/tms/CaptionedItem.h"
 #include "platform/base/CodePage.h"
 
 namespace transport_print
@@ -13,20 +14,12 @@ CControlItem* AddPrintField(CControlItem* parent, const char* name, const char* 
                             const char* caption, const CRect& nameRect, const CRect& valueRect, UINT fmt,
                             UINT namealign)
 {
-    auto* item = new CControlItem;
-    item->name = name;
-    item->type = type;
-    item->db_type = dbType;
-    item->displayname = caption;
+    CControlItem* item = NewCaptionedItem(name, caption, type, dbType);
     item->name_rc = nameRect;
     item->value_rc = valueRect;
     item->fmt = fmt;
     item->namealign = namealign;
-    if (!parent->AddChild(item)) {
-        delete item;
-        return nullptr;
-    }
-    return item;
+    return AddedOrDropped(*parent, item);
 }
 
 std::unique_ptr<CControlItem> NewPrintRoot(const char* table, int width, int height)

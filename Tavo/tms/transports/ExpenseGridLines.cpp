@@ -6,6 +6,7 @@
 #include "Tavo/core/Session.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
+#include "Tavo/framework/dialog/FittedOpenArgs.h"
 #include "Tavo/framework/dialog/MyDialog.h"
 #include "Tavo/framework/dialog/MyDialogShared.h"
 #include "Tavo/framework/items/FormItem.h"
@@ -15,6 +16,7 @@
 #include "Tavo/schema/registry/RZTable.h"
 #include "Tavo/schema/registry/RZTableContainer.h"
 #include "Tavo/schema/registry/TableContainer.h"
+#include "Tavo/tms/ListItem.h"
 #include "platform/base/CodePage.h"
 #include "src/numbers/FixedPoint.h"
 #include "src/params/ParamItem.h"
@@ -97,11 +99,7 @@ bool Total(CMyDialog& dialog, CMyListCtrl& grid, CString& total)
 void AddChosenFeeTypes(CMyDialog& dialog, CControlItem& list, CMyListCtrl& grid)
 {
     CAPPParamItem chosen;
-    DialogOpenArgs args;
-    args.owner = &dialog;
-    const CSize size = dialog.FitSizeToScreen(580, 640);
-    args.width = size.cx;
-    args.height = size.cy;
+    DialogOpenArgs args = FittedOpenArgs(dialog, 580, 640);
     args.resultTree = &chosen;
     std::unique_ptr<CMyDialog> chooser = CreateDialogByName("CFleetAddFeeItemDlg", args);
     if (chooser == nullptr)
@@ -211,13 +209,7 @@ CControlItem* MakeForm(const char* table, const CString& id)
 CControlItem* AddGrid(CMyDialog& dialog, CControlItem& form, const char* name, const char* uiTable,
                       const char* caption, const CRect& rect, bool numeric)
 {
-    auto* list = new CControlItem;
-    list->name = name;
-    list->type = "list";
-    list->db_type = "table";
-    list->table_name = name;
-    list->ui_table = uiTable;
-    list->displayname = caption;
+    CControlItem* list = NewListItem(name, name, uiTable, caption);
     if (numeric)
         list->fmt |= kFmtNumeric;
     list->namealign = kAlignLeft;

@@ -10,6 +10,7 @@
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
 #include "Tavo/schema/registry/RZTableContainer.h"
+#include "Tavo/tms/RecordPaths.h"
 #include "Tavo/tms/transports/ExpenseGridLines.h"
 #include "src/params/ParamItem.h"
 #include "src/text/StrUtil.h"
@@ -23,9 +24,9 @@ CRZTMSTransportExpenseDlg::CRZTMSTransportExpenseDlg(CWnd* pParentWnd)
     m_captionText = "运营费用";
     m_tableName = kTable;
     m_mainListName = kExpenseList;
-    m_apiPaths[kPathMainQuery] = "/api/queryTransportExpense";
-    m_apiPaths[kPathInsert] = "/api/insertTransportExpense";
-    m_apiPaths[kPathUpdate] = "/api/updateTransportExpense";
+    TakeRecordPaths(*this, {.query = "/api/queryTransportExpense",
+                            .insert = "/api/insertTransportExpense",
+                            .update = "/api/updateTransportExpense"});
     m_apiPaths[kPathDelete] = "/api/deleteFeeItem";
     m_pagingMode = 0;
     m_buttonMargin[3] = 50;

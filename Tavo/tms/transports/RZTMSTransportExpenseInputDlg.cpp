@@ -4,6 +4,7 @@
 
 #include "Tavo/tms/transports/RZTMSTransportExpenseInputDlg.h"
 
+#include "Tavo/tms/RecordPaths.h"
 #include "Tavo/tms/transports/ExpenseGridLines.h"
 
 #include "Tavo/controls/grid/MyListCtrl.h"
@@ -34,9 +35,9 @@ CRZTMSTransportExpenseInputDlg::CRZTMSTransportExpenseInputDlg(CWnd* pParentWnd)
     m_captionText = "运输报销费用录入";
     m_tableName = kTable;
     m_mainListName = kList;
-    m_apiPaths[kPathMainQuery] = "/api/v1/transport/query";
-    m_apiPaths[kPathInsert] = "/api/insertTransportExpense";
-    m_apiPaths[kPathUpdate] = "/api/updateTransportExpense";
+    TakeRecordPaths(*this, {.query = "/api/v1/transport/query",
+                            .insert = "/api/insertTransportExpense",
+                            .update = "/api/updateTransportExpense"});
     m_apiPaths[kPathDelete] = "/api/deleteFeeItem";
     m_pagingMode = 0;
     m_pageSize = kFeeItemChunk;

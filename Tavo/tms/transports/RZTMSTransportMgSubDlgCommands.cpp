@@ -3,6 +3,7 @@
 // the list of the claims it has, and the state moves that have no control of their own.
 
 #include "Tavo/framework/dialog/Commands.h"
+#include "Tavo/tms/RowRemovalPrompts.h"
 #include "Tavo/tms/transports/RZTMSTransportMgSubDlg.h"
 
 #include "Tavo/controls/grid/MyListCtrl.h"
@@ -13,10 +14,8 @@
 #include "Tavo/framework/dialog/OwnerDrawnMenu.h"
 #include "Tavo/framework/dialog/Permissions.h"
 #include "Tavo/framework/dialog/PopupMenuRows.h"
-#include "Tavo/framework/forms/InputNameDlg.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
-#include "platform/base/CodePage.h"
 #include "platform/windows/Menu.h"
 #include "src/text/StrUtil.h"
 
@@ -185,18 +184,8 @@ int CRZTMSTransportMgSubDlg::OnCommandId(int code, int id)
         if (id != move.id)
             continue;
         CString remark;
-        if (id == kCmdReject) {
-            CInputNameDlg prompt(this);
-            prompt.m_captionText = "拒收备注";
-            prompt.m_label = "拒收备注";
-            prompt.m_lengthLimit = 128;
-            const CSize size = FitSizeToScreen(400, 320);
-            prompt.SetDialogSize(size.cx, size.cy);
-            if (prompt.DoModal() != IDOK)
-                return 1;
-            // The prompt holds GBK; the request carries UTF-8.
-            remark = platform::GbkToUtf8String(prompt.m_value).c_str();
-        }
+        if (id == kCmdReject && !AskRejectRemark(this, remark, FitSizeToScreen(400, 320)))
+            return 1;
         PostRowsInStates(move.path, move.state, "t_s", id == kCmdReject ? "reject_remark" : "", remark);
         return 1;
     }

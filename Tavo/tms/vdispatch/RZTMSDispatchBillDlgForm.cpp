@@ -4,6 +4,7 @@
 
 #include "Tavo/framework/dialog/Commands.h"
 #include "Tavo/schema/registry/ItemFlags.h"
+#include "Tavo/tms/ListItem.h"
 #include "Tavo/tms/vdispatch/RZTMSDispatchBillDlg.h"
 
 #include "Tavo/controls/Palette.h"
@@ -207,12 +208,7 @@ int CRZTMSDispatchBillDlg::FlowBillFields(CControlItem& form, const BillGeometry
 void CRZTMSDispatchBillDlg::AddBillPrintLines(CControlItem& form, const BillGeometry& page, int y)
 {
     // The print page: the cargo grid with the default columns and the bottom bar of names.
-    auto* lines = new CControlItem;
-    lines->name = kLines;
-    lines->type = "list";
-    lines->db_type = "table";
-    lines->table_name = kLines;
-    lines->ui_table = "ui_table_rz_tms_dispatch_relate_goods";
+    CControlItem* lines = NewListItem(kLines, kLines, "ui_table_rz_tms_dispatch_relate_goods", "");
     const int listBottom = y + (page.height - 100 - y) / page.rowHeight * page.rowHeight;
     lines->name_rc.SetRect(page.margin, y, page.width - page.margin, y);
     lines->value_rc.SetRect(page.margin, y, page.width - page.margin, listBottom);

@@ -6,6 +6,7 @@
 #include "Tavo/controls/Palette.h"
 #include "Tavo/framework/dialog/Commands.h"
 #include "Tavo/framework/dialog/PageRows.h"
+#include "Tavo/tms/LoadedPopup.h"
 #include "Tavo/tms/RowRemovalPrompts.h"
 
 #include "Tavo/framework/dialog/DialogEnvironment.h"
@@ -227,9 +228,7 @@ CString CRZTMSDispatchMgSubDlg::RowState(const CRZTable& record)
 bool CRZTMSDispatchMgSubDlg::BuildRowMenu(CMenu& menu)
 {
     RegisterDispatchMenu();
-    if (!menu.LoadMenu(kRowMenu))
-        return false;
-    CMenu* popup = menu.GetSubMenu(0);
+    CMenu* popup = LoadedPopup(menu, kRowMenu);
     if (popup == nullptr)
         return false;
     const CRZTable* row = CurrentRow();

@@ -2,6 +2,7 @@
 
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/framework/forms/FormFields.h"
+#include "Tavo/framework/items/FormItem.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/TableContainer.h"
 
@@ -53,11 +54,7 @@ void CRZSetCarrierDlg::BuildForm()
     const int left = m_buttonMargin[0];
     const int valueWidth = m_requestedWidth - 2 * left - 160;
     const UITableDef* table = theTableContainer.FindUITable("ui_table_rz_shipping_order");
-    auto* form = new CControlItem;
-    form->name = kCarrierTable;
-    form->table_name = kCarrierTable;
-    form->type = "container";
-    form->db_type = "table";
+    CControlItem* form = NewFormItem(kCarrierTable, "container");
     AddItem(form);
     (void)form->AddItem("id", "", "", "id", "", 0);
     const FormGrid grid{.left = left,

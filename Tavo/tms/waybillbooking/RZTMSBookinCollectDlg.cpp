@@ -1,6 +1,7 @@
 #include "Tavo/tms/waybillbooking/RZTMSBookinCollectDlg.h"
 
 #include "Tavo/framework/forms/FormFields.h"
+#include "Tavo/framework/items/FormItem.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/ItemFlags.h"
 
@@ -85,11 +86,7 @@ void CRZTMSBookinCollectDlg::BuildLayout()
     const int cellWidth = valueWidth / 2;
     const int captionWidth = valueWidth / 4 - 10;
 
-    auto* form = new CControlItem;
-    form->name = kBookinTable;
-    form->table_name = kBookinTable;
-    form->type = "container";
-    form->db_type = "table";
+    CControlItem* form = NewFormItem(kBookinTable, "container");
     AddItem(form);
     // The waybill's id travels with the form without a field of its own.
     (void)form->AddItem("id", "", "", "id", "", 0);

@@ -12,6 +12,7 @@
 #include "Tavo/schema/registry/TableContainer.h"
 #include "Tavo/schema/registry/UITableDef.h"
 #include "Tavo/store/EntryPoints.h"
+#include "Tavo/tms/CaptionedItem.h"
 #include "src/params/ParamItem.h"
 #include "src/text/StrUtil.h"
 
@@ -167,11 +168,7 @@ void CConsigmentListDlg::AddQueryBar(int top, int rowHeight)
                   {"consignee_name", "收货单位:", dateWidth, 0, m_consigneeName}};
     int x = m_buttonMargin[0];
     for (const auto& field : fields) {
-        auto* edit = new CControlItem;
-        edit->name = field.name;
-        edit->type = "edit";
-        edit->db_type = "string";
-        edit->displayname = field.caption;
+        CControlItem* edit = NewCaptionedItem(field.name, field.caption, "edit", "string");
         edit->length = field.length;
         edit->value = field.value;
         edit->name_rc.SetRect(x, top, x + left, top + rowHeight);

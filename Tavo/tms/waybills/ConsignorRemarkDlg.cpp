@@ -3,7 +3,9 @@
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/framework/dialog/FittedOpenArgs.h"
+#include "Tavo/framework/items/FormItem.h"
 #include "Tavo/schema/registry/ControlItem.h"
+#include "Tavo/tms/CaptionedItem.h"
 #include "src/params/ParamItem.h"
 #include "src/text/StrUtil.h"
 
@@ -53,11 +55,7 @@ void CConsignorRemarkDlg::BuildForm()
     const int width = m_requestedWidth > 0 ? m_requestedWidth : 720;
     const int height = m_requestedHeight > 0 ? m_requestedHeight : 480;
 
-    auto* form = new CControlItem;
-    form->name = kRemarkForm;
-    form->table_name = kRemarkForm;
-    form->type = "container";
-    form->db_type = "table";
+    CControlItem* form = NewFormItem(kRemarkForm, "container");
     AddItem(form);
 
     auto* department = new CControlItem;
@@ -67,11 +65,7 @@ void CConsignorRemarkDlg::BuildForm()
     if (!form->AddChild(department))
         delete department;
 
-    auto* consignor = new CControlItem;
-    consignor->name = "consignor_name";
-    consignor->type = "edit";
-    consignor->db_type = "string";
-    consignor->displayname = "发货单位:";
+    CControlItem* consignor = NewCaptionedItem("consignor_name", "发货单位:", "edit", "string");
     consignor->fmt |= kFmtReadOnly;
     consignor->value = m_consignorName;
     consignor->name_rc.SetRect(left, formTop, left + kRemarkCaption, formTop + kRemarkNameHeight);

@@ -6,6 +6,7 @@
 #include "Tavo/framework/dialog/MyDialogShared.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
+#include "Tavo/tms/CaptionedItem.h"
 #include "src/params/ParamItem.h"
 #include "src/text/Encoding.h"
 #include "src/text/StrUtil.h"
@@ -79,11 +80,7 @@ void CRZOrderNumberInfoDlg::BuildLayout()
     list->fmt |= kFmtFramed | kFmtSequenceName;
     list->grid_color = kPaletteGridLine;
     list->value_rc.SetRect(left, top + 28, width - left, height - 50 - kNumberInfoCaptionBand - 4);
-    auto* number = new CControlItem;
-    number->name = "number";
-    number->displayname = "订单编号";
-    number->type = "edit";
-    number->db_type = "string";
+    CControlItem* number = NewCaptionedItem("number", "订单编号", "edit", "string");
     number->name_rc.SetRect(0, 0, width - 2 * left - 80, 24);
     if (!list->AddChild(number))
         delete number;

@@ -1,9 +1,11 @@
 #include "Tavo/tms/waybills/RZSplitShippingOrderDlg.h"
 
 #include "Tavo/controls/Palette.h"
+#include "Tavo/framework/items/FormItem.h"
 #include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/TableContainer.h"
+#include "Tavo/tms/CaptionedItem.h"
 #include "src/numbers/FixedPoint.h"
 #include "src/params/ParamItem.h"
 
@@ -82,18 +84,9 @@ void CRZSplitShippingOrderDlg::BuildForm()
     const int v = width - 160;
     const UITableDef* table = theTableContainer.FindUITable("ui_table_rz_shipping_order");
 
-    auto* form = new CControlItem;
-    form->name = kTable;
-    form->table_name = kTable;
-    form->type = "container";
-    form->db_type = "table";
+    CControlItem* form = NewFormItem(kTable, "container");
     AddItem(form);
-    auto* id = new CControlItem;
-    id->name = "id";
-    id->type = "id";
-    id->db_type = "id";
-    if (!form->AddChild(id))
-        delete id;
+    (void)AddHiddenField(*form, "id", CString(), HiddenOnReset::Cleared);
     (void)form->AddItem("split_type", "", "", "string", "", 16);
     const struct {
         int y;
@@ -120,11 +113,7 @@ void CRZSplitShippingOrderDlg::BuildForm()
         item->value_rc.SetRect(kSplitX + kSplitCaption, top, kSplitX + kSplitCaption + v, top + kSplitRow);
         AddItem(item);
     };
-    auto* type = new CControlItem;
-    type->name = "SPLIT_TYPE";
-    type->displayname = "拆单方式:";
-    type->type = "combo";
-    type->db_type = "string";
+    CControlItem* type = NewCaptionedItem("SPLIT_TYPE", "拆单方式:", "combo", "string");
     SetConstantLookup(type, "split_type", 0);
     type->default_value = "not";
     type->value = "not";
@@ -140,11 +129,7 @@ void CRZSplitShippingOrderDlg::BuildForm()
                    {"SPLIT_VOLUME", "拆分体积:", "float"}};
     int top = 244;
     for (const auto& editor : editors) {
-        auto* item = new CControlItem;
-        item->name = editor.name;
-        item->displayname = editor.caption;
-        item->type = "edit";
-        item->db_type = editor.kind;
+        CControlItem* item = NewCaptionedItem(editor.name, editor.caption, "edit", editor.kind);
         place(item, top);
         top += kSplitRow;
     }

@@ -5,6 +5,7 @@
 #include "Tavo/framework/dialog/ActingRows.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
+#include "Tavo/framework/dialog/FittedOpenArgs.h"
 #include "Tavo/framework/dialog/Permissions.h"
 #include "Tavo/framework/dialog/PopupMenuRows.h"
 #include "Tavo/framework/lists/ListLayoutPlan.h"
@@ -13,6 +14,7 @@
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
 #include "Tavo/schema/registry/TableContainer.h"
+#include "Tavo/tms/LoadedPopup.h"
 #include "Tavo/tms/waybills/WaybillRowMenu.h"
 #include "platform/base/CodePage.h"
 #include "platform/windows/Menu.h"
@@ -134,9 +136,7 @@ bool CRZTMSOfflineShippingOrderMgSubDlg::BuildRowMenu(CMenu& menu)
     if (record == nullptr)
         return false;
     RegisterWaybillRowMenu();
-    if (!menu.LoadMenu(kWaybillRowMenu))
-        return false;
-    CMenu* popup = menu.GetSubMenu(0);
+    CMenu* popup = LoadedPopup(menu, kWaybillRowMenu);
     if (popup == nullptr)
         return false;
     const CString state = record->GetValue(m_stateField);
@@ -170,11 +170,7 @@ int CRZTMSOfflineShippingOrderMgSubDlg::OnCommandId(int code, int id)
     switch (id) {
     case kCmdEditRemarks:
     case kCmdMenuEditRemarks: {
-        const CSize size = FitSizeToScreen(400, 600);
-        DialogOpenArgs args;
-        args.owner = this;
-        args.width = size.cx;
-        args.height = size.cy;
+        DialogOpenArgs args = FittedOpenArgs(*this, 400, 600);
         args.SetField("remark_type", "shipping_order");
         (void)OpenDialogModal("CRemarkMgDlg", args);
         return 1;

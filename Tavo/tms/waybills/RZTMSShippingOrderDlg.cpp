@@ -13,6 +13,7 @@
 #include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/store/EntryPoints.h"
+#include "Tavo/tms/RecordPaths.h"
 #include "Tavo/tms/waybills/WaybillEditorSession.h"
 #include "platform/windows/Menu.h"
 #include "src/text/StrUtil.h"
@@ -48,9 +49,9 @@ CRZTMSShippingOrderDlg::CRZTMSShippingOrderDlg(CWnd* pParentWnd) : CRZBaseDlg(kT
     m_modifyAwaitsRecord = true;
     m_mainListName = kGoodsList;
     m_stateField = "shipping_order_state";
-    m_apiPaths[kPathMainQuery] = "/api/queryRZSOrder";
-    m_apiPaths[kPathInsert] = "/api/insertRZSOrder";
-    m_apiPaths[kPathUpdate] = "/api/updateRZSOrder";
+    TakeRecordPaths(
+        *this,
+        {.query = "/api/queryRZSOrder", .insert = "/api/insertRZSOrder", .update = "/api/updateRZSOrder"});
     m_apiPaths[kPathInvalidate] = "/api/invalidRZSOrder";
     m_apiPaths[kPathDelete] = "/api/deleteRZSOrderGoodsList";
     m_captionHeight = 32;

@@ -4,6 +4,7 @@
 
 #include "Tavo/framework/dialog/Commands.h"
 #include "Tavo/framework/dialog/FittedOpenArgs.h"
+#include "Tavo/tms/LoadedPopup.h"
 #include "Tavo/tms/waybills/RZTMSShippingOrderDlg.h"
 
 #include "Tavo/controls/grid/MyListCtrl.h"
@@ -262,9 +263,7 @@ void CRZTMSShippingOrderDlg::OnRightClick(int /*code*/, int /*listId*/)
     if (GoodsList() == nullptr)
         return;
     CMenu menu;
-    if (!menu.LoadMenu(kGoodsMenu))
-        return;
-    CMenu* popup = menu.GetSubMenu(0);
+    CMenu* popup = LoadedPopup(menu, kGoodsMenu);
     if (popup == nullptr)
         return;
     if (!m_editNew && !m_editModify)

@@ -3,6 +3,7 @@
 
 #include "Tavo/controls/Palette.h"
 #include "Tavo/schema/registry/ItemFlags.h"
+#include "Tavo/tms/ListItem.h"
 #include "Tavo/tms/waybills/RZTMSShippingOrderDlg.h"
 
 #include "Tavo/core/Session.h"
@@ -255,12 +256,7 @@ int CRZTMSShippingOrderDlg::AddGoodsList(CControlItem* root, int y, int rowHeigh
     // Eleven columns share the row; the goods name takes two of them.
     const int columnWidth = (12 * unit - gridWidth / 24 - 20) / 11;
     const int height = (canvas ? 4 : 5) * rowHeight;
-    auto* list = new CControlItem;
-    list->name = kGoodsList;
-    list->table_name = kGoodsList;
-    list->ui_table = "ui_table_rz_shipping_order_goods_list";
-    list->type = "list";
-    list->db_type = "table";
+    CControlItem* list = NewListItem(kGoodsList, kGoodsList, "ui_table_rz_shipping_order_goods_list", "");
     list->alias = "l";
     list->name_rc.SetRect(left, y, left + unit, y);
     list->value_rc.SetRect(left, y, left + 12 * unit, y + height);

@@ -15,6 +15,7 @@
 #include "Tavo/store/EntryPoints.h"
 #include "Tavo/store/LogisticsDB.h"
 #include "Tavo/store/StoreTransaction.h"
+#include "Tavo/tms/NoteTemplatePage.h"
 #include "Tavo/tms/waybills/WaybillAcceptDate.h"
 #include "Tavo/tms/waybills/WaybillEditorSession.h"
 #include "Tavo/tms/waybills/WaybillPerLineSave.h"
@@ -272,13 +273,7 @@ CString CRZTMSShippingOrderDlg::DefaultTemplateId(const char* printType, bool us
         if (IsPositiveIntString(id.str()))
             return id;
     }
-    CAPPParamItem templates;
-    if (!theLogisticsDB.QueryPrintTemplates(DialogEnvironment().GetCompanyId(),
-                                            m_record.GetValue("department_id"), printType, CString(),
-                                            &templates, FALSE, TRUE))
-        return {};
-    const CAPPParamItem* first = templates.children.empty() ? nullptr : templates.children.front().get();
-    return first != nullptr ? CString(first->GetChildValue("id").c_str()) : CString();
+    return FirstNoteTemplateId(m_record.GetValue("department_id"), printType);
 }
 
 void CRZTMSShippingOrderDlg::PrintAfterSave()

@@ -7,6 +7,7 @@
 #include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/TableContainer.h"
+#include "Tavo/tms/ListItem.h"
 #include "src/dates/DateTime.h"
 #include "src/params/ParamItem.h"
 
@@ -67,12 +68,7 @@ void CRZTMSShippingOrderDrayageDlg::BuildList()
     const int captionWidth = FitLabelWidth(cell / 3);
     BuildForm(1, margin, captionWidth, cell - captionWidth, 30);
 
-    auto* list = new CControlItem;
-    list->name = kDrayageList;
-    list->type = "list";
-    list->db_type = "table";
-    list->table_name = kForm;
-    list->ui_table = "ui_table_rz_drayage_order";
+    CControlItem* list = NewListItem(kDrayageList, kForm, "ui_table_rz_drayage_order", "");
     list->valuealign = kAlignCenter;
     list->namealign = kAlignRight;
     list->value_color = kPaletteGrey40ValueText;

@@ -4,6 +4,7 @@
 #include "Tavo/framework/forms/FormFields.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/TableContainer.h"
+#include "Tavo/tms/RecordPaths.h"
 #include "src/dates/DateTime.h"
 #include "src/params/ParamItem.h"
 #include "src/text/StrUtil.h"
@@ -55,9 +56,9 @@ CRZTMSShippingOrderExpenseDlg::CRZTMSShippingOrderExpenseDlg(CWnd* pParentWnd)
 {
     m_captionText = "运单其他费用信息";
     m_tableName = kExpenseTable;
-    m_apiPaths[kPathMainQuery] = "/api/querySOrderExpense";
-    m_apiPaths[kPathInsert] = "/api/insertSOrderExpense";
-    m_apiPaths[kPathUpdate] = "/api/updateSOrderExpense";
+    TakeRecordPaths(*this, {.query = "/api/querySOrderExpense",
+                            .insert = "/api/insertSOrderExpense",
+                            .update = "/api/updateSOrderExpense"});
     m_buttonMargin[3] = 50;
 }
 

@@ -4,8 +4,10 @@
 #include "Tavo/framework/dialog/MyDialogShared.h"
 #include "Tavo/framework/dialog/Permissions.h"
 #include "Tavo/framework/forms/FormFields.h"
+#include "Tavo/framework/items/FormItem.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/TableContainer.h"
+#include "Tavo/tms/RecordPaths.h"
 #include "src/text/StrUtil.h"
 
 #include <string_view>
@@ -52,9 +54,8 @@ CRZTMSShippingOrderGoodsInfoDlg::CRZTMSShippingOrderGoodsInfoDlg(CWnd* pParentWn
 {
     m_captionText = "货物信息";
     m_tableName = kTable;
-    m_apiPaths[kPathMainQuery] = "/api/queryCargo";
-    m_apiPaths[kPathInsert] = "/api/insertCargo";
-    m_apiPaths[kPathUpdate] = "/api/updateCargo";
+    TakeRecordPaths(*this,
+                    {.query = "/api/queryCargo", .insert = "/api/insertCargo", .update = "/api/updateCargo"});
     m_buttonMargin[3] = 50;
 }
 
@@ -75,11 +76,7 @@ void CRZTMSShippingOrderGoodsInfoDlg::BuildForm()
 
     CControlItem* form = FindItem(m_tableName);
     if (form == nullptr) {
-        form = new CControlItem;
-        form->name = m_tableName;
-        form->table_name = m_tableName;
-        form->type = "container";
-        form->db_type = "table";
+        form = NewFormItem(m_tableName, "container");
         form->alias = "i";
         AddItem(form);
         for (const char* name : {"id", "department_id"}) {

@@ -1,15 +1,14 @@
 #include "Tavo/tms/waybills/RZTMSShippingOrderListDlg.h"
 
 #include "Tavo/framework/dialog/DialogFactory.h"
-#include "Tavo/framework/dialog/DialogMap.h"
 #include "Tavo/framework/pickers/PickerLists.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
 #include "Tavo/schema/registry/TableContainer.h"
+#include "Tavo/tms/drilldown/DrillDownColumns.h"
 #include "src/dates/DateTime.h"
 #include "src/dates/DayCount.h"
 #include "src/params/ParamItem.h"
-#include "src/system/Lock.h"
 #include "src/text/StrUtil.h"
 
 #include <cstdlib>
@@ -17,37 +16,10 @@
 namespace
 {
 
-constexpr const char* kWaybillQueryColumns[] = {"number",
-                                                "accept_date",
-                                                "origin_station",
-                                                "dest_station",
-                                                "goods_name",
-                                                "package_name",
-                                                "total_fee",
-                                                "settlement_type",
-                                                "prepay",
-                                                "v_prepay",
-                                                "receipt_pay",
-                                                "v_receipt_pay",
-                                                "collect",
-                                                "v_collect",
-                                                "monthly",
-                                                "v_monthly",
-                                                "card",
-                                                "v_card",
-                                                "deposit",
-                                                "v_deposit",
-                                                "rebate",
-                                                "v_rebate",
-                                                "piece",
-                                                "weight",
-                                                "volume",
-                                                "consignor_name",
-                                                "consignor_contact",
-                                                "freight",
-                                                "consignor_phone",
-                                                "consignee_name",
-                                                "remark"};
+constexpr const char* kWaybillDepositAndRebatePaid[] = {"deposit", "v_deposit", "rebate", "v_rebate"};
+constexpr auto kWaybillQueryColumns =
+    JoinColumns(kDrillDownWaybillHead, kDrillDownSettlement, kDrillDownPaidPayments, kDrillDownPaidCard,
+                kWaybillDepositAndRebatePaid, kDrillDownGoodsAndParties);
 
 constexpr int kWaybillQueryDayReach = 3600;
 constexpr int kWaybillEditorWidth = 1000;
@@ -134,29 +106,6 @@ void CRZTMSShippingOrderListDlg::QueryOrders()
     (void)SendQuery(m_apiPaths[kPathMainQuery], kOrderList, &params, 0, GetPageSize(), 0);
 }
 
-bool CRZTMSShippingOrderListDlg::RetirePreviousEditor()
-{
-    CMyDialog* previous = nullptr;
-    {
-        CLockGuard lock(theDialogMapLock);
-        previous = m_editorId != 0 ? FindDialog(m_editorId) : nullptr;
-    }
-    m_editorId = 0;
-    if (previous == nullptr || previous->GetSafeHwnd() == nullptr)
-        return true;
-    if (previous->IsRecordDirty() != 0 || previous->m_pendingChanges > 0) {
-        previous->ShowWindow(SW_RESTORE);
-        previous->BringWindowToTop();
-        if (AskYesNo("该单据已修改但还没有保存，您确认要放弃修改并重新打开吗？") != 1) {
-            m_editorId = previous->GetDialogId();
-            return false;
-        }
-    }
-    // Its own close path: the window goes, and an editor without an owning page frees itself.
-    previous->SendMessage(WM_CLOSE);
-    return true;
-}
-
 void CRZTMSShippingOrderListDlg::OnListActivate(int /*code*/, int listId)
 {
     CControlItem* list = FindItemById(listId);
@@ -168,23 +117,11 @@ void CRZTMSShippingOrderListDlg::OnListActivate(int /*code*/, int listId)
     const CString id = row->GetValue("id");
     if (!IsPositiveIntString(id.str()))
         return;
-    if (!RetirePreviousEditor())
-        return;
-    const CSize size = FitSizeToScreen(kWaybillEditorWidth, kWaybillEditorHeight);
-    DialogOpenArgs args;
-    args.width = size.cx;
-    args.height = size.cy;
-    std::unique_ptr<CMyDialog> editor = CreateDialogByName("CRZTMSShippingOrderDlg", args);
-    if (!editor)
-        return;
-    editor->SetRecordId(id);
-    if (!editor->Create(kEmptyTemplate, nullptr))
-        return;
-    // No page owns it: once its window is gone it deletes itself. Set only now, so that a
-    // window that failed to open is freed here and once.
-    editor->SetAutoDelete(true);
-    CMyDialog* shown = editor.release();
-    m_editorId = shown->GetDialogId();
-    shown->ShowWindow(SW_SHOW);
-    shown->BringWindowToTop();
+    (void)m_editor.Open(*this, "CRZTMSShippingOrderDlg", kWaybillEditorWidth, kWaybillEditorHeight, id);
+}
+
+UINT CRZTMSShippingOrderListDlg::OpenedEditorId() const
+{
+    const CMyDialog* editor = m_editor.Current();
+    return editor != nullptr ? editor->GetDialogId() : 0;
 }

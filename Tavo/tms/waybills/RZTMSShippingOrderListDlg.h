@@ -4,6 +4,7 @@
 // waybill in an editor of its own, which outlives this dialog.
 
 #include "Tavo/framework/forms/RZBaseDlg.h"
+#include "Tavo/tms/drilldown/DrillDownEditor.h"
 
 #include <memory>
 
@@ -29,17 +30,13 @@ class CRZTMSShippingOrderListDlg : public CRZBaseDlg
 
     // A date the query may carry: a day within 3600 days of today.
     [[nodiscard]] static bool IsQueryableDate(const CString& date);
-    // The id of the editor this dialog opened last, 0 when none; it is looked up by id because
-    // the editor may have closed and freed itself meanwhile.
-    [[nodiscard]] UINT OpenedEditorId() const { return m_editorId; }
+    // The id of the editor this dialog opened last while its window lives, 0 when none.
+    [[nodiscard]] UINT OpenedEditorId() const;
 
     BYTE m_unpaidOnly = 1;
     CString m_startDate;
     CString m_stopDate;
 
   private:
-    // Closes the editor opened before through its own close path; false when the user keeps it.
-    bool RetirePreviousEditor();
-
-    UINT m_editorId = 0;
+    CDrillDownEditor m_editor;
 };

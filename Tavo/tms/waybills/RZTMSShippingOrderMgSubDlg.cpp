@@ -17,6 +17,7 @@
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/TableContainer.h"
 #include "Tavo/schema/registry/UITableDef.h"
+#include "Tavo/tms/ListColumnRuns.h"
 #include "Tavo/tms/TmsListPageSetup.h"
 #include "Tavo/tms/waybills/BranchBusiness.h"
 #include "Tavo/tms/waybills/ListToolbarRow.h"
@@ -47,53 +48,28 @@ constexpr int kListY = 81;
 
 // The columns of the grid, in order; the station pair gives way to provinces, cities and
 // counties when the option asks for them, and the fleet shows to those who assign waybills.
-constexpr const char* kWaybillColumns[] = {"accept_date",
-                                           "number",
-                                           "update_count",
-                                           "note_count",
-                                           "uc",
-                                           "urgent",
-                                           "prt_cnt",
-                                           "td_count",
-                                           "is_reconciled",
-                                           "need_pickup",
-                                           "shipping_order_state",
-                                           "origin_station",
-                                           "dest_station",
-                                           "consignor_name",
-                                           "fleet_name",
-                                           "goods_name",
-                                           "package_name",
-                                           "piece",
-                                           "weight",
-                                           "volume",
-                                           "delivery_type",
-                                           "total_fee",
-                                           "real_total_fee",
-                                           "settlement_type",
-                                           "prepay",
-                                           "owed",
-                                           "receipt_pay",
-                                           "monthly",
-                                           "card",
-                                           "collect",
-                                           "collection_fee",
-                                           "v_collection",
-                                           "rebate",
-                                           "r_total_fee",
-                                           "r_delivery_fee",
-                                           "r_transit_fee",
-                                           "r_loading_fee",
-                                           "r_warehouse_in_fee",
-                                           "receipt_require",
-                                           "consignee_name",
-                                           "consignee_contact",
-                                           "consignee_phone",
-                                           "consignee_address",
-                                           "consignor_contact",
-                                           "consignor_phone",
-                                           "consignor_address",
-                                           "remark"};
+constexpr const char* kWaybillLeadColumns[] = {"accept_date",
+                                               "number",
+                                               "update_count",
+                                               "note_count",
+                                               "uc",
+                                               "urgent",
+                                               "prt_cnt",
+                                               "td_count",
+                                               "is_reconciled",
+                                               "need_pickup",
+                                               "shipping_order_state",
+                                               "origin_station",
+                                               "dest_station",
+                                               "consignor_name",
+                                               "fleet_name"};
+constexpr const char* kWaybillFeeColumns[] = {
+    "real_total_fee", "settlement_type", "prepay",        "owed",
+    "receipt_pay",    "monthly",         "card",          "collect",
+    "collection_fee", "v_collection",    "rebate",        "r_total_fee",
+    "r_delivery_fee", "r_transit_fee",   "r_loading_fee", "r_warehouse_in_fee"};
+constexpr auto kWaybillColumns =
+    JoinColumns(kWaybillLeadColumns, kGoodsDeliveryAndTotal, kWaybillFeeColumns, kReceiptPartyColumns);
 
 // Parts of "rz_query_type", in their order, each with the columns that ask for it.
 struct QueryTypePart {

@@ -3,6 +3,7 @@
 // the distribution-centre flag.
 
 #include "Tavo/framework/dialog/Commands.h"
+#include "Tavo/tms/LoadedPopup.h"
 #include "Tavo/tms/waybills/RZTMSShippingOrderMgSubDlg.h"
 #include "Tavo/tms/waybills/WaybillRowMenu.h"
 
@@ -300,9 +301,7 @@ MenuFacts FactsOf(const CRZTable* row, const CString& stateField)
 bool CRZTMSShippingOrderMgSubDlg::BuildContextMenu(CMenu& menu)
 {
     RegisterMenus();
-    if (!menu.LoadMenu(kRowMenu))
-        return false;
-    CMenu* popup = menu.GetSubMenu(0);
+    CMenu* popup = LoadedPopup(menu, kRowMenu);
     if (popup == nullptr)
         return false;
     const MenuFacts facts = FactsOf(CurrentWaybill(), m_stateField);
@@ -331,9 +330,7 @@ void CRZTMSShippingOrderMgSubDlg::ShowContextMenu(int x, int y)
 bool CRZTMSShippingOrderMgSubDlg::BuildBatchMenu(CMenu& menu)
 {
     RegisterMenus();
-    if (!menu.LoadMenu(kBatchMenu))
-        return false;
-    CMenu* popup = menu.GetSubMenu(0);
+    CMenu* popup = LoadedPopup(menu, kBatchMenu);
     if (popup == nullptr)
         return false;
     SetEnabled(popup, kCmdMenuUpdateFromWorkbook, Right("rz_s_order_update"));

@@ -13,6 +13,7 @@
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/TableContainer.h"
 #include "Tavo/store/LogisticsDB.h"
+#include "Tavo/tms/ListItem.h"
 #include "Tavo/tms/waybills/RZTMSShippingOrderDlg.h"
 #include "platform/windows/MessageMap.h"
 #include "src/http/ResultCodes.h"
@@ -146,13 +147,7 @@ void CRZTMSShippingOrderSyncDlg::OnLayout()
     const int top = m_buttonMargin[1];
     CControlItem* list = FindItem(m_mainListName);
     if (list == nullptr) {
-        list = new CControlItem;
-        list->type = "list";
-        list->db_type = "table";
-        list->name = m_mainListName;
-        list->table_name = m_tableName;
-        list->ui_table = "ui_table_rz_shipping_order";
-        list->displayname = "运单列表:";
+        list = NewListItem(m_mainListName, m_tableName, "ui_table_rz_shipping_order", "运单列表:");
         // The dialog builds the columns itself; check boxes in the sequence cells tick the rows
         // to send again.
         list->fmt |= kFmtOwnColumns | kFmtListCheckBoxes;

@@ -3,10 +3,12 @@
 #include "Tavo/controls/Palette.h"
 #include "Tavo/controls/grid/ItemColors.h"
 #include "Tavo/framework/forms/FormFields.h"
+#include "Tavo/framework/items/FormItem.h"
 #include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/TableContainer.h"
 #include "Tavo/schema/registry/UITableDef.h"
+#include "Tavo/tms/CaptionedItem.h"
 #include "Tavo/tms/waybills/WaybillSession.h"
 #include "src/numbers/FixedPoint.h"
 
@@ -145,12 +147,7 @@ void CRZTMSSplitShippingOrderDlg::AddSplitWaybillFacts(const SplitForm& split)
     form->table_name = m_tableName;
     form->name_font_name = "微软雅黑";
     form->value_font_name = "微软雅黑";
-    auto* id = new CControlItem;
-    id->name = "id";
-    id->type = "id";
-    id->db_type = "id";
-    if (!form->AddChild(id))
-        delete id;
+    (void)AddHiddenField(*form, "id", CString(), HiddenOnReset::Cleared);
     // Two a row, then the three quantities in narrower cells; shown, never typed.
     const FormGrid pairs{.left = kSplitMargin,
                          .top = 10,
@@ -170,11 +167,7 @@ void CRZTMSSplitShippingOrderDlg::AddSplitWaybillFacts(const SplitForm& split)
 
 void CRZTMSSplitShippingOrderDlg::AddSplitMethod(const SplitForm& split)
 {
-    auto* method = new CControlItem;
-    method->name = "SPLIT_TYPE";
-    method->displayname = "拆单方式:";
-    method->type = "combo";
-    method->db_type = "string";
+    CControlItem* method = NewCaptionedItem("SPLIT_TYPE", "拆单方式:", "combo", "string");
     SetConstantLookup(method, "split_type", 0);
     method->default_value = "not";
     method->value = "not";
@@ -197,11 +190,8 @@ void CRZTMSSplitShippingOrderDlg::AddSplitQuantities(const SplitForm& split)
             if (std::string(candidate.method) == name)
                 kind = &candidate;
         }
-        auto* edit = new CControlItem;
-        edit->name = kind->item;
-        edit->displayname = kind->caption;
-        edit->type = "edit";
-        edit->db_type = std::string(name) == "piece" ? "int" : "float";
+        CControlItem* edit = NewCaptionedItem(kind->item, kind->caption, "edit",
+                                              std::string(name) == "piece" ? "int" : "float");
         edit->name_rc.SetRect(kSplitMargin, rowTop, valueLeft, rowTop + 35);
         edit->value_rc.SetRect(valueLeft, rowTop, valueLeft + split.halfValue, rowTop + 35);
         AddItem(edit);

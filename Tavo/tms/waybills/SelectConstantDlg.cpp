@@ -3,6 +3,7 @@
 #include "Tavo/core/Session.h"
 #include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/schema/registry/ControlItem.h"
+#include "Tavo/tms/CaptionedItem.h"
 #include "Tavo/tms/waybills/WaybillEditorSession.h"
 #include "src/params/ParamItem.h"
 
@@ -20,11 +21,7 @@ BOOL CSelectConstantDlg::OnInitDialog()
     const int width = m_requestedWidth > 300 ? m_requestedWidth - 140 : 160;
     m_captionText = "选择" + label;
     const CString type = m_record.GetValue("type");
-    auto* combo = new CControlItem;
-    combo->name = type;
-    combo->type = "combo";
-    combo->db_type = "string";
-    combo->displayname = label + ":";
+    CControlItem* combo = NewCaptionedItem(type, label + ":", "combo", "string");
     combo->namealign = kAlignRight;
     combo->fmt |= kFmtReadOnly | kFmtFramed;
     combo->name_rc.SetRect(20, 40, 100, 70);
