@@ -30,6 +30,12 @@ bool IsUserOnlyFolder(const std::string& folder)
            st.st_uid == getuid() && (st.st_mode & 077) == 0;
 }
 
+// A peer gone before it is written to makes the send fail, not end this process by SIGPIPE.
+bool SendToPeer(int fd, char byte)
+{
+    return ::send(fd, &byte, 1, MSG_NOSIGNAL) == 1;
+}
+
 bool ChannelAddress(const std::string& folder, const std::string& name, sockaddr_un& address,
                     std::string& path)
 {
@@ -169,7 +175,7 @@ void platform::CInstanceChannel::Serve()
             request == kRequest) {
             m_requests.fetch_add(1);
             (void)::PostMessage(m_window, m_message, 0, 0);
-            (void)!write(peer, &kTaken, 1);
+            (void)!SendToPeer(peer, kTaken);
         }
         close(peer);
     }
@@ -185,7 +191,7 @@ bool platform::RequestInstance(const std::string& folder, const std::string& nam
     if (fd < 0)
         return false;
     char reply = 0;
-    const bool taken = IsSameUserPeer(fd) && write(fd, &kRequest, 1) == 1 &&
+    const bool taken = IsSameUserPeer(fd) && SendToPeer(fd, kRequest) &&
                        ChannelWait(fd, POLLIN, kReplyWaitMs) && read(fd, &reply, 1) == 1 && reply == kTaken;
     close(fd);
     return taken;

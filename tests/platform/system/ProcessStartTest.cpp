@@ -3,13 +3,16 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <fstream>
 #include <sstream>
 #include <string>
 #include <unistd.h>
 #include <vector>
 
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 
 #include "platform/system/InstanceChannel.h"
 #include "platform/system/Process.h"
@@ -145,6 +148,39 @@ TEST(InstanceChannelTest, RunningCopyTakesRequestsUntilItCloses)
     running.Close();
     EXPECT_FALSE(platform::RequestInstance(run, "tavo-x"));
     EXPECT_NE(stat((run + "/tavo-x.sock").c_str(), &st), 0);
+    window.DestroyWindow();
+}
+
+// A copy that asks and is gone before the answer (given up, or killed) leaves the running copy
+// serving: its answer to no one is dropped, where it ended the running copy by a broken pipe.
+TEST(InstanceChannelTest, ACopyGoneBeforeItsAnswerLeavesTheRunningCopyServing)
+{
+    platform::test::EnsureApplication();
+    TempDir dir;
+    const std::string run = dir.File("run");
+    ASSERT_EQ(mkdir(run.c_str(), 0700), 0);
+    CWnd window;
+    ASSERT_TRUE(window.CreateEx(0, nullptr, "running", WS_POPUP, CRect(0, 0, 10, 10), nullptr, 0));
+    platform::test::MessageRecorder recorder(window.GetSafeHwnd());
+    platform::CInstanceChannel running;
+    ASSERT_TRUE(running.Listen(run, "tavo-x", window.GetSafeHwnd(), WM_USER + 200));
+
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    const std::string path = run + "/tavo-x.sock";
+    std::memcpy(address.sun_path, path.c_str(), path.size() + 1);
+    const int gone = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    ASSERT_GE(gone, 0);
+    ASSERT_EQ(connect(gone, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+    // It asks, then reads nothing more: the answer finds no reader.
+    ASSERT_EQ(shutdown(gone, SHUT_RD), 0);
+    ASSERT_EQ(write(gone, "Q", 1), 1);
+    ASSERT_TRUE(platform::test::PumpUntil([&] { return running.RequestCount() == 1; }, 5000));
+
+    EXPECT_TRUE(platform::RequestInstance(run, "tavo-x"));
+    EXPECT_EQ(running.RequestCount(), 2);
+    close(gone);
+    running.Close();
     window.DestroyWindow();
 }
 
