@@ -119,14 +119,25 @@ TEST_F(ProcessStartTest, StartedProgramRunsOnItsOwnAndGetsItsArguments)
     EXPECT_EQ(ReadStartedFile(dir.File("args.txt")), "upgrade\na b\n");
 }
 
-TEST(InstanceChannelTest, RunningCopyTakesRequestsUntilItCloses)
+// A running copy's window and the folder of its channel, only this user's.
+class InstanceChannelTest : public ::testing::Test
 {
-    platform::test::EnsureApplication();
+  protected:
+    void SetUp() override
+    {
+        platform::test::EnsureApplication();
+        ASSERT_EQ(mkdir(run.c_str(), 0700), 0);
+        ASSERT_TRUE(window.CreateEx(0, nullptr, "running", WS_POPUP, CRect(0, 0, 10, 10), nullptr, 0));
+    }
+    void TearDown() override { window.DestroyWindow(); }
+
     TempDir dir;
     const std::string run = dir.File("run");
-    ASSERT_EQ(mkdir(run.c_str(), 0700), 0);
     CWnd window;
-    ASSERT_TRUE(window.CreateEx(0, nullptr, "running", WS_POPUP, CRect(0, 0, 10, 10), nullptr, 0));
+};
+
+TEST_F(InstanceChannelTest, RunningCopyTakesRequestsUntilItCloses)
+{
     platform::test::MessageRecorder recorder(window.GetSafeHwnd());
 
     EXPECT_FALSE(platform::RequestInstance(run, "tavo-x"));
@@ -148,20 +159,12 @@ TEST(InstanceChannelTest, RunningCopyTakesRequestsUntilItCloses)
     running.Close();
     EXPECT_FALSE(platform::RequestInstance(run, "tavo-x"));
     EXPECT_NE(stat((run + "/tavo-x.sock").c_str(), &st), 0);
-    window.DestroyWindow();
 }
 
 // A copy that asks and is gone before the answer (given up, or killed) leaves the running copy
 // serving: its answer to no one is dropped, where it ended the running copy by a broken pipe.
-TEST(InstanceChannelTest, ACopyGoneBeforeItsAnswerLeavesTheRunningCopyServing)
+TEST_F(InstanceChannelTest, ACopyGoneBeforeItsAnswerLeavesTheRunningCopyServing)
 {
-    platform::test::EnsureApplication();
-    TempDir dir;
-    const std::string run = dir.File("run");
-    ASSERT_EQ(mkdir(run.c_str(), 0700), 0);
-    CWnd window;
-    ASSERT_TRUE(window.CreateEx(0, nullptr, "running", WS_POPUP, CRect(0, 0, 10, 10), nullptr, 0));
-    platform::test::MessageRecorder recorder(window.GetSafeHwnd());
     platform::CInstanceChannel running;
     ASSERT_TRUE(running.Listen(run, "tavo-x", window.GetSafeHwnd(), WM_USER + 200));
 
@@ -181,12 +184,10 @@ TEST(InstanceChannelTest, ACopyGoneBeforeItsAnswerLeavesTheRunningCopyServing)
     EXPECT_EQ(running.RequestCount(), 2);
     close(gone);
     running.Close();
-    window.DestroyWindow();
 }
 
-TEST(InstanceChannelTest, FolderOthersCanEnterIsNotUsed)
+TEST_F(InstanceChannelTest, FolderOthersCanEnterIsNotUsed)
 {
-    TempDir dir;
     const std::string open = dir.File("open");
     ASSERT_EQ(mkdir(open.c_str(), 0755), 0);
     ASSERT_EQ(chmod(open.c_str(), 0755), 0);
