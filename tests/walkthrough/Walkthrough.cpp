@@ -378,6 +378,7 @@ Walkthrough::Walkthrough(int screenWidth, int screenHeight)
                          R"("logicalDpi":96,"logicalBaseDpi":96,"dpr":1}]})",
                          screenWidth, screenHeight);
             std::fclose(file);
+            m_platformBefore = qpa;
             setenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + config).c_str(), 1);
         }
     }
@@ -411,6 +412,8 @@ Walkthrough::~Walkthrough()
     platform::SetConfigFolder("");
     unsetenv("XDG_DESKTOP_DIR");
     unsetenv("XDG_RUNTIME_DIR");
+    if (!m_platformBefore.empty())
+        setenv("QT_QPA_PLATFORM", m_platformBefore.c_str(), 1);
 }
 
 void Walkthrough::Run(const std::function<void(Walkthrough&)>& script)

@@ -306,6 +306,9 @@ class Walkthrough
     void Fail(const std::string& what) const;
 
     TempDir m_folder;
+    // The platform setting this walk replaced to name its screen file, put back when the walk
+    // ends: the file goes with the walk's folder, and a program a later walk starts reads it.
+    std::string m_platformBefore;
     FakeService m_service;
     size_t m_callMark = 0;
     unsigned long long m_closedMark = 0;
