@@ -4,10 +4,15 @@
 
 DialogOpenArgs FittedOpenArgs(CMyDialog& opener, int width, int height)
 {
+    const CSize size = opener.FitSizeToScreen(width, height);
+    return UnfittedOpenArgs(opener, size.cx, size.cy);
+}
+
+DialogOpenArgs UnfittedOpenArgs(CMyDialog& opener, int width, int height)
+{
     DialogOpenArgs args;
     args.owner = &opener;
-    const CSize size = opener.FitSizeToScreen(width, height);
-    args.width = size.cx;
-    args.height = size.cy;
+    args.width = width;
+    args.height = height;
     return args;
 }

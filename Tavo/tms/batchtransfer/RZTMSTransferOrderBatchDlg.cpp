@@ -9,6 +9,7 @@
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/core/Session.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
+#include "Tavo/framework/dialog/FittedOpenArgs.h"
 #include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/framework/lists/RZTMSMainClientSubDlg.h"
 #include "Tavo/schema/registry/ControlItem.h"
@@ -154,14 +155,10 @@ int CRZTMSTransferOrderBatchDlg::OnCommandId(int code, int id)
 
 void CRZTMSTransferOrderBatchDlg::OnAdd(int /*code*/, int /*id*/)
 {
-    DialogOpenArgs args;
-    args.owner = this;
+    DialogOpenArgs args = FittedOpenArgs(*this, 1300, 900);
     args.mode = m_dcMode != 0 ? 7 : 6;
     // A second transfer picks from every waybill, not only from the stock.
     args.options = m_secondTransfer ? 1U : 0U;
-    const CSize size = FitSizeToScreen(1300, 900);
-    args.width = size.cx;
-    args.height = size.cy;
     args.dcMode = m_dcMode;
     args.SetField("department_id", m_record.GetValue("department_id"));
     const CString carrier = FieldValue("carrier_name");

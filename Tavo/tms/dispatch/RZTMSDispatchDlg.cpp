@@ -3,6 +3,7 @@
 // layouts are built from.
 
 #include "Tavo/tms/dispatch/RZTMSDispatchDlg.h"
+#include "Tavo/framework/dialog/FittedOpenArgs.h"
 #include "Tavo/schema/registry/ItemFlags.h"
 
 #include "Tavo/controls/Palette.h"
@@ -154,10 +155,7 @@ int CRZTMSDispatchDlg::OnCommandId(int code, int id)
         return 1;
     }
     if (id == kCmdShareFees) {
-        DialogOpenArgs args;
-        args.owner = this;
-        args.width = 500;
-        args.height = 600;
+        DialogOpenArgs args = UnfittedOpenArgs(*this, 500, 600);
         args.SetField("table_name", m_tableName);
         std::string fees;
         for (const CControlItem* fee : m_sharedFees.GetChildren())

@@ -4,6 +4,7 @@
 #include "Tavo/controls/WarningDlg.h"
 #include "Tavo/framework/dialog/ActingRows.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
+#include "Tavo/framework/dialog/FittedOpenArgs.h"
 #include "Tavo/framework/dialog/OwnerDrawnMenu.h"
 #include "Tavo/framework/dialog/PageRows.h"
 #include "Tavo/framework/dialog/Permissions.h"
@@ -293,11 +294,8 @@ void CRZTMSDamagedMgSubDlg::OpenProcessDialog(int mode)
     const CRZTable* row = CurrentRow();
     if (row == nullptr)
         return;
-    DialogOpenArgs args;
-    args.owner = this;
+    DialogOpenArgs args = UnfittedOpenArgs(*this, 400, 500);
     args.mode = mode;
-    args.width = 400;
-    args.height = 500;
     args.dcMode = m_dcMode;
     args.SetField("id", row->GetValue("id"));
     (void)OpenDialogModal("CRZDamagedProcessDlg", args);
@@ -308,10 +306,7 @@ void CRZTMSDamagedMgSubDlg::OnListActivate(int /*code*/, int /*id*/)
     const CRZTable* row = CurrentRow();
     if (row == nullptr)
         return;
-    DialogOpenArgs args;
-    args.owner = this;
-    args.width = 480;
-    args.height = 500;
+    DialogOpenArgs args = UnfittedOpenArgs(*this, 480, 500);
     args.dcMode = m_dcMode;
     args.SetField("id", row->GetValue("id"));
     args.SetField("department_id", row->GetValue("department_id"));

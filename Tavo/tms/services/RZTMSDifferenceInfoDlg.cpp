@@ -3,6 +3,7 @@
 
 #include "Tavo/framework/dialog/DateOffsets.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
+#include "Tavo/framework/dialog/FittedOpenArgs.h"
 #include "Tavo/framework/dialog/Permissions.h"
 #include "Tavo/framework/items/FormItem.h"
 #include "Tavo/framework/items/ItemWindows.h"
@@ -143,10 +144,7 @@ void CRZTMSDifferenceInfoDlg::EditOrderNumbers()
     CControlItem* numbers = FindItemIn(m_tableName, "po_number");
     if (numbers == nullptr)
         return;
-    DialogOpenArgs args;
-    args.owner = this;
-    args.width = 360;
-    args.height = 500;
+    DialogOpenArgs args = UnfittedOpenArgs(*this, 360, 500);
     args.SetField("order_numbers", numbers->GetValue());
     CRZTable result;
     if (OpenDialogModal("CRZOrderNumberInfoDlg", args, &result) == IDOK) {

@@ -3,6 +3,7 @@
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
+#include "Tavo/framework/dialog/FittedOpenArgs.h"
 #include "Tavo/framework/dialog/MyDialogShared.h"
 #include "Tavo/framework/dialog/RecordIds.h"
 #include "Tavo/framework/forms/FormFields.h"
@@ -385,10 +386,7 @@ void CTrackTransportDlg::OpenSelectedTrack()
     const CRZTable* current = TrackGrid() != nullptr ? GetCurrentRecord(FindItem(kTrackList)) : nullptr;
     if (current == nullptr)
         return;
-    DialogOpenArgs args;
-    args.owner = this;
-    args.width = 320;
-    args.height = 400;
+    DialogOpenArgs args = UnfittedOpenArgs(*this, 320, 400);
     args.SetField("id", current->GetValue("id"));
     (void)OpenDialogModal("CTrackInfoDlg", args);
 }
@@ -399,10 +397,7 @@ int CTrackTransportDlg::OnCommandId(int code, int id)
     case kCmdNew: {
         if (m_record.GetValue("id").IsEmpty())
             return 1;
-        DialogOpenArgs args;
-        args.owner = this;
-        args.width = 320;
-        args.height = 400;
+        DialogOpenArgs args = UnfittedOpenArgs(*this, 320, 400);
         args.newRecord = true;
         args.SetField("order_id", m_record.GetValue("id"));
         args.SetField("order_type", "transport");
@@ -471,10 +466,7 @@ void CTrackTransportDlg::SendOrderSMS()
     }
     if (receivers->children.empty())
         return;
-    DialogOpenArgs args;
-    args.owner = this;
-    args.width = 520;
-    args.height = 380;
+    DialogOpenArgs args = UnfittedOpenArgs(*this, 520, 380);
     args.SetField("table_name", m_tableName);
     CRZTable chosen;
     if (OpenDialogModal("CSendSMSDlg", args, &chosen) != IDOK)

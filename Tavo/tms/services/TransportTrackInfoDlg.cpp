@@ -3,6 +3,7 @@
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
+#include "Tavo/framework/dialog/FittedOpenArgs.h"
 #include "Tavo/framework/dialog/MyDialogShared.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
@@ -296,10 +297,7 @@ void CTransportTrackInfoDlg::UpdateButtons()
 
 int CTransportTrackInfoDlg::OnCommandId(int code, int id)
 {
-    DialogOpenArgs args;
-    args.owner = this;
-    args.width = 320;
-    args.height = 400;
+    DialogOpenArgs args = UnfittedOpenArgs(*this, 320, 400);
     switch (id) {
     case kCmdNew:
         if (m_orderId.IsEmpty())

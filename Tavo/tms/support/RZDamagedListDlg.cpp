@@ -1,6 +1,7 @@
 #include "Tavo/tms/support/RZDamagedListDlg.h"
 
 #include "Tavo/framework/dialog/DialogFactory.h"
+#include "Tavo/framework/dialog/FittedOpenArgs.h"
 #include "Tavo/framework/dialog/MyDialogShared.h"
 #include "Tavo/framework/dialog/Permissions.h"
 #include "Tavo/framework/lists/captionrow/CaptionRowButtons.h"
@@ -187,10 +188,7 @@ void CRZDamagedListDlg::OnListActivate(int /*code*/, int /*listId*/)
     const CRZTable* row = CurrentRow();
     if (row == nullptr)
         return;
-    DialogOpenArgs args;
-    args.owner = this;
-    args.width = 400;
-    args.height = 500;
+    DialogOpenArgs args = UnfittedOpenArgs(*this, 400, 500);
     args.SetField("id", row->GetValue("id"));
     (void)OpenDialogModal("CRZDamagedInfoDlg", args);
 }
@@ -200,11 +198,8 @@ void CRZDamagedListDlg::OpenProcessDialog(int command)
     const CRZTable* row = CurrentRow();
     if (row == nullptr)
         return;
-    DialogOpenArgs args;
-    args.owner = this;
+    DialogOpenArgs args = UnfittedOpenArgs(*this, 400, 500);
     args.mode = DamagedKindOfCommand(command);
-    args.width = 400;
-    args.height = 500;
     args.SetField("id", row->GetValue("id"));
     (void)OpenDialogModal("CRZDamagedProcessDlg", args);
 }

@@ -5,6 +5,7 @@
 
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
+#include "Tavo/framework/dialog/FittedOpenArgs.h"
 #include "Tavo/framework/print/FormAtPaperScale.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/store/EntryPoints.h"
@@ -73,13 +74,9 @@ void CRZTMSTOrderDlg::PrintCurrent()
 
 void CRZTMSTOrderDlg::OpenPrintDialog()
 {
-    DialogOpenArgs args;
-    args.owner = this;
+    DialogOpenArgs args = FittedOpenArgs(*this, 580, 600);
     // The print dialog's T-order kinds: it prints back through this dialog's print hook.
     args.mode = 1;
-    const CSize size = FitSizeToScreen(580, 600);
-    args.width = size.cx;
-    args.height = size.cy;
     args.SetField("piece", FieldText("piece"));
     (void)OpenDialogModal("CPrintShippingOrderDlg", args);
 }

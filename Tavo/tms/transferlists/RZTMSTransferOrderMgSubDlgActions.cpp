@@ -4,6 +4,7 @@
 // the write-off and waybill openers.
 
 #include "Tavo/framework/dialog/Commands.h"
+#include "Tavo/framework/dialog/FittedOpenArgs.h"
 #include "Tavo/tms/LoadedPopup.h"
 #include "Tavo/tms/transferlists/RZTMSTransferOrderMgSubDlg.h"
 
@@ -269,10 +270,7 @@ void CRZTMSTransferOrderMgSubDlg::BatchTrack()
     CMyListCtrl* grid = GridOfList(list);
     if (grid == nullptr || grid->GetCheckedCount() == 0)
         return;
-    DialogOpenArgs args;
-    args.owner = this;
-    args.width = 320;
-    args.height = 400;
+    DialogOpenArgs args = UnfittedOpenArgs(*this, 320, 400);
     // Confirm mode on a new record: the dialog only collects the type, time and text, and its
     // fields take input (without the new-record flag they stayed read-only).
     args.mode = 1;

@@ -4,6 +4,7 @@
 // agent-invoicing openers.
 
 #include "Tavo/framework/dialog/Commands.h"
+#include "Tavo/framework/dialog/FittedOpenArgs.h"
 #include "Tavo/tms/transportlists/RZTMSTransportOrderMgSubDlg.h"
 
 #include "Tavo/framework/dialog/ActingRows.h"
@@ -165,10 +166,7 @@ void CRZTMSTransportOrderMgSubDlg::OpenInvoiceOrderDlg(int mode)
     if (row == nullptr)
         return;
     const CString invoice = row->GetValue("inv_state");
-    DialogOpenArgs args;
-    args.owner = this;
-    args.width = 600;
-    args.height = 640;
+    DialogOpenArgs args = UnfittedOpenArgs(*this, 600, 640);
     args.mode = mode != 3 && invoice.IsEmpty() ? 1 : 3;
     args.SetField("id", row->GetValue("id"));
     args.SetField("throuth", row->GetValue("transport_type") == "throuth" ? "1" : "0");
@@ -181,10 +179,7 @@ void CRZTMSTransportOrderMgSubDlg::OpenInvoiceReceiptUpload()
     const CRZTable* row = CurrentRow();
     if (row == nullptr)
         return;
-    DialogOpenArgs args;
-    args.owner = this;
-    args.width = 600;
-    args.height = 640;
+    DialogOpenArgs args = UnfittedOpenArgs(*this, 600, 640);
     args.SetField("id", row->GetValue("id"));
     args.SetField("inv_state", row->GetValue("inv_state"));
     (void)OpenDialogModal("CInvoiceOrderUploadReceiptDlg", args);

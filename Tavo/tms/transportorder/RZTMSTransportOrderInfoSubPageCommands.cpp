@@ -5,6 +5,7 @@
 
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
+#include "Tavo/framework/dialog/FittedOpenArgs.h"
 #include "Tavo/framework/dialog/MyDialogShared.h"
 #include "Tavo/framework/dialog/PopupMenuRows.h"
 #include "Tavo/framework/lists/RZTMSMainClientSubDlg.h"
@@ -132,10 +133,7 @@ void CRZTMSTransportOrderInfoSubPage::PostLoadedGoodsChange(int command)
         return;
     CString arrivedTime;
     if (command == kCmdMenuConfirmArrival) {
-        DialogOpenArgs args;
-        args.owner = this;
-        args.width = 320;
-        args.height = 400;
+        DialogOpenArgs args = UnfittedOpenArgs(*this, 320, 400);
         args.mode = 1;
         args.options = CRZTMSMainClientSubDlg::kArrivalEditable;
         CRZTable confirmed;

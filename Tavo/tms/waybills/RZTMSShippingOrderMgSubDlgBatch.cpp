@@ -172,15 +172,8 @@ void CRZTMSShippingOrderMgSubDlg::OpenRowDialog(
     const CRZTable* row = CurrentWaybill();
     if (row == nullptr)
         return;
-    DialogOpenArgs args;
-    args.owner = this;
-    args.width = width;
-    args.height = height;
-    if (fitted) {
-        const CSize fittedSize = FitSizeToScreen(width, height);
-        args.width = fittedSize.cx;
-        args.height = fittedSize.cy;
-    }
+    DialogOpenArgs args =
+        fitted ? FittedOpenArgs(*this, width, height) : UnfittedOpenArgs(*this, width, height);
     args.newRecord = newRecord;
     args.mode = mode;
     args.dcMode = m_dcMode;
@@ -211,10 +204,7 @@ void CRZTMSShippingOrderMgSubDlg::MarkCurrent(bool mark)
 
 void CRZTMSShippingOrderMgSubDlg::AssignFleet()
 {
-    DialogOpenArgs args;
-    args.owner = this;
-    args.width = 400;
-    args.height = 400;
+    DialogOpenArgs args = UnfittedOpenArgs(*this, 400, 400);
     CRZTable chosen;
     if (OpenDialogModal("CFleetSelectDlg", args, &chosen) != IDOK)
         return;
@@ -280,10 +270,7 @@ void CRZTMSShippingOrderMgSubDlg::ChangeConsignorName()
 void CRZTMSShippingOrderMgSubDlg::SetCheckedConstant(int command)
 {
     const bool state = command == kCmdSetWaybillState;
-    DialogOpenArgs args;
-    args.owner = this;
-    args.width = 400;
-    args.height = 320;
+    DialogOpenArgs args = UnfittedOpenArgs(*this, 400, 320);
     args.newRecord = true;
     args.SetField("type", state ? "shipping_order_state" : "tms_warehouse");
     // The picker's title is "选择" and its label: "选择运单状态", "选择仓库类型".
@@ -343,10 +330,7 @@ void CRZTMSShippingOrderMgSubDlg::ChooseEWaybillFolder()
 
 void CRZTMSShippingOrderMgSubDlg::PrintBlankDocument()
 {
-    DialogOpenArgs args;
-    args.owner = this;
-    args.width = 320;
-    args.height = 240;
+    DialogOpenArgs args = UnfittedOpenArgs(*this, 320, 240);
     CRZTable chosen;
     if (OpenDialogModal("CSelectPrintTempDlg", args, &chosen) != IDOK)
         return;

@@ -2,6 +2,7 @@
 // the ticked rows, and the e-waybill outputs, handed to the page's batch print window.
 
 #include "Tavo/framework/dialog/Commands.h"
+#include "Tavo/framework/dialog/FittedOpenArgs.h"
 #include "Tavo/tms/waybills/RZTMSShippingOrderMgSubDlg.h"
 
 #include "Tavo/controls/grid/MyListCtrl.h"
@@ -69,11 +70,7 @@ void CRZTMSShippingOrderMgSubDlg::PrintChecked(int command)
         return;
     }
     if (!m_batchPrint) {
-        DialogOpenArgs args;
-        args.owner = this;
-        const CSize size = FitSizeToScreen(720, 600);
-        args.width = size.cx;
-        args.height = size.cy;
+        DialogOpenArgs args = FittedOpenArgs(*this, 720, 600);
         args.dcMode = m_dcMode;
         m_batchPrint = CreateDialogByName("CRZBatchPrintDlg", args);
         if (!m_batchPrint)
@@ -91,10 +88,7 @@ void CRZTMSShippingOrderMgSubDlg::PrintChecked(int command)
         (void)theLogisticsDB.QueryPrintTemplates(session.GetCompanyId(), session.GetCurrentDepartmentId(),
                                                  print->printType, CString(), &templates, FALSE, TRUE);
         if (templates.children.size() > 1) {
-            DialogOpenArgs args;
-            args.owner = this;
-            args.width = 320;
-            args.height = 240;
+            DialogOpenArgs args = UnfittedOpenArgs(*this, 320, 240);
             args.SetField("print_type", print->printType);
             CRZTable chosen;
             if (OpenDialogModal("CSelectPrintTempDlg", args, &chosen) != IDOK)
