@@ -9,6 +9,7 @@
 #include "Tavo/store/EntryPoints.h"
 #include "platform/base/CodePage.h"
 #include "src/numbers/FixedPoint.h"
+#include "src/numbers/MoneyText.h"
 #include "src/params/ParamItem.h"
 #include "src/text/StrUtil.h"
 
@@ -191,6 +192,6 @@ bool CWriteOffChecks::NormaliseAmount(const CString& text, int decimals, INT64& 
     if (!ParseFixedPointChecked(trimmed.str().c_str(), decimals, parsed))
         return false;
     value = parsed;
-    written = FixedPlacesText(parsed, decimals).c_str();
+    written = MoneyText(trimmed.str(), {decimals, MoneyPlaces::Rounded}).c_str();
     return true;
 }

@@ -3,8 +3,8 @@
 
 #include "Tavo/framework/forms/RZBaseDlg.h"
 #include "Tavo/schema/registry/ControlItem.h"
-#include "Tavo/schema/registry/FeeText.h"
 #include "src/numbers/FixedPoint.h"
+#include "src/numbers/MoneyText.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -61,7 +61,7 @@ void SetSplitField(CControlItem* item, const CRZTable* source, const char* field
     char printed[64];
     std::snprintf(printed, sizeof(printed), "%f", LeadingNumber(source->GetValue(field)) * ratio);
     const INT64 value = ParseFixedPoint(printed, decimals);
-    item->SetValue(TrimAmountText(CString(FixedToString(value, decimals).c_str())));
+    item->SetValue(MoneyText(FixedToString(value, decimals), {decimals, MoneyPlaces::Trimmed}).c_str());
 }
 
 } // namespace

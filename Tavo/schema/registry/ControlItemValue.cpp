@@ -4,9 +4,9 @@
 #include "Tavo/schema/registry/ControlItemContext.h"
 #include "Tavo/schema/registry/ControlItemOperations.h"
 #include "Tavo/schema/registry/ControlItemText.h"
-#include "Tavo/schema/registry/FeeText.h"
 #include "Tavo/schema/registry/FlagLabel.h"
 
+#include "src/numbers/MoneyText.h"
 #include "src/params/ParamItem.h"
 
 void CControlItem::SetValue(const CString& newValue)
@@ -129,7 +129,7 @@ CString CControlItem::FormatEditText(const CString& storedValue) const
     if (db_type == ValueKind::Money) {
         CString money = shown;
         if ((fmt2 & kFmt2MoneyTwoDecimals) != 0)
-            money = PadTwoDecimals(shown);
+            money = CString(MoneyText(shown.str(), kTwoDecimalMoney));
         else if (owner != nullptr)
             money = ControlItemContext().PadFeeDecimals(*owner, shown);
         if ((fmt2 & kFmt2MoneySuffix) != 0)

@@ -1,46 +1,27 @@
 #include "Tavo/schema/registry/FeeText.h"
 
 #include "src/numbers/FixedPoint.h"
+#include "src/numbers/MoneyText.h"
 
-#include <string>
-
-CString FillDecimals(const CString& text, int n)
+namespace
 {
-    std::string result = text.str();
-    size_t dot = result.find('.');
-    if (dot == std::string::npos) {
-        dot = result.size();
-        result += '.';
-    }
-    result.resize(dot + 1 + static_cast<size_t>(n < 0 ? 0 : n), '0');
-    return CString(result);
+
+// The form of the fee setting: its digits kept when zeros are filled, else trimmed.
+MoneyTextForm FeeSettingForm(int decimals, bool fillZero)
+{
+    return {decimals, fillZero && decimals > 0 ? MoneyPlaces::CutOrPadded : MoneyPlaces::Trimmed};
 }
 
-CString TrimAmountText(const CString& text)
-{
-    char buffer[31] = {};
-    text.str().copy(buffer, sizeof(buffer) - 1);
-    TrimNumberZeros(buffer);
-    return CString(buffer);
-}
-
-CString PadTwoDecimals(const CString& text)
-{
-    return FillDecimals(text, 2);
-}
+} // namespace
 
 CString PadFeeText(const CString& text, int decimals, bool fillZero)
 {
-    if (fillZero && decimals > 0)
-        return FillDecimals(text, decimals);
-    return TrimAmountText(text);
+    return CString(MoneyText(text.str(), FeeSettingForm(decimals, fillZero)));
 }
 
 CString PadPriceText(const CString& text, int priceDecimals, bool fillZero)
 {
     if (ParseFixedPoint(text.str(), priceDecimals == 0 ? 2 : priceDecimals) == 0)
         return {};
-    if (fillZero && priceDecimals > 0)
-        return FillDecimals(text, priceDecimals);
-    return TrimAmountText(text);
+    return CString(MoneyText(text.str(), FeeSettingForm(priceDecimals, fillZero)));
 }

@@ -2,6 +2,7 @@
 
 #include "Tavo/schema/registry/FeeText.h"
 #include "Tavo/framework/dialog/MyDialog.h"
+#include "src/numbers/MoneyText.h"
 #include "tests/Tavo/framework/dialog/DialogHarness.h"
 
 namespace
@@ -94,10 +95,10 @@ TEST_F(FeeTextTest, FeesParseAtTheDialogsPrecision)
 
 TEST(FeeTextFunctions, TwoDecimalsAlwaysCutOrPadded)
 {
-    EXPECT_EQ(PadTwoDecimals("3"), "3.00");
-    EXPECT_EQ(PadTwoDecimals("3.456"), "3.45");
-    EXPECT_EQ(PadTwoDecimals(""), ".00");
-    EXPECT_EQ(PadTwoDecimals("7.1"), "7.10");
+    EXPECT_EQ(MoneyText("3", kTwoDecimalMoney), "3.00");
+    EXPECT_EQ(MoneyText("3.456", kTwoDecimalMoney), "3.45");
+    EXPECT_EQ(MoneyText("", kTwoDecimalMoney), ".00");
+    EXPECT_EQ(MoneyText("7.1", kTwoDecimalMoney), "7.10");
 }
 
 } // namespace

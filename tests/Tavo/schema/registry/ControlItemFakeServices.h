@@ -2,7 +2,7 @@
 
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/ControlItemContext.h"
-#include "Tavo/schema/registry/FeeText.h"
+#include "src/numbers/MoneyText.h"
 
 #include "src/params/ParamItem.h"
 #include "src/system/Lock.h"
@@ -46,7 +46,10 @@ template <class Context> class CFakeItemServicesOn : public Context
     void InvalidateOwnerRect(CMyDialog&, const CRect& rect) override { invalidated.push_back(rect); }
     CWnd* GetOwnerWindow(CMyDialog&) override { return ownerWindow; }
     HFONT GetDialogFont(CMyDialog&, BOOL label) override { return label ? labelFont : controlFont; }
-    CString PadFeeDecimals(CMyDialog&, const CString& text) override { return PadTwoDecimals(text); }
+    CString PadFeeDecimals(CMyDialog&, const CString& text) override
+    {
+        return CString(MoneyText(text.str(), kTwoDecimalMoney));
+    }
     int GetOwnerPageSize(CMyDialog&) override { return ownerPageSize; }
     bool OwnerPagesList(CMyDialog&, const CString& listName) override { return listName == ownerPagedList; }
     bool UseHandwriting() override { return useHandwriting; }
