@@ -116,14 +116,6 @@ INT64 FixedScaleDown(INT64 value, int n)
     return static_cast<INT64>(result);
 }
 
-INT64 FixedScaleUp(INT64 value, int n)
-{
-    UINT64 result = static_cast<UINT64>(value);
-    for (int i = 0; i < n; ++i)
-        result *= 10;
-    return static_cast<INT64>(result);
-}
-
 bool FixedCheckedMul(INT64 a, INT64 b, INT64& result)
 {
     INT64 product = 0;
@@ -262,16 +254,6 @@ std::string FixedToString128(__int128 value, int decimals)
     return negative && text != "0" ? "-" + text : text;
 }
 
-std::string FixedToStringN(int decimals, INT64 value)
-{
-    return FixedToString(value, decimals);
-}
-
-std::string FixedToString2(INT64 value)
-{
-    return FixedToString(value, 2);
-}
-
 std::string TruncateDecimals(const std::string& text, int decimals)
 {
     std::string result = text;
@@ -318,14 +300,4 @@ bool IsDecimalText(const char* text)
         }
     }
     return true;
-}
-
-bool IsDecimalTypeName(const std::string& type)
-{
-    static const char* const kTypes[] = {"float", "price", "weight", "volume", "money"};
-    for (const char* name : kTypes) {
-        if (type == name)
-            return true;
-    }
-    return false;
 }

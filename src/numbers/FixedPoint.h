@@ -15,8 +15,6 @@ inline INT64 ParseFixedPoint(const std::string& text, int decimals)
 }
 // value / 10^n rounded half away from zero.
 INT64 FixedScaleDown(INT64 value, int n);
-// value * 10^n (wraps on overflow).
-INT64 FixedScaleUp(INT64 value, int n);
 // Money arithmetic that never wraps: the exact product, sum or value * 10^n into result, or false
 // (result untouched) when it does not fit in 64 bits.
 [[nodiscard]] bool FixedCheckedMul(INT64 a, INT64 b, INT64& result);
@@ -43,12 +41,8 @@ std::string FixedPlacesText128(unsigned __int128 magnitude, bool negative, int d
 std::string FixedPlacesText(INT64 value, int decimals);
 // Plain decimal text without redundant zeros: 150 with 2 decimals is "1.5", 0 is "0".
 std::string FixedToString(INT64 value, int decimals);
-std::string FixedToStringN(int decimals, INT64 value);
-std::string FixedToString2(INT64 value);
 // Cuts (never rounds) a decimal text after its decimals-th fraction digit.
 std::string TruncateDecimals(const std::string& text, int decimals);
 // In place: leading zeros and blanks, and trailing fraction zeros, go; zero becomes empty.
 void TrimNumberZeros(char* buffer);
 bool IsDecimalText(const char* text);
-// True for the control value types that hold decimals: float, price, weight, volume, money.
-bool IsDecimalTypeName(const std::string& type);

@@ -18,13 +18,7 @@ constexpr INT64 kBatchUnit = 100;
 
 CString BatchAmountText(INT64 amount)
 {
-    const bool negative = amount < 0;
-    const unsigned long long magnitude =
-        negative ? 0ULL - static_cast<unsigned long long>(amount) : static_cast<unsigned long long>(amount);
-    char text[48];
-    std::snprintf(text, sizeof text, "%s%llu.%02llu", negative ? "-" : "", magnitude / kBatchUnit,
-                  magnitude % kBatchUnit);
-    return text;
+    return FixedPlacesText(amount, 2).c_str();
 }
 
 BatchShareResult ShareBatchFees(const CString& mode, const std::array<INT64, 3>& totals,

@@ -45,7 +45,7 @@ constexpr ContractRowColor kContractRowColors[] = {
 // A volume at 8 decimals written as the cells show it: at most 16 characters, no redundant zeros.
 CString VolumeText(INT64 volume)
 {
-    std::string text = FixedToStringN(kDimensionDecimals, volume);
+    std::string text = FixedToString(volume, kDimensionDecimals);
     if (text.size() > 16)
         text.resize(16);
     std::string buffer = text;

@@ -13,29 +13,22 @@
 #include "Tavo/schema/registry/RZTableContainer.h"
 #include "Tavo/schema/registry/TableContainer.h"
 #include "platform/base/CodePage.h"
-#include "src/numbers/FixedPoint.h"
+#include "src/numbers/MoneyText.h"
 #include "src/params/ParamItem.h"
 #include "src/text/StrUtil.h"
 
 #include <cstdio>
 #include <string>
-#include <vector>
 
 namespace
 {
 
 constexpr const char* kHiddenFreightFields[] = {"freight", "prepay",       "receipt_pay", "collect",
                                                 "monthly", "collect_card", "oil_card"};
-// A shown fee is cut to this many characters before its zeros are trimmed.
-constexpr size_t kFeeTextLimit = 30;
-
+// A shown fee: its first 30 characters without redundant zeros.
 CString LoadingFeeText(const CString& value)
 {
-    std::string text = value.str().substr(0, kFeeTextLimit);
-    std::vector<char> buffer(text.begin(), text.end());
-    buffer.push_back('\0');
-    TrimNumberZeros(buffer.data());
-    return buffer.data();
+    return MoneyText(value.str(), {.places = MoneyPlaces::Trimmed}).c_str();
 }
 
 } // namespace

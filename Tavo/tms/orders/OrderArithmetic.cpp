@@ -34,20 +34,7 @@ std::optional<INT64> OrderFreight(const std::string& priceType, const std::strin
 
 std::string OrderAmountText(INT64 amount, int decimals)
 {
-    decimals = std::clamp(decimals, 0, 6);
-    const bool negative = amount < 0;
-    // The magnitude as unsigned, so that the smallest amount has one too.
-    unsigned long long magnitude =
-        negative ? 0ULL - static_cast<unsigned long long>(amount) : static_cast<unsigned long long>(amount);
-    unsigned long long scale = 1;
-    for (int i = 0; i < decimals; ++i)
-        scale *= 10;
-    std::string text = std::to_string(magnitude / scale);
-    if (decimals > 0) {
-        std::string fraction = std::to_string(magnitude % scale);
-        text += '.' + std::string(static_cast<size_t>(decimals) - fraction.size(), '0') + fraction;
-    }
-    return negative ? "-" + text : text;
+    return FixedPlacesText(amount, std::clamp(decimals, 0, 6));
 }
 
 std::string OrderDrumPieces(const std::string& vat, const std::string& keg)

@@ -157,8 +157,8 @@ void CRZTMSTransportOrderInfoSubPage::SyncSharedRecord()
                 collection += ParseFixedPoint(record->GetValue("collection_fee").str(), 2);
             }
             ++m_changeLock;
-            SetItemValue(kTable, "s_collect", FixedToString2(collect).c_str());
-            SetItemValue(kTable, "s_collection", FixedToString2(collection).c_str());
+            SetItemValue(kTable, "s_collect", FixedToString(collect, 2).c_str());
+            SetItemValue(kTable, "s_collection", FixedToString(collection, 2).c_str());
             --m_changeLock;
         }
     m_ownerDialog->ShowRecordOnOtherPages(this);

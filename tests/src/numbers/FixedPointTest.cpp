@@ -27,7 +27,7 @@ TEST(FixedPoint, ParsesWithHalfAwayFromZero)
     EXPECT_EQ(ParseFixedPoint(static_cast<const char*>(nullptr), 2), 0);
 }
 
-TEST(FixedPoint, ScalesDownAndUp)
+TEST(FixedPoint, ScalesDown)
 {
     struct Case {
         INT64 value;
@@ -48,10 +48,6 @@ TEST(FixedPoint, ScalesDownAndUp)
                           {5, 30, 0}};
     for (const Case& c : cases)
         EXPECT_EQ(FixedScaleDown(c.value, c.n), c.down) << c.value << " / 10^" << c.n;
-    EXPECT_EQ(FixedScaleUp(12, 3), 12000);
-    EXPECT_EQ(FixedScaleUp(-12, 2), -1200);
-    EXPECT_EQ(FixedScaleUp(12, 0), 12);
-    EXPECT_EQ(FixedScaleUp(12, -1), 12);
 }
 
 TEST(FixedPoint, PrintsWithoutRedundantZeros)
@@ -68,8 +64,6 @@ TEST(FixedPoint, PrintsWithoutRedundantZeros)
                           {1500000, 6, "1.5"}, {-123456789, 3, "-123456.789"}};
     for (const Case& c : cases)
         EXPECT_EQ(FixedToString(c.value, c.decimals), c.text) << c.value << " @" << c.decimals;
-    EXPECT_EQ(FixedToStringN(2, 150), "1.5");
-    EXPECT_EQ(FixedToString2(-250), "-2.5");
 }
 
 TEST(FixedPoint, TruncatesDecimalTexts)
@@ -105,11 +99,6 @@ TEST(FixedPoint, SmallTextTests)
     EXPECT_FALSE(IsDecimalText("1.2.3"));
     EXPECT_FALSE(IsDecimalText(""));
     EXPECT_FALSE(IsDecimalText("1e5"));
-
-    for (const char* type : {"float", "price", "weight", "volume", "money"})
-        EXPECT_TRUE(IsDecimalTypeName(type)) << type;
-    for (const char* type : {"Float", "int", "", "moneys"})
-        EXPECT_FALSE(IsDecimalTypeName(type)) << type;
 }
 
 TEST(FixedPoint, CheckedArithmeticRefusesWhatWouldWrapAndLeavesTheResult)
