@@ -10,3 +10,4 @@ target_link_libraries(bench_excel_import_dialog PRIVATE tavo_core tavo_excel tav
                       tavo_finance tavo_print tavo_media tavo_fleet tavo_admin tavo_pss tavo_test_support
                       ZLIB::ZLIB Qt6::Core Qt6::Gui Qt6::Widgets GTest::gtest_main)
 tavo_gbk_literals(bench_excel_import_dialog)
+tavo_keep_pages(bench_excel_import_dialog)

@@ -190,6 +190,18 @@ function(tavo_library target)
     endif()
 endfunction()
 
+# The folders whose pages register themselves where they are written, by an object their files
+# make while the program loads (Tavo/framework/dialog/PageRows.h). A linker takes from a static
+# library only the objects something calls into, and nothing calls a page's file, so a binary
+# linking one of these folders takes every object of it.
+set(TAVO_PAGE_FOLDERS tavo_tms tavo_wms tavo_finance tavo_fleet tavo_print tavo_excel tavo_admin tavo_pss
+    tavo_media tavo_dormant)
+function(tavo_keep_pages target)
+    foreach(folder ${TAVO_PAGE_FOLDERS})
+        set_property(TARGET ${target} PROPERTY LINK_LIBRARY_OVERRIDE_${folder} WHOLE_ARCHIVE)
+    endforeach()
+endfunction()
+
 include(GoogleTest)
 
 # A walkthrough mostly waits on the program it drives, so several share a core: scripts/test runs
@@ -217,6 +229,7 @@ function(tavo_tests exe)
     endif()
     add_executable(${exe} ${sources})
     target_link_libraries(${exe} PRIVATE ${ARG_DEPS} tavo_test_support GTest::gtest_main GTest::gmock)
+    tavo_keep_pages(${exe})
     add_dependencies(${exe} tavo_seeded_books_image)
     _tavo_test_code(${exe})
     # Every test runs on the samples' day unless it pins its own (tests/harness/TestDay.h).
@@ -294,6 +307,7 @@ function(tavo_bench exe)
     find_package(benchmark REQUIRED)
     add_executable(${exe} ${ARG_SOURCES})
     target_link_libraries(${exe} PRIVATE ${ARG_DEPS} benchmark::benchmark_main)
+    tavo_keep_pages(${exe})
     if(NOT ARG_UTF8)
         tavo_gbk_literals(${exe})
     endif()

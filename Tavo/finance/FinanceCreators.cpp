@@ -20,17 +20,13 @@
 #include "Tavo/finance/partners/PartnerStatementCreators.h"
 #include "Tavo/finance/reports/ReportCreators.h"
 #include "Tavo/finance/statements/RZFinanceOrderStatementDlg.h"
-#include "Tavo/finance/statements/RZFinanceOrderStatementMgSubDlg.h"
 #include "Tavo/finance/statements/RZFinanceVerificationStatementDlg.h"
 #include "Tavo/finance/transport/TransportStatementCreators.h"
 #include "Tavo/finance/warehouse/WarehouseStatementCreators.h"
 #include "Tavo/finance/wmsbills/RZWMSBillListDlg.h"
-#include "Tavo/finance/wmsbills/RZWMSBillMgSubDlg.h"
 #include "Tavo/finance/wmsreports/WmsReportCreators.h"
 #include "Tavo/finance/writeoff/BatchVerificationCreators.h"
 #include "Tavo/finance/writeoff/RZFinanceShippingOrderStatementDlg.h"
-#include "Tavo/finance/writeoff/RZFinanceShippingOrderStatementMgSubDlg.h"
-#include "Tavo/finance/writeoff/WriteOffRecordPage.h"
 #include "Tavo/finance/writeofflists/WriteOffListCreators.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/schema/registry/RZTable.h"
@@ -63,16 +59,11 @@ void RegisterFinanceCreators()
     RegisterWaybillMoneyCreators();
     RegisterBatchVerificationCreators();
     RegisterDialogCreator("CRZFinanceVerificationStatementDlg", CreateStatementWriteOff);
-    RegisterDialogClass<CRZFinanceOrderStatementMgSubDlg>("CRZFinanceOrderStatementMgSubDlg");
     RegisterDialogClassWithOpenArgs<CRZFinanceShippingOrderStatementDlg>(
         "CRZFinanceShippingOrderStatementDlg");
     RegisterDialogClassWithOpenArgs<CRZFinanceOrderStatementDlg>("CRZFinanceOrderStatementDlg");
-    RegisterDialogClass<CRZFinanceShippingOrderStatementMgSubDlg>("CRZFinanceShippingOrderStatementMgSubDlg");
-    CRZFinanceVerificationListMgSubDlg::Register();
-    CRZWMSBillMgSubDlg::Register();
     // The approvals open a bill by its id and bill type.
     RegisterDialogClassWithOpenArgs<CRZWMSBillListDlg>("CRZWMSBillListDlg");
-    CRZFinanceVerificationMgSubDlg::Register();
     RegisterTransportStatementCreators();
     RegisterDistributionStatementCreators();
     RegisterDrayageStatementCreators();

@@ -3,21 +3,12 @@
 #include "Tavo/fleet/FleetDialogCreators.h"
 #include "Tavo/fleet/FleetRecordCreators.h"
 #include "Tavo/fleet/dispatch/RZDispatchDlg.h"
-#include "Tavo/fleet/dispatch/RZDispatchMgSubDlg.h"
-#include "Tavo/fleet/dispatch/RZDispatchVehicleMgSubDlg.h"
-#include "Tavo/fleet/expenses/RZFleetExpenseMgPage.h"
-#include "Tavo/fleet/expenses/RZFleetExpenseSubDlg.h"
 #include "Tavo/fleet/fuel/FuelCardCreators.h"
 #include "Tavo/fleet/maintenance/RZFleetVehicleMaintenanceOrderDlg.h"
-#include "Tavo/fleet/maintenance/RZFleetVehicleMaintenanceOrderMgPage.h"
 #include "Tavo/fleet/masterdata/FleetMasterDlg.h"
 #include "Tavo/fleet/masterdata/FleetMasterFamilies.h"
-#include "Tavo/fleet/masterdata/FleetMasterMgSubDlg.h"
 #include "Tavo/fleet/operations/RZFleetDispatchDlg.h"
-#include "Tavo/fleet/operations/RZFleetDispatchGoodsMgSubDlg.h"
 #include "Tavo/fleet/operations/RZFleetDispatchInfoDlg.h"
-#include "Tavo/fleet/operations/RZFleetDispatchMgSubDlg.h"
-#include "Tavo/fleet/tyres/RZFleetTyreMgPage.h"
 #include "Tavo/fleet/vehicles/VehicleCreators.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/schema/registry/ControlItem.h"
@@ -52,30 +43,16 @@ void RegisterFleetCreators()
                                   view->SetRecordId(args.GetField("id"));
                               return view;
                           });
-    RegisterDialogClass<CRZFleetDispatchMgSubDlg>("CRZFleetDispatchMgSubDlg");
-    RegisterDialogClass<CRZFleetDispatchGoodsMgSubDlg>("CRZFleetDispatchGoodsMgSubDlg");
-    // 报销记录 with its sheet of expense lists, and 报销管理, the write-off list alone.
-    RegisterDialogClass<CRZFleetExpenseMgPage>("CRZFleetExpenseMgPage");
-    RegisterDialogClass<CRZFleetExpenseSubDlg>("CRZFleetExpenseSubDlg");
     // The simple dispatch orders: their form, their list and the vehicles waiting for one.
     RegisterRecordEditorClass<CRZDispatchDlg>("CRZDispatchDlg");
-    CRZDispatchMgSubDlg::Register();
-    CRZDispatchVehicleMgSubDlg::Register();
     // 维修记录 and the maintenance order editor its list opens.
-    RegisterDialogClass<CRZFleetVehicleMaintenanceOrderMgPage>("CRZFleetVehicleMaintenanceOrderMgPage");
     RegisterDialogClassWithOpenArgs<CRZFleetVehicleMaintenanceOrderDlg>("CRZFleetVehicleMaintenanceOrderDlg");
-    // 轮胎管理: the tyre stock, the tyres in use and the stock entries.
-    RegisterDialogClass<CRZFleetTyreMgPage>("CRZFleetTyreMgPage");
-    // The brands, fault codes, maintenance classes and items: a list (hosted by the tab area) and
-    // its editor.
+    // The editors of the brands, fault codes, maintenance classes and items (their lists register
+    // beside the families' table).
     std::size_t families = 0;
     const FleetMasterFamily* family = FleetMasterFamilies(families);
     for (std::size_t n = 0; n < families; ++n) {
         const FleetMasterFamily& set = family[n];
-        RegisterDialogCreator(set.listClass,
-                              [&set](const DialogOpenArgs& args) -> std::unique_ptr<CMyDialog> {
-                                  return std::make_unique<CFleetMasterMgSubDlg>(set, args.owner);
-                              });
         RegisterDialogCreator(set.editorClass,
                               [&set](const DialogOpenArgs& args) -> std::unique_ptr<CMyDialog> {
                                   auto editor = std::make_unique<CFleetMasterDlg>(set, args.owner);

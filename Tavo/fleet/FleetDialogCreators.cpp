@@ -1,7 +1,6 @@
 #include "Tavo/fleet/FleetDialogCreators.h"
 
 #include "Tavo/fleet/dispatch/FleetConsigmentListDlg.h"
-#include "Tavo/fleet/equipment/EquipmentMgSubDlg.h"
 #include "Tavo/fleet/equipment/EquipmentUsedListDlg.h"
 #include "Tavo/fleet/maintenance/RZFleetVehicleMaintenancePartsSubDlg.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
@@ -12,7 +11,6 @@ void RegisterFleetDialogCreators()
     RegisterDialogCreator("CFleetConsigmentListDlg", &CFleetConsigmentListDlg::MakeForOpener);
     // 维修材料, the second tab of the maintenance page.
     RegisterDialogClass<CRZFleetVehicleMaintenancePartsSubDlg>("CRZFleetVehicleMaintenancePartsSubDlg");
-    // 特种设备管理 (page 368), and the equipment a waybill row's count opens.
-    CEquipmentMgSubDlg::Register();
+    // The equipment a waybill row's count opens.
     RegisterDialogClassWithOpenArgs<CEquipmentUsedListDlg>("CEquipmentUsedListDlg");
 }

@@ -8,12 +8,10 @@
 #include "Tavo/print/RZBatchPrintDlg.h"
 #include "Tavo/print/RZGetWidthAndHeightDlg.h"
 #include "Tavo/print/RZSelectBillDesignTypeDlg.h"
-#include "Tavo/print/RZSetupPrinterPage.h"
 #include "Tavo/print/SelectDepartmentDlg.h"
 #include "Tavo/print/SelectExpressCompanyDlg.h"
 #include "Tavo/print/SetFontDlg.h"
 #include "Tavo/print/SetTableFormatDlg.h"
-#include "Tavo/print/defaults/RZPolicyBillMgSubDlg.h"
 #include "Tavo/print/defaults/RZPrintBillDlg.h"
 #include "Tavo/print/defaults/RZSetPrintDefaultTempDlg.h"
 
@@ -68,10 +66,8 @@ void RegisterPrintCreators()
                           });
     RegisterDialogCreator("CRZGetWidthAndHeightDlg", PlainCreator<CRZGetWidthAndHeightDlg>());
     RegisterDialogCreator("CSetFontDlg", PlainCreator<CSetFontDlg>());
-    RegisterDialogCreator("CRZSetupPrinterPage", PlainCreator<CRZSetupPrinterPage>());
     RegisterDialogCreator("CSetTableFormatDlg", PlainCreator<CSetTableFormatDlg>());
     RegisterDialogCreator("CRZBatchPrintDlg", PlainCreator<CRZBatchPrintDlg>());
     RegisterDialogCreator("CRZSetPrintDefaultTempDlg", PlainCreator<CRZSetPrintDefaultTempDlg>());
     RegisterDialogCreator("CRZPrintBillDlg", PlainCreator<CRZPrintBillDlg>());
-    RegisterDialogClassWithOpenArgs<CRZPolicyBillMgSubDlg>("CRZPolicyBillMgSubDlg");
 }

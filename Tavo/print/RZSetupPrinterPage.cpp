@@ -1,5 +1,7 @@
 #include "Tavo/print/RZSetupPrinterPage.h"
 
+#include "Tavo/controls/Palette.h"
+#include "Tavo/framework/dialog/PageRows.h"
 #include "Tavo/print/RZSetupPrinterSubDlg.h"
 
 namespace
@@ -20,3 +22,16 @@ CRZSetupPrinterSubDlg* CRZSetupPrinterPage::GetForm() const
 {
     return static_cast<CRZSetupPrinterSubDlg*>(m_form);
 }
+
+template <>
+const PageRegistration kPageRegistration<CRZSetupPrinterPage>{[] {
+    // The page's tab in the tab area and its tile in the menu.
+    static constexpr PageEntry kRow = {.id = 325,
+                                       .keys = "setup_printer",
+                                       .orOffline = true,
+                                       .title = "打印设置",
+                                       .className = "CRZSetupPrinterPage",
+                                       .kind = PageKind::SelfHosted,
+                                       .tile = {.icon = 387, .iconColor = kPaletteDodgerBlue5Tile}};
+    RegisterPageWithOpenArgs<CRZSetupPrinterPage>(kRow);
+}};

@@ -2,25 +2,19 @@
 
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/pss/goods/RZPSSGoodsDlg.h"
-#include "Tavo/pss/goods/RZPSSGoodsMgSubDlg.h"
 #include "Tavo/pss/mes/RZMESEBomMgDlg.h"
 #include "Tavo/pss/mes/RZMESMBOMMgDlg.h"
-#include "Tavo/pss/mes/RZMESProductionPlanMgSubDlg.h"
 #include "Tavo/pss/mes/RZMESSelectPlanGoodsDlg.h"
 #include "Tavo/pss/orders/RZPSSPurchaseOrderDlg.h"
-#include "Tavo/pss/orders/RZPSSPurchaseOrderMgSubDlg.h"
 #include "Tavo/pss/sales/RZPSSSalesOrderDlg.h"
-#include "Tavo/pss/sales/RZPSSSalesOrderMgSubDlg.h"
 #include "Tavo/pss/stock/RZPSSInventoryLinesSubDlgs.h"
-#include "Tavo/pss/stock/RZPSSInventoryMgSubDlg.h"
 #include "Tavo/pss/stock/RZPSSInventorySubDlg.h"
 #include "Tavo/pss/stock/RZPSSInventoryTakeSubDlg.h"
 #include "Tavo/pss/stock/RZPSSLocationInventorySubDlg.h"
 
 void RegisterPssCreators()
 {
-    // 商品管理 and its editor.
-    CRZPSSGoodsMgSubDlg::Register();
+    // 商品管理's editor.
     RegisterDialogCreator("CRZPSSGoodsDlg", &CRZPSSGoodsDlg::MakeForOpener);
     // The purchase-order editor, opened by the order list and by the framework's order opener.
     RegisterDialogCreator("CRZPSSPurchaseOrderDlg", &CRZPSSPurchaseOrderDlg::MakeForOpener);
@@ -32,17 +26,13 @@ void RegisterPssCreators()
             return editor.BuildPrintLayout(type, 0);
         });
     }
-    // 采购订单.
-    RegisterDialogClass<CRZPSSPurchaseOrderMgSubDlg>("CRZPSSPurchaseOrderMgSubDlg");
     // 库存管理 and the stock pages it holds.
-    RegisterDialogClass<CRZPSSInventoryMgSubDlg>("CRZPSSInventoryMgSubDlg");
     RegisterDialogClass<CRZPSSInventoryInListSubDlg>("CRZPSSInventoryInListSubDlg");
     RegisterDialogClass<CRZPSSInventoryOutListSubDlg>("CRZPSSInventoryOutListSubDlg");
     RegisterDialogClass<CRZPSSInventorySubDlg>("CRZPSSInventorySubDlg");
     RegisterDialogClass<CRZPSSLocationInventorySubDlg>("CRZPSSLocationInventorySubDlg");
     RegisterDialogClass<CRZPSSInventoryTakeSubDlg>("CRZPSSInventoryTakeSubDlg");
     // 销售订单 and its editor; the designer's 使用默认 gives both sales notes the same layout.
-    RegisterDialogClass<CRZPSSSalesOrderMgSubDlg>("CRZPSSSalesOrderMgSubDlg");
     RegisterDialogCreator("CRZPSSSalesOrderDlg", &CRZPSSSalesOrderDlg::MakeForOpener);
     for (const char* printType : {"pss_s_order", "pss_delivery_order"}) {
         const CString type(printType);
@@ -53,8 +43,6 @@ void RegisterPssCreators()
     }
     // 设计BOM管理, opened by the warehouse goods list for its current goods row.
     RegisterDialogCreator("CRZMESEBomMgDlg", &CRZMESEBomMgDlg::MakeForOpener);
-    // 生产计划 (page 232).
-    CRZMESProductionPlanMgSubDlg::Register();
     // The goods item and quantity a new plan starts from, asked by 生产计划's 新建.
     RegisterDialogCreator("CRZMESSelectPlanGoodsDlg", &CRZMESSelectPlanGoodsDlg::MakeForOpener);
     // 生产物料清单管理, opened by the goods catalogue's 物料清单 for its current goods row.

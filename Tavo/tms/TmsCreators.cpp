@@ -14,39 +14,25 @@
 #include "Tavo/tms/fees/CarrierContractCreators.h"
 #include "Tavo/tms/fees/RZCustomerContractDlg.h"
 #include "Tavo/tms/fees/RZCustomerContractItemDlg.h"
-#include "Tavo/tms/fees/RZCustomerContractItemMgSubDlg.h"
-#include "Tavo/tms/fees/RZCustomerContractMgSubDlg.h"
 #include "Tavo/tms/fees/RZTMSCarrierContractDlg.h"
-#include "Tavo/tms/fees/RZTMSCarrierContractItemMgSubDlg.h"
-#include "Tavo/tms/fees/RZTMSCarrierContractMgSubDlg.h"
 #include "Tavo/tms/fees/RZTMSContractItemDlg.h"
 #include "Tavo/tms/fees/RZTMSCustomerContractDlg.h"
-#include "Tavo/tms/fees/RZTMSCustomerContractItemMgSubDlg.h"
-#include "Tavo/tms/fees/RZTMSCustomerContractMgSubDlg.h"
 #include "Tavo/tms/fees/RZTMSOilLinkMgDlg.h"
 #include "Tavo/tms/fees/RZTMSOilPriceDlg.h"
-#include "Tavo/tms/fees/RZTMSOilPriceMgSubDlg.h"
 #include "Tavo/tms/fees/RZTMSRateDlg.h"
 #include "Tavo/tms/fees/RZTMSRateMgDlg.h"
-#include "Tavo/tms/fees/RZTMSRateMgSubDlg.h"
 #include "Tavo/tms/fees/SelectTMSRateDlg.h"
 #include "Tavo/tms/goodspicker/GoodsPickerCreators.h"
 #include "Tavo/tms/loading/LoadingCreators.h"
 #include "Tavo/tms/loadinglist/LoadingListCreators.h"
 #include "Tavo/tms/ltldirect/LtlDirectCreators.h"
 #include "Tavo/tms/orders/OrderCreators.h"
-#include "Tavo/tms/ordertasks/OrderTaskCreators.h"
 #include "Tavo/tms/services/BatchUploadFileDlg.h"
-#include "Tavo/tms/services/FleetMgSubDlg.h"
 #include "Tavo/tms/services/FleetSelectDlg.h"
-#include "Tavo/tms/services/RZTMSArrivedTransportOrderMgSubDlg.h"
 #include "Tavo/tms/services/RZTMSCargoTrackingDlg.h"
 #include "Tavo/tms/services/RZTMSCustomerPickupDlg.h"
 #include "Tavo/tms/services/RZTMSDamagedMgSubDlg.h"
-#include "Tavo/tms/services/RZTMSDepartureWarehouseMgSubDlg.h"
 #include "Tavo/tms/services/RZTMSDifferenceInfoDlg.h"
-#include "Tavo/tms/services/RZTMSDifferenceMgSubDlg.h"
-#include "Tavo/tms/services/RZTMSShippingOrderReceiptMgSubDlg.h"
 #include "Tavo/tms/services/ReceiptBatchRecvDlg.h"
 #include "Tavo/tms/services/ReceiptSignedDlg.h"
 #include "Tavo/tms/services/TrackInfoDlg.h"
@@ -56,23 +42,16 @@
 #include "Tavo/tms/support/SupportCreators.h"
 #include "Tavo/tms/threepl/ThreePLCreators.h"
 #include "Tavo/tms/torders/RZTMSTOrderCargoListDlg.h"
-#include "Tavo/tms/torders/RZTMSTOrderCargoMgSubDlg.h"
 #include "Tavo/tms/torders/RZTMSTOrderCastListDlg.h"
 #include "Tavo/tms/torders/RZTMSTOrderDlg.h"
 #include "Tavo/tms/torders/RZTMSTOrderExpenseDlg.h"
-#include "Tavo/tms/torders/RZTMSTOrderExpenseMgSubDlg.h"
-#include "Tavo/tms/torders/RZTMSTOrderIncomeMgSubDlg.h"
-#include "Tavo/tms/torders/RZTMSTOrderMgSubDlg.h"
 #include "Tavo/tms/transfer/TransferCreators.h"
-#include "Tavo/tms/transferlists/TransferListCreators.h"
-#include "Tavo/tms/transportlists/TransportListCreators.h"
 #include "Tavo/tms/transportorder/TransportOrderCreators.h"
 #include "Tavo/tms/transports/TransportCreators.h"
 #include "Tavo/tms/vdispatch/VehicleDispatchCreators.h"
 #include "Tavo/tms/waybills/RZSplitShippingOrderDlg.h"
 #include "Tavo/tms/waybills/RZTMSOfflineShippingOrderMgSubDlg.h"
 #include "Tavo/tms/waybills/RZTMSShippingOrderDlg.h"
-#include "Tavo/tms/waybills/RZTMSShippingOrderMgSubDlg.h"
 #include "Tavo/tms/waybills/RZTMSShippingOrderSyncDlg.h"
 #include "Tavo/tms/waybills/RZTMSSplitShippingOrderDlg.h"
 #include "Tavo/tms/waybills/SelectConstantDlg.h"
@@ -152,18 +131,9 @@ void RegisterTmsCreators()
         picker->label = args.GetField("label");
         return picker;
     });
-    RegisterDialogCreator("CRZTMSShippingOrderMgSubDlg",
-                          [](const DialogOpenArgs& args) -> std::unique_ptr<CMyDialog> {
-                              auto page = std::make_unique<CRZTMSShippingOrderMgSubDlg>(args.owner);
-                              if (args.dcMode)
-                                  page->m_dcMode = args.dcMode;
-                              return page;
-                          });
     RegisterDialogClassWithOpenArgs<CRZTMSSplitShippingOrderDlg>("CRZTMSSplitShippingOrderDlg");
-    CFleetMgSubDlg::Register();
     RegisterDialogClassWithOpenArgs<CFleetSelectDlg>("CFleetSelectDlg");
     RegisterDialogClassWithOpenArgs<CRZTMSRateDlg>("CRZTMSRateDlg");
-    RegisterDialogClass<CRZTMSRateMgSubDlg>("CRZTMSRateMgSubDlg");
     // The owner table comes as "table_name", the owner's id and name as record fields.
     RegisterDialogCreator("CRZTMSRateMgDlg", [](const DialogOpenArgs& args) -> std::unique_ptr<CMyDialog> {
         auto dialog = std::make_unique<CRZTMSRateMgDlg>(args.owner);
@@ -173,15 +143,10 @@ void RegisterTmsCreators()
         return dialog;
     });
     RegisterDialogClassWithOpenArgs<CSelectTMSRateDlg>("CSelectTMSRateDlg");
-    CRZTMSOilPriceMgSubDlg::Register();
     RegisterDialogClassWithOpenArgs<CRZTMSOilPriceDlg>("CRZTMSOilPriceDlg");
     // The contract comes as the record fields "contract_id" and "type".
     RegisterDialogClassWithOpenArgs<CRZTMSOilLinkMgDlg>("CRZTMSOilLinkMgDlg");
     // The TMS contract pages and dialogs; the item editor takes its kind from "table_name".
-    RegisterDialogClass<CRZTMSCustomerContractMgSubDlg>("CRZTMSCustomerContractMgSubDlg");
-    RegisterDialogClass<CRZTMSCarrierContractMgSubDlg>("CRZTMSCarrierContractMgSubDlg");
-    RegisterDialogClass<CRZTMSCustomerContractItemMgSubDlg>("CRZTMSCustomerContractItemMgSubDlg");
-    CRZTMSCarrierContractItemMgSubDlg::Register();
     RegisterDialogClassWithOpenArgs<CRZTMSCustomerContractDlg>("CRZTMSCustomerContractDlg");
     RegisterDialogClassWithOpenArgs<CRZTMSCarrierContractDlg>("CRZTMSCarrierContractDlg");
     RegisterDialogCreator("CRZTMSContractItemDlg",
@@ -193,37 +158,23 @@ void RegisterTmsCreators()
                               return editor;
                           });
     // The master-data customer contracts.
-    RegisterDialogClass<CRZCustomerContractMgSubDlg>("CRZCustomerContractMgSubDlg");
-    RegisterDialogClass<CRZCustomerContractItemMgSubDlg>("CRZCustomerContractItemMgSubDlg");
     RegisterDialogClassWithOpenArgs<CRZCustomerContractDlg>("CRZCustomerContractDlg");
     // The contract comes as the record field "contract_id".
     RegisterDialogClassWithOpenArgs<CRZCustomerContractItemDlg>("CRZCustomerContractItemDlg");
     RegisterDialogCreator("CRZTMSShippingOrderSyncDlg", &CRZTMSShippingOrderSyncDlg::MakeForOpener);
     RegisterDialogClass<CRZTMSOfflineShippingOrderMgSubDlg>("CRZTMSOfflineShippingOrderMgSubDlg");
-    CRZTMSShippingOrderReceiptMgSubDlg::Register();
-    CRZTMSDamagedMgSubDlg::Register();
-    CRZTMSDifferenceMgSubDlg::Register();
     RegisterDialogClassWithOpenArgs<CRZTMSDifferenceInfoDlg>("CRZTMSDifferenceInfoDlg");
-    RegisterDialogClass<CRZTMSDepartureWarehouseMgSubDlg>("CRZTMSDepartureWarehouseMgSubDlg");
-    RegisterDialogClass<CRZTMSArrivedTransportOrderMgSubDlg>("CRZTMSArrivedTransportOrderMgSubDlg");
     RegisterDialogCreator("CRZTMSCustomerPickupDlg", &CRZTMSCustomerPickupDlg::MakeForOpener);
     RegisterDialogClassWithOpenArgs<CRZSplitShippingOrderDlg>("CRZSplitShippingOrderDlg");
-    RegisterDialogClass<CRZTMSTOrderMgSubDlg>("CRZTMSTOrderMgSubDlg");
     RegisterDialogClassWithOpenArgs<CRZTMSTOrderDlg>("CRZTMSTOrderDlg");
     RegisterDialogClassWithOpenArgs<CRZTMSTOrderExpenseDlg>("CRZTMSTOrderExpenseDlg");
     RegisterDialogClassWithOpenArgs<CRZTMSTOrderCastListDlg>("CRZTMSTOrderCastListDlg");
-    RegisterDialogClass<CRZTMSTOrderExpenseMgSubDlg>("CRZTMSTOrderExpenseMgSubDlg");
-    RegisterDialogClass<CRZTMSTOrderIncomeMgSubDlg>("CRZTMSTOrderIncomeMgSubDlg");
-    RegisterDialogClass<CRZTMSTOrderCargoMgSubDlg>("CRZTMSTOrderCargoMgSubDlg");
     RegisterDialogClassWithOpenArgs<CRZTMSTOrderCargoListDlg>("CRZTMSTOrderCargoListDlg");
     RegisterDesignFormBuilder("t_order_ui", &CRZTMSTOrderDlg::BuildDesignForm);
     RegisterWaybillNoteCreators();
     RegisterTransferCreators();
     RegisterBatchTransferCreators();
-    RegisterOrderTaskCreators();
     RegisterTransportCreators();
-    RegisterTransferListCreators();
-    RegisterTransportListCreators();
     RegisterGoodsPickerCreators();
     RegisterOrderCreators();
     RegisterSupportCreators();

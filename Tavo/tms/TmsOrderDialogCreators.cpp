@@ -10,20 +10,12 @@
 #include "Tavo/tms/drilldown/RZTMSTransportOrderListDlg.h"
 #include "Tavo/tms/drilldown/RZTMSVerificationListDlg.h"
 #include "Tavo/tms/torders/RZTMSTOrderIncomeDlg.h"
-#include "Tavo/tms/torders/RZTMSTOrderReceiptMgSubDlg.h"
-#include "Tavo/tms/torders/RZTMSTOrderSummarySubDlg.h"
 #include "Tavo/tms/torders/RZTMSTransportSimpleDlg.h"
-#include "Tavo/tms/tracking/RZTrackingListMgSubDlg.h"
-#include "Tavo/tms/tracking/RZTrackingRecordMgSubDlg.h"
 #include "Tavo/tms/transports/RZTMSTransportExpenseDlg.h"
 
 void RegisterTmsOrderDialogCreators()
 {
-    RegisterDialogClassWithOpenArgs<CRZTMSTOrderReceiptMgSubDlg>("CRZTMSTOrderReceiptMgSubDlg");
-    CRZTMSTOrderSummarySubDlg::Register();
     RegisterDialogClassWithOpenArgs<CRZTMSTOrderIncomeDlg>("CRZTMSTOrderIncomeDlg");
-    CRZTrackingListMgSubDlg::Register();
-    CRZTrackingRecordMgSubDlg::Register();
     RegisterDialogCreator("COrderUpdateInfoDlg", &COrderUpdateInfoDlg::MakeForOpener);
     RegisterDialogCreator("CRZTMSTransportOrderListDlg", &CRZTMSTransportOrderListDlg::MakeForOpener);
     RegisterDialogCreator("CRZTMSDrayageOrderListDlg", &CRZTMSDrayageOrderListDlg::MakeForOpener);

@@ -17,9 +17,7 @@
 #include "Tavo/wms/orders/RZWMSOrderGoodsItemSubDlg.h"
 #include "Tavo/wms/orders/RZWMSOrderGoodsListSubDlg.h"
 #include "Tavo/wms/orders/RZWMSOrderInDlg.h"
-#include "Tavo/wms/orders/RZWMSOrderInMgSubDlg.h"
 #include "Tavo/wms/orders/RZWMSOrderOutDlg.h"
-#include "Tavo/wms/orders/RZWMSOrderOutMgSubDlg.h"
 #include "Tavo/wms/orders/RZWMSOrderTOrderListSubDlg.h"
 #include "Tavo/wms/pallets/PalletCreators.h"
 #include "Tavo/wms/putaway/PutawayCreators.h"
@@ -29,18 +27,11 @@
 #include "Tavo/wms/stockviews/StockViewCreators.h"
 #include "Tavo/wms/transfers/StockTransferCreators.h"
 #include "Tavo/wms/unpack/UnpackCreators.h"
-#include "Tavo/wms/waves/WaveCreators.h"
 
 void RegisterWmsCreators()
 {
     RegisterWmsFeeCreators();
     RegisterFeeShareCreators();
-    RegisterDialogCreator("CRZWMSOrderInMgSubDlg", [](const DialogOpenArgs& /*args*/) {
-        return std::unique_ptr<CMyDialog>(new CRZWMSOrderInMgSubDlg(nullptr));
-    });
-    RegisterDialogCreator("CRZWMSOrderOutMgSubDlg", [](const DialogOpenArgs& /*args*/) {
-        return std::unique_ptr<CMyDialog>(new CRZWMSOrderOutMgSubDlg(nullptr));
-    });
     RegisterDialogCreator("CRZWMSOrderInDlg", [](const DialogOpenArgs& args) {
         auto editor = std::make_unique<CRZWMSOrderInDlg>(CRZBaseDlg::kEmptyTemplate, args.owner);
         ApplyDialogOpenArgs(*editor, args);
@@ -113,7 +104,6 @@ void RegisterWmsCreators()
     RegisterMoveCreators();
     RegisterPutawayCreators();
     RegisterEOrderCreators();
-    RegisterWaveCreators();
     RegisterSortingCreators();
     RegisterStockTransferCreators();
     RegisterFrontCreators();

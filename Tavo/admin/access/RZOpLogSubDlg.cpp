@@ -1,6 +1,8 @@
 #include "Tavo/admin/access/RZOpLogSubDlg.h"
 
+#include "Tavo/controls/Palette.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
+#include "Tavo/framework/dialog/PageRows.h"
 #include "Tavo/framework/dialog/Permissions.h"
 #include "Tavo/framework/lists/ListPageDef.h"
 #include "Tavo/schema/registry/ControlItem.h"
@@ -189,3 +191,15 @@ void CRZOpLogSubDlg::ShowUnregisteredTableRow(CAPPParamItem& row)
     if (const CString caption = field.empty() ? CString() : OpLogSharedCaption(field); !caption.IsEmpty())
         row.SetChildValue("item", OpLogUtf8(caption));
 }
+
+template <>
+const PageRegistration kPageRegistration<CRZOpLogSubDlg>{[] {
+    // The page's tab in the tab area and its tile in the menu.
+    static constexpr PageEntry kRow = {
+        .id = 230,
+        .keys = "op_log",
+        .title = "操作日志",
+        .className = "CRZOpLogSubDlg",
+        .tile = {.icon = 384, .iconColor = kPaletteDodgerBlue3Tile, .caption = "日志查询"}};
+    RegisterPage<CRZOpLogSubDlg>(kRow);
+}};

@@ -1,9 +1,11 @@
 #include "Tavo/admin/accounts/RZAccountMgSubDlg.h"
 
+#include "Tavo/controls/Palette.h"
 #include "Tavo/controls/grid/GridRecords.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/GridRows.h"
+#include "Tavo/framework/dialog/PageRows.h"
 #include "Tavo/framework/lists/ListLayoutPlan.h"
 #include "Tavo/framework/lists/ListPageDef.h"
 #include "Tavo/schema/registry/ControlItem.h"
@@ -215,3 +217,14 @@ void CRZAccountMgSubDlg::AdjustLayout(ListLayoutPlan& plan)
 {
     plan.toolsFitList = true;
 }
+
+template <>
+const PageRegistration kPageRegistration<CRZAccountMgSubDlg>{[] {
+    // The page's tab in the tab area and its tile in the menu.
+    static constexpr PageEntry kRow = {.id = 222,
+                                       .keys = "account_mg",
+                                       .title = "账号管理",
+                                       .className = "CRZAccountMgSubDlg",
+                                       .tile = {.icon = 381, .iconColor = kPaletteDodgerBlue2Tile}};
+    RegisterPage<CRZAccountMgSubDlg>(kRow);
+}};

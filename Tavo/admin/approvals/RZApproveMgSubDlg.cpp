@@ -125,8 +125,8 @@ void CRZApproveMgSubDlg::OpenApprovalInfo()
     (void)OpenDialogModal("CRZApprovalInfoDlg", args);
 }
 
-void CRZApproveMgSubDlg::Register()
-{
+template <>
+const PageRegistration kPageRegistration<CRZApproveMgSubDlg>{[] {
     // The page's tab in the tab area and its tile in the menu.
     static constexpr PageEntry kRow = {.id = 296,
                                        .keys = "approve_mg",
@@ -134,4 +134,4 @@ void CRZApproveMgSubDlg::Register()
                                        .className = "CRZApproveMgSubDlg",
                                        .tile = {.icon = 480, .iconColor = kPaletteTomatoTile}};
     RegisterPage<CRZApproveMgSubDlg>(kRow);
-}
+}};

@@ -1,5 +1,7 @@
 #include "Tavo/admin/departments/RZDepartmentMgSubDlg.h"
 #include "Tavo/admin/RowEditorOpening.h"
+#include "Tavo/controls/Palette.h"
+#include "Tavo/framework/dialog/PageRows.h"
 
 #include "Tavo/admin/SizedOpenArgs.h"
 #include "Tavo/controls/grid/GridRecords.h"
@@ -159,3 +161,14 @@ void CRZDepartmentMgSubDlg::OpenPrivileges()
     args.SetField("dest_id", row->GetValue("id"));
     (void)OpenDialogModal("CRZSetDepartmentPrivilegeDlg", args);
 }
+
+template <>
+const PageRegistration kPageRegistration<CRZDepartmentMgSubDlg>{[] {
+    // The page's tab in the tab area and its tile in the menu.
+    static constexpr PageEntry kRow = {.id = 220,
+                                       .keys = "department_mg",
+                                       .title = "部门管理",
+                                       .className = "CRZDepartmentMgSubDlg",
+                                       .tile = {.icon = 374, .iconColor = kPaletteTomatoTile}};
+    RegisterPage<CRZDepartmentMgSubDlg>(kRow);
+}};

@@ -69,8 +69,8 @@ void CRZEmployeeMgSubDlg::OpenEmployeeDlg(int mode)
     (void)OpenRowEditor(*this, "CEmployeeInfoDlg", kList, 800, 600, mode, RowHanding::AllFields);
 }
 
-void CRZEmployeeMgSubDlg::Register()
-{
+template <>
+const PageRegistration kPageRegistration<CRZEmployeeMgSubDlg>{[] {
     // The page's tab in the tab area and its tile in the menu.
     static constexpr PageEntry kRow = {.id = 221,
                                        .keys = "employee_mg",
@@ -78,4 +78,4 @@ void CRZEmployeeMgSubDlg::Register()
                                        .className = "CRZEmployeeMgSubDlg",
                                        .tile = {.icon = 375, .iconColor = kPaletteTomatoTile}};
     RegisterPage<CRZEmployeeMgSubDlg>(kRow);
-}
+}};

@@ -12,8 +12,6 @@ struct DialogOpenArgs;
 class CRZEmployeeMgSubDlg : public CRZMainClientSubDlg
 {
   public:
-    // Registers the page's row (its tab and its menu tile) and its class with the factory.
-    static void Register();
     static constexpr const char* kList = "employee_mg_table";
     static constexpr const char* kUITable = "ui_table_employee";
 

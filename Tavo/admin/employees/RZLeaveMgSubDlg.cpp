@@ -96,8 +96,8 @@ void CRZLeaveMgSubDlg::OnListActivate(int /*code*/, int /*listId*/)
     // A leave request has no editor here.
 }
 
-void CRZLeaveMgSubDlg::Register()
-{
+template <>
+const PageRegistration kPageRegistration<CRZLeaveMgSubDlg>{[] {
     // The page's tab in the tab area and its tile in the menu.
     static constexpr PageEntry kRow = {.id = 234,
                                        .keys = "leave_mg",
@@ -105,4 +105,4 @@ void CRZLeaveMgSubDlg::Register()
                                        .className = "CRZLeaveMgSubDlg",
                                        .tile = {.icon = 395, .iconColor = kPaletteDodgerBlue2Tile}};
     RegisterPage<CRZLeaveMgSubDlg>(kRow);
-}
+}};

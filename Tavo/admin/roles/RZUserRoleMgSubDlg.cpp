@@ -613,8 +613,8 @@ void CRZUserRoleMgSubDlg::SaveForm(int /*code*/, int /*id*/)
         (void)PostSave("/api/updateTablePrivilege", kPrivilegeList, &request, 0);
 }
 
-void CRZUserRoleMgSubDlg::Register()
-{
+template <>
+const PageRegistration kPageRegistration<CRZUserRoleMgSubDlg>{[] {
     // The page's tab in the tab area and its tile in the menu.
     static constexpr PageEntry kRow = {.id = 329,
                                        .keys = "user_role_mg",
@@ -622,4 +622,4 @@ void CRZUserRoleMgSubDlg::Register()
                                        .className = "CRZUserRoleMgSubDlg",
                                        .tile = {.icon = 390, .iconColor = kPalettePeruTile}};
     RegisterPage<CRZUserRoleMgSubDlg>(kRow);
-}
+}};

@@ -19,8 +19,6 @@ class CRZTableContainer;
 class CRZUserRoleMgSubDlg : public CRZMainClientSubDlg
 {
   public:
-    // Registers the page's row (its tab and its menu tile) and its class with the factory.
-    static void Register();
     static constexpr const char* kRoleList = "ui_user_role";
     static constexpr const char* kModuleList = "ui_user_role_module_list";
     static constexpr const char* kFunctionList = "ui_function_list";

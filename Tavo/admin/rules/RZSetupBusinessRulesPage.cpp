@@ -1,6 +1,8 @@
 #include "Tavo/admin/rules/RZSetupBusinessRulesPage.h"
 
 #include "Tavo/admin/rules/RZSetupBusinessRulesSubDlg.h"
+#include "Tavo/controls/Palette.h"
+#include "Tavo/framework/dialog/PageRows.h"
 
 namespace
 {
@@ -23,3 +25,16 @@ CRZSetupBusinessRulesSubDlg* CRZSetupBusinessRulesPage::GetForm() const
 {
     return static_cast<CRZSetupBusinessRulesSubDlg*>(m_form);
 }
+
+template <>
+const PageRegistration kPageRegistration<CRZSetupBusinessRulesPage>{[] {
+    // The page's tab in the tab area and its tile in the menu.
+    static constexpr PageEntry kRow = {.id = 326,
+                                       .keys = "setup_rule",
+                                       .orOffline = true,
+                                       .title = "业务规则",
+                                       .className = "CRZSetupBusinessRulesPage",
+                                       .kind = PageKind::SelfHosted,
+                                       .tile = {.icon = 356, .iconColor = kPaletteDeepSkyBlueTile}};
+    RegisterPage<CRZSetupBusinessRulesPage>(kRow);
+}};

@@ -1,6 +1,8 @@
 #include "Tavo/admin/settings/RZMemoryMgSubDlg.h"
 
 #include "Tavo/admin/settings/MemoryListRows.h"
+#include "Tavo/controls/Palette.h"
+#include "Tavo/framework/dialog/PageRows.h"
 
 #include "Tavo/controls/combo/MyComboBox.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
@@ -226,3 +228,14 @@ void CRZMemoryMgSubDlg::DeleteRecord(int /*code*/, int /*id*/)
         return;
     (void)PostDelete(m_apiPaths[kPathDelete], kList, &request);
 }
+
+template <>
+const PageRegistration kPageRegistration<CRZMemoryMgSubDlg>{[] {
+    // The page's tab in the tab area and its tile in the menu.
+    static constexpr PageEntry kRow = {.id = 231,
+                                       .keys = "memory_mg",
+                                       .title = "记忆维护",
+                                       .className = "CRZMemoryMgSubDlg",
+                                       .tile = {.icon = 385, .iconColor = kPaletteDodgerBlue2Tile}};
+    RegisterPage<CRZMemoryMgSubDlg>(kRow);
+}};

@@ -1,7 +1,9 @@
 #include "Tavo/admin/sms/RZSMSMgSubDlg.h"
 
 #include "Tavo/admin/SizedOpenArgs.h"
+#include "Tavo/controls/Palette.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
+#include "Tavo/framework/dialog/PageRows.h"
 #include "Tavo/framework/lists/ListPageDef.h"
 #include "Tavo/schema/registry/ControlItem.h"
 
@@ -59,3 +61,15 @@ void CRZSMSMgSubDlg::ManageImportTemplates(int /*code*/, int /*id*/)
     args.mode = kSmsTemplateEditing;
     (void)OpenDialogModal("CSendSMSDlg", args);
 }
+
+template <>
+const PageRegistration kPageRegistration<CRZSMSMgSubDlg>{[] {
+    // The page's tab in the tab area and its tile in the menu.
+    static constexpr PageEntry kRow = {
+        .id = 239,
+        .keys = "vehicle_location",
+        .title = "短信记录",
+        .className = "CRZSMSMgSubDlg",
+        .tile = {.icon = 379, .iconColor = kPaletteSkyBlueTile, .keys = "sms_mg"}};
+    RegisterPage<CRZSMSMgSubDlg>(kRow);
+}};

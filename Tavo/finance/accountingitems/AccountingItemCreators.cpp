@@ -7,5 +7,4 @@
 void RegisterAccountingItemCreators()
 {
     RegisterDialogCreator("CFinanceAddAccountingItemDlg", CFinanceAddAccountingItemDlg::MakeForOpener);
-    CRZFinanceAccountingItemMgSubDlg::Register();
 }

@@ -278,8 +278,8 @@ void CRZFinanceAccountingItemMgSubDlg::UpdateButtons()
     SetToolStates(*this, {{kCmdDelete, remove}, {kCmdAddChild, child}, {kCmdAddTopLevelItem, topLevel}});
 }
 
-void CRZFinanceAccountingItemMgSubDlg::Register()
-{
+template <>
+const PageRegistration kPageRegistration<CRZFinanceAccountingItemMgSubDlg>{[] {
     // The page's tab in the tab area and its tile in the menu.
     static constexpr PageEntry kRow = {.id = 281,
                                        .keys = "rz_finance_accounting_item_mg",
@@ -287,4 +287,4 @@ void CRZFinanceAccountingItemMgSubDlg::Register()
                                        .className = "CRZFinanceAccountingItemMgSubDlg",
                                        .tile = {.icon = 357, .iconColor = kPalettePeru2Tile}};
     RegisterPage<CRZFinanceAccountingItemMgSubDlg>(kRow);
-}
+}};

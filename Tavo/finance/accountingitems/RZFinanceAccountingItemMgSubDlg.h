@@ -14,8 +14,6 @@ class CRZTable;
 class CRZFinanceAccountingItemMgSubDlg : public CRZMainClientSubDlg
 {
   public:
-    // Registers the page's row (its tab and its menu tile) and its class with the factory.
-    static void Register();
     static constexpr const char* kList = "ui_table_rz_accounting_item_mg";
     static constexpr const char* kLayout = "ui_table_rz_account_item";
     static constexpr const char* kResetPath = "/api/resetRZAccountingItem";

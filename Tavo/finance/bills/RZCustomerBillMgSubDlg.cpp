@@ -99,8 +99,8 @@ void CRZCustomerBillMgSubDlg::OpenStatementEditor(int mode)
         editor->DestroyWindow();
 }
 
-void CRZCustomerBillMgSubDlg::Register()
-{
+template <>
+const PageRegistration kPageRegistration<CRZCustomerBillMgSubDlg>{[] {
     // The page's tab in the tab area and its tile in the menu.
     static constexpr PageEntry kRow = {.id = 176,
                                        .keys = "customer_bill_mg",
@@ -109,4 +109,4 @@ void CRZCustomerBillMgSubDlg::Register()
                                        .className = "CRZCustomerBillMgSubDlg",
                                        .tile = {.icon = 363, .iconColor = kPaletteDodgerBlueTile}};
     RegisterPage<CRZCustomerBillMgSubDlg>(kRow);
-}
+}};

@@ -8,8 +8,6 @@
 class CRZCustomerBillMgSubDlg : public CCustomerStatementPage
 {
   public:
-    // Registers the page's row (its tab and its menu tile) and its class with the factory.
-    static void Register();
     static constexpr const char* kMainList = "ui_customer_bill_mg";
     static constexpr const char* kLayout = "ui_customer_bill";
 

@@ -3,11 +3,7 @@
 #include "Tavo/finance/cash/RZCashDlg.h"
 #include "Tavo/finance/cash/RZCashListDlg.h"
 #include "Tavo/finance/cash/RZHandoverDlg.h"
-#include "Tavo/finance/cash/RZHandoverMgSubDlg.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
-
-// Defined beside its page class, which has no header.
-void RegisterCashListPage();
 
 void RegisterCashCreators()
 {
@@ -16,8 +12,6 @@ void RegisterCashCreators()
     RegisterDialogClassWithOpenArgs<CRZCashDlg>("CRZCashDlg");
     // The waybill row menu hands the size and the waybill's "order_id".
     RegisterDialogClassWithOpenArgs<CRZCashListDlg>("CRZCashListDlg");
-    RegisterCashListPage();
     // The sheet's openers hand the size and either the new-record flag or the sheet's "id".
     RegisterDialogClassWithOpenArgs<CRZHandoverDlg>("CRZHandoverDlg");
-    RegisterDialogClassWithOpenArgs<CRZHandoverMgSubDlg>("CRZHandoverMgSubDlg");
 }

@@ -73,8 +73,8 @@ void CRZCashMgSubDlg::UpdateButtons()
     EnableToolButtons(*this, kCashTools);
 }
 
-void RegisterCashListPage()
-{
+template <>
+const PageRegistration kPageRegistration<CRZCashMgSubDlg>{[] {
     // The page's tab in the tab area and its tile in the menu.
     static constexpr PageEntry kRow = {.id = 181,
                                        .keys = "rz_cash_mg",
@@ -82,4 +82,4 @@ void RegisterCashListPage()
                                        .className = "CRZCashMgSubDlg",
                                        .tile = {.icon = 397, .iconColor = kPaletteSandyBrownTile}};
     RegisterPageWithOpenArgs<CRZCashMgSubDlg>(kRow);
-}
+}};

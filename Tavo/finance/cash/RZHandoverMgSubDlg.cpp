@@ -2,7 +2,9 @@
 // the action buttons by right), the sheets' steps and the sheet editor of a row.
 
 #include "Tavo/finance/cash/RZHandoverMgSubDlg.h"
+#include "Tavo/controls/Palette.h"
 #include "Tavo/finance/cash/HandoverClose.h"
+#include "Tavo/framework/dialog/PageRows.h"
 
 #include "Tavo/finance/cash/HandoverButtons.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
@@ -196,3 +198,14 @@ void CRZHandoverMgSubDlg::OnQueryFinished(int code, const char* tag)
         m_outcomeUnknown = false;
     UpdateButtons();
 }
+
+template <>
+const PageRegistration kPageRegistration<CRZHandoverMgSubDlg>{[] {
+    // The page's tab in the tab area and its tile in the menu.
+    static constexpr PageEntry kRow = {.id = 182,
+                                       .keys = "rz_handover_mg",
+                                       .title = "收款交接单",
+                                       .className = "CRZHandoverMgSubDlg",
+                                       .tile = {.icon = 363, .iconColor = kPaletteSandyBrownTile}};
+    RegisterPageWithOpenArgs<CRZHandoverMgSubDlg>(kRow);
+}};

@@ -179,8 +179,8 @@ void CRZChargeMgSubDlg::PaintRowState(CMyListCtrl* grid, int rowId, CRZTable* re
     }
 }
 
-void CRZChargeMgSubDlg::Register()
-{
+template <>
+const PageRegistration kPageRegistration<CRZChargeMgSubDlg>{[] {
     // The page's tab in the tab area and its tile in the menu.
     static constexpr PageEntry kRow = {.id = 172,
                                        .keys = "charge_mg",
@@ -189,4 +189,4 @@ void CRZChargeMgSubDlg::Register()
                                        .className = "CRZChargeMgSubDlg",
                                        .tile = {.icon = 363, .iconColor = kPaletteDodgerBlueTile}};
     RegisterPage<CRZChargeMgSubDlg>(kRow);
-}
+}};

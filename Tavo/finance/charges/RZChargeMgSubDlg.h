@@ -8,8 +8,6 @@
 class CRZChargeMgSubDlg : public CFeeListPage
 {
   public:
-    // Registers the page's row (its tab and its menu tile) and its class with the factory.
-    static void Register();
     static constexpr const char* kList = "ui_table_charge_list_mg";
     static constexpr const char* kLayout = "ui_charge_list";
 

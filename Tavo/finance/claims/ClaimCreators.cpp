@@ -6,17 +6,11 @@
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/framework/pickers/SelectExpenseTypeDlg.h"
 
-// Defined beside their page classes, which have no headers.
-void RegisterClaimListPage();
-void RegisterClaimWriteOffListPage();
-
 void RegisterClaimCreators()
 {
     RegisterDialogClassWithOpenArgs<CRZExpenseTypeMgDlg>("CRZExpenseTypeMgDlg");
     RegisterRecordEditorClass<CRZExpenseTypeDlg>("CRZExpenseTypeDlg", IdOfNewRecord::Ignored);
     RegisterRecordEditorClass<CRZExpenseDlg>("CRZExpenseDlg", IdOfNewRecord::Ignored);
-    RegisterClaimListPage();
-    RegisterClaimWriteOffListPage();
     // The type a new claim is made for.
     RegisterDialogClassWithOpenArgs<CSelectExpenseTypeDlg>("CSelectExpenseTypeDlg");
 }

@@ -146,8 +146,8 @@ void CRZExpenseMgSubDlg::OpenFeeItems()
     (void)OpenDialogModal("CRZFeeItemMgDlg", args);
 }
 
-void RegisterClaimListPage()
-{
+template <>
+const PageRegistration kPageRegistration<CRZExpenseMgSubDlg>{[] {
     // The page's tab in the tab area and its tile in the menu.
     static constexpr PageEntry kRow = {.id = 297,
                                        .keys = "expense_mg",
@@ -155,4 +155,4 @@ void RegisterClaimListPage()
                                        .className = "CRZExpenseMgSubDlg",
                                        .tile = {.icon = 480, .iconColor = kPaletteTomatoTile}};
     RegisterPage<CRZExpenseMgSubDlg>(kRow);
-}
+}};

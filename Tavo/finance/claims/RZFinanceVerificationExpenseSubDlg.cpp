@@ -136,8 +136,8 @@ void CRZFinanceVerificationExpenseSubDlg::OnNew(int /*code*/, int /*id*/)
     NewExpense(1);
 }
 
-void RegisterClaimWriteOffListPage()
-{
+template <>
+const PageRegistration kPageRegistration<CRZFinanceVerificationExpenseSubDlg>{[] {
     // The page's tab in the tab area and its tile in the menu.
     static constexpr PageEntry kRow = {.id = 298,
                                        .keys = "expense_w_off",
@@ -145,4 +145,4 @@ void RegisterClaimWriteOffListPage()
                                        .className = "CRZFinanceVerificationExpenseSubDlg",
                                        .tile = {.icon = 480, .iconColor = kPaletteTomatoTile}};
     RegisterPage<CRZFinanceVerificationExpenseSubDlg>(kRow);
-}
+}};

@@ -1,7 +1,6 @@
 #include "Tavo/finance/distribution/DistributionStatementCreators.h"
 
 #include "Tavo/finance/distribution/RZFinanceDistributionStatementDlg.h"
-#include "Tavo/finance/distribution/RZFinanceDistributionStatementMgSubDlg.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
 
 #include <memory>
@@ -9,5 +8,4 @@
 void RegisterDistributionStatementCreators()
 {
     RegisterDialogClassWithOpenArgs<CRZFinanceDistributionStatementDlg>("CRZFinanceDistributionStatementDlg");
-    RegisterDialogClass<CRZFinanceDistributionStatementMgSubDlg>("CRZFinanceDistributionStatementMgSubDlg");
 }

@@ -1,9 +1,11 @@
 #include "Tavo/finance/distribution/RZFinanceDistributionStatementMgSubDlg.h"
 
+#include "Tavo/controls/Palette.h"
 #include "Tavo/core/Session.h"
 #include "Tavo/finance/distribution/DistributionStatementFamily.h"
 #include "Tavo/finance/distribution/DistributionWriteOffMenu.h"
 #include "Tavo/finance/statements/RZFinanceVerificationStatementDlg.h"
+#include "Tavo/framework/dialog/PageRows.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
 #include "src/text/StrUtil.h"
@@ -51,3 +53,19 @@ void CRZFinanceDistributionStatementMgSubDlg::OpenWriteOffOfRow(int mode)
         return;
     CRZFinanceVerificationStatementDlg::RunForStatement(this, m_tableName, mode, *row);
 }
+
+template <>
+const PageRegistration kPageRegistration<CRZFinanceDistributionStatementMgSubDlg>{[] {
+    // The tabs in the tab area this one class serves, and their tiles in the menu.
+    static constexpr PageEntry kRows[] = {{.id = 255,
+                                           .keys = "rz_distribution_statement_mg",
+                                           .title = "分流对账",
+                                           .className = "CRZFinanceDistributionStatementMgSubDlg",
+                                           .tile = {.icon = 359, .iconColor = kPaletteDodgerBlue2Tile}},
+                                          {.id = 283,
+                                           .keys = "rz_distribution_in_statement_mg",
+                                           .title = "分流收对账",
+                                           .width = 110,
+                                           .className = "CRZFinanceDistributionStatementMgSubDlg"}};
+    RegisterPage<CRZFinanceDistributionStatementMgSubDlg>(kRows);
+}};

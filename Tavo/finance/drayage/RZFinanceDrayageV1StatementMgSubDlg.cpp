@@ -1,6 +1,8 @@
 #include "Tavo/finance/drayage/RZFinanceDrayageV1StatementMgSubDlg.h"
 
+#include "Tavo/controls/Palette.h"
 #include "Tavo/finance/drayage/DrayageV1StatementFamily.h"
+#include "Tavo/framework/dialog/PageRows.h"
 #include "Tavo/framework/dialog/Permissions.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
@@ -39,3 +41,14 @@ void CRZFinanceDrayageV1StatementMgSubDlg::OpenStatementEditor(int mode)
         return;
     OpenDrayageV1StatementDlg(3, row->GetValue("id"));
 }
+
+template <>
+const PageRegistration kPageRegistration<CRZFinanceDrayageV1StatementMgSubDlg>{[] {
+    // The page's tab in the tab area and its tile in the menu.
+    static constexpr PageEntry kRow = {.id = 303,
+                                       .keys = "v1_drayage_statement_mg",
+                                       .title = "短驳对账",
+                                       .className = "CRZFinanceDrayageV1StatementMgSubDlg",
+                                       .tile = {.icon = 365, .iconColor = kPaletteLightSkyBlueTile}};
+    RegisterPage<CRZFinanceDrayageV1StatementMgSubDlg>(kRow);
+}};

@@ -2,6 +2,8 @@
 // the buttons by right, the order saved with its sequence numbers, and the fee editor.
 
 #include "Tavo/finance/feesetup/RZFeeConfigSubDlg.h"
+#include "Tavo/controls/Palette.h"
+#include "Tavo/framework/dialog/PageRows.h"
 #include "Tavo/schema/registry/ItemFlags.h"
 
 #include "Tavo/controls/grid/MyListCtrl.h"
@@ -306,3 +308,15 @@ void CRZFeeConfigSubDlg::OpenFeeEditor(int mode)
     if (editor.GetSafeHwnd())
         editor.DestroyWindow();
 }
+
+template <>
+const PageRegistration kPageRegistration<CRZFeeConfigSubDlg>{[] {
+    // The page's tab in the tab area and its tile in the menu.
+    static constexpr PageEntry kRow = {.id = 170,
+                                       .keys = "order_r_fee_mg",
+                                       .title = "费用配置",
+                                       .width = 100,
+                                       .className = "CRZFeeConfigSubDlg",
+                                       .tile = {.icon = 389, .iconColor = kPaletteDodgerBlue2Tile}};
+    RegisterPage<CRZFeeConfigSubDlg>(kRow);
+}};

@@ -4,11 +4,13 @@
 
 #include "Tavo/finance/feesetup/RZFeeNameMgSubDlg.h"
 
+#include "Tavo/controls/Palette.h"
 #include "Tavo/finance/feesetup/FeeNameRules.h"
 #include "Tavo/finance/feesetup/RZFeeNameDlg.h"
 #include "Tavo/framework/dialog/ActingRows.h"
 #include "Tavo/framework/dialog/Commands.h"
 #include "Tavo/framework/dialog/MyDialogShared.h"
+#include "Tavo/framework/dialog/PageRows.h"
 #include "Tavo/framework/dialog/Permissions.h"
 #include "Tavo/framework/lists/ListPageDef.h"
 #include "Tavo/schema/registry/ControlItem.h"
@@ -171,3 +173,15 @@ void CRZFeeNameMgSubDlg::DeleteRecord(int /*code*/, int /*id*/)
         return;
     (void)PostDelete(m_apiPaths[kPathDelete], kList, &request);
 }
+
+template <>
+const PageRegistration kPageRegistration<CRZFeeNameMgSubDlg>{[] {
+    // The page's tab in the tab area and its tile in the menu.
+    static constexpr PageEntry kRow = {.id = 171,
+                                       .keys = "fee_name_mg",
+                                       .title = "费用维护",
+                                       .width = 100,
+                                       .className = "CRZFeeNameMgSubDlg",
+                                       .tile = {.icon = 389, .iconColor = kPaletteDodgerBlue2Tile}};
+    RegisterPage<CRZFeeNameMgSubDlg>(kRow);
+}};

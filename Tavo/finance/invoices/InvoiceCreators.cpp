@@ -5,7 +5,6 @@
 #include "Tavo/finance/invoices/RZAdvancedPaymentDlg.h"
 #include "Tavo/finance/invoices/RZInvoiceDlg.h"
 #include "Tavo/finance/invoices/RZInvoiceMgDlg.h"
-#include "Tavo/finance/invoices/RZInvoiceMgSubDlg.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/schema/registry/RZTable.h"
 
@@ -19,7 +18,6 @@ void RegisterInvoiceCreators()
     RegisterDialogClassWithOpenArgs<CRZInvoiceDlg>("CRZInvoiceDlg");
     // 1809 hands the document's "order_id" and "order_type".
     RegisterDialogClassWithOpenArgs<CRZInvoiceMgDlg>("CRZInvoiceMgDlg");
-    RegisterDialogClassWithOpenArgs<CRZInvoiceMgSubDlg>("CRZInvoiceMgSubDlg");
     // The charge list and the bill adjustment hand the charge's "id"; the bill's opener may
     // also ask for its single-charge form, which is the only form there is.
     RegisterDialogCreator("CRZAdjustFeeDlg", [](const DialogOpenArgs& args) -> std::unique_ptr<CMyDialog> {

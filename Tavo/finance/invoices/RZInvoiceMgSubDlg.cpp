@@ -4,6 +4,7 @@
 #include "Tavo/finance/invoices/RZInvoiceMgSubDlg.h"
 
 #include "Tavo/finance/invoices/InvoiceEditorOpening.h"
+#include "Tavo/framework/dialog/PageRows.h"
 #include "Tavo/framework/lists/ListPageDef.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "src/system/Log.h"
@@ -90,3 +91,14 @@ void CRZInvoiceMgSubDlg::ImportFromExcel(int code, int id)
     }
     CRZMainClientSubDlg::ImportFromExcel(code, id);
 }
+
+template <>
+const PageRegistration kPageRegistration<CRZInvoiceMgSubDlg>{[] {
+    // The page's tab in the tab area and its tile in the menu.
+    static constexpr PageEntry kRow = {.id = 178,
+                                       .keys = "rz_invoice_mg",
+                                       .title = "开票信息",
+                                       .className = "CRZInvoiceMgSubDlg",
+                                       .tile = {.icon = 182}};
+    RegisterPageWithOpenArgs<CRZInvoiceMgSubDlg>(kRow);
+}};

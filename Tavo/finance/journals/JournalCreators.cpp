@@ -1,13 +1,11 @@
 #include "Tavo/finance/journals/JournalCreators.h"
 
 #include "Tavo/finance/journals/FinanceJournalDlg.h"
-#include "Tavo/finance/journals/RZFinanceJournalMgSubDlg.h"
 #include "Tavo/finance/journals/RZFinanceTransferDlg.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
 
 void RegisterJournalCreators()
 {
-    CRZFinanceJournalMgSubDlg::Register();
     RegisterDialogCreator("CRZFinanceTransferDlg", CRZFinanceTransferDlg::MakeForOpener);
     RegisterDialogCreator("CFinanceJournalDlg", [](const DialogOpenArgs& args) -> std::unique_ptr<CMyDialog> {
         auto voucher = std::make_unique<CFinanceJournalDlg>(args.owner);

@@ -486,8 +486,8 @@ void CRZFinanceJournalMgSubDlg::AdjustLayout(ListLayoutPlan& plan)
     plan.checkRoomAfter = 6;
 }
 
-void CRZFinanceJournalMgSubDlg::Register()
-{
+template <>
+const PageRegistration kPageRegistration<CRZFinanceJournalMgSubDlg>{[] {
     // The page's tab in the tab area and its tile in the menu.
     static constexpr PageEntry kRow = {.id = 250,
                                        .keys = "rz_finance_journal_mg",
@@ -495,4 +495,4 @@ void CRZFinanceJournalMgSubDlg::Register()
                                        .className = "CRZFinanceJournalMgSubDlg",
                                        .tile = {.icon = 361, .iconColor = kPaletteTomato2Tile}};
     RegisterPage<CRZFinanceJournalMgSubDlg>(kRow);
-}
+}};

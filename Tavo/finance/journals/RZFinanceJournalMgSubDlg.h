@@ -9,8 +9,6 @@
 class CRZFinanceJournalMgSubDlg : public CRZMainClientSubDlg
 {
   public:
-    // Registers the page's row (its tab and its menu tile) and its class with the factory.
-    static void Register();
     static constexpr const char* kList = "ui_table_journal_mg_table";
     static constexpr const char* kLayout = "ui_table_rz_journal";
     static constexpr const char* kBalance = "BALANCE_INFO";

@@ -5,12 +5,8 @@
 
 #include <memory>
 
-// Defined beside its page class, which has no header.
-void RegisterLogisticsStatementListPage();
-
 void RegisterLogisticsStatementCreators()
 {
     RegisterDialogClassWithOpenArgs<CRZFinanceWMSTransportFeeStatementDlg>(
         "CRZFinanceWMSTransportFeeStatementDlg");
-    RegisterLogisticsStatementListPage();
 }

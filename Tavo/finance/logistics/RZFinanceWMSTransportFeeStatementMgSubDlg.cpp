@@ -6,6 +6,7 @@
 #include "Tavo/finance/logistics/LogisticsStatementFamily.h"
 #include "Tavo/finance/transport/RZFinanceFamilyStatementMgSubDlg.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
+#include "Tavo/framework/dialog/PageRows.h"
 
 class CRZFinanceWMSTransportFeeStatementMgSubDlg : public CRZFinanceFamilyStatementMgSubDlg
 {
@@ -18,8 +19,14 @@ CRZFinanceWMSTransportFeeStatementMgSubDlg::CRZFinanceWMSTransportFeeStatementMg
 {
 }
 
-void RegisterLogisticsStatementListPage()
-{
-    RegisterDialogClass<CRZFinanceWMSTransportFeeStatementMgSubDlg>(
-        "CRZFinanceWMSTransportFeeStatementMgSubDlg");
-}
+template <>
+const PageRegistration kPageRegistration<CRZFinanceWMSTransportFeeStatementMgSubDlg>{[] {
+    // The page's tab in the tab area and its tile in the menu.
+    static constexpr PageEntry kRow = {.id = 286,
+                                       .keys = "wms_transport_statement",
+                                       .title = "物流费对账",
+                                       .width = 110,
+                                       .className = "CRZFinanceWMSTransportFeeStatementMgSubDlg",
+                                       .tile = {.icon = 182, .caption = "物流对账"}};
+    RegisterPage<CRZFinanceWMSTransportFeeStatementMgSubDlg>(kRow);
+}};

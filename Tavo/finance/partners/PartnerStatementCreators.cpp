@@ -1,13 +1,9 @@
 #include "Tavo/finance/partners/PartnerStatementCreators.h"
 
 #include "Tavo/finance/partners/RZFinanceSupplierStatementDlg.h"
-#include "Tavo/finance/partners/RZFinanceSupplierStatementMgSubDlg.h"
 #include "Tavo/finance/partners/RZFinanceTMSDispatchStatementDlg.h"
-#include "Tavo/finance/partners/RZFinanceTMSDispatchStatementMgSubDlg.h"
 #include "Tavo/finance/partners/RZFinanceTOrderExpenseStatementDlg.h"
-#include "Tavo/finance/partners/RZFinanceTOrderExpenseStatementMgSubDlg.h"
 #include "Tavo/finance/partners/RZFinanceTOrderStatementDlg.h"
-#include "Tavo/finance/partners/RZFinanceTOrderStatementMgSubDlg.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/schema/registry/ControlItem.h"
 
@@ -34,13 +30,9 @@ void RegisterPartnerStatementCreators()
 {
     RegisterDialogClassWithOpenArgs<CRZFinanceSupplierStatementDlg>("CRZFinanceSupplierStatementDlg");
     RegisterDialogClassWithOpenArgs<CRZFinanceTMSDispatchStatementDlg>("CRZFinanceTMSDispatchStatementDlg");
-    RegisterDialogClass<CRZFinanceSupplierStatementMgSubDlg>("CRZFinanceSupplierStatementMgSubDlg");
-    RegisterDialogClass<CRZFinanceTMSDispatchStatementMgSubDlg>("CRZFinanceTMSDispatchStatementMgSubDlg");
     // The approvals open it for an approval's bill id, with nothing else.
     RegisterDialogClassWithOpenArgs<CRZFinanceTOrderExpenseStatementDlg>(
         "CRZFinanceTOrderExpenseStatementDlg");
     RegisterDialogClassWithOpenArgs<CRZFinanceTOrderStatementDlg>("CRZFinanceTOrderStatementDlg");
-    RegisterDialogClass<CRZFinanceTOrderStatementMgSubDlg>("CRZFinanceTOrderStatementMgSubDlg");
     RegisterDesignFormBuilder("t_order_statement", &BuildTOrderStatementPrintLayout);
-    RegisterDialogClass<CRZFinanceTOrderExpenseStatementMgSubDlg>("CRZFinanceTOrderExpenseStatementMgSubDlg");
 }

@@ -111,8 +111,8 @@ int CRZExpenseListMgSubDlg::OnCommandId(int code, int id)
     return CFeeListPage::OnCommandId(code, id);
 }
 
-void RegisterPayableListPage()
-{
+template <>
+const PageRegistration kPageRegistration<CRZExpenseListMgSubDlg>{[] {
     // The page's tab in the tab area and its tile in the menu.
     static constexpr PageEntry kRow = {.id = 173,
                                        .keys = "v2_expense_mg",
@@ -121,4 +121,4 @@ void RegisterPayableListPage()
                                        .className = "CRZExpenseListMgSubDlg",
                                        .tile = {.icon = 363, .iconColor = kPaletteDodgerBlueTile}};
     RegisterPage<CRZExpenseListMgSubDlg>(kRow);
-}
+}};

@@ -7,19 +7,13 @@
 #include "Tavo/finance/reports/TransferOrderReportPages.h"
 #include "Tavo/finance/reports/TransportOrderReportPages.h"
 #include "Tavo/finance/reports/WaybillReportPages.h"
-#include "Tavo/finance/reporttree/RZFinanceAnalysisSubDlg.h"
-#include "Tavo/finance/reporttree/RZFinanceStatementSubDlg.h"
 #include "Tavo/finance/reporttree/RZWMSReportFormPage.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
 
 void RegisterReportCreators()
 {
-    // A report page is made without a parent: its tree makes it a child window. The report and
-    // analysis trees are hosted by the tab area.
-    RegisterDialogClass<CRZFinanceStatementSubDlg>("CRZFinanceStatementSubDlg");
     // Reached by class name only: no command opens the warehouse report tree.
     RegisterDialogClassWithOpenArgs<CRZWMSReportFormPage>("CRZWMSReportFormPage");
-    RegisterDialogClass<CRZFinanceAnalysisSubDlg>("CRZFinanceAnalysisSubDlg");
     RegisterDialogClassWithOpenArgs<CRZTMSFinanceShippingOrderProfitDlg>(
         "CRZTMSFinanceShippingOrderProfitDlg");
     RegisterDialogClass<CRZTMSFinanceAnalysisShippingOrderProfitSubDlg>(

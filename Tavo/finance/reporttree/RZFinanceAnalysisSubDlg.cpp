@@ -1,5 +1,8 @@
 #include "Tavo/finance/reporttree/RZFinanceAnalysisSubDlg.h"
 
+#include "Tavo/controls/Palette.h"
+#include "Tavo/framework/dialog/PageRows.h"
+
 namespace
 {
 
@@ -42,3 +45,15 @@ const char* CRZFinanceAnalysisSubDlg::ReportClassOf(const CString& text)
 {
     return ReportTreeHost::PageOf(kAnalysisTree, text);
 }
+
+template <>
+const PageRegistration kPageRegistration<CRZFinanceAnalysisSubDlg>{[] {
+    // The page's tab in the tab area and its tile in the menu.
+    static constexpr PageEntry kRow = {
+        .id = 244,
+        .keys = "tms_finance_analysis",
+        .title = "财务分析",
+        .className = "CRZFinanceAnalysisSubDlg",
+        .tile = {.icon = 360, .iconColor = kPaletteGoldenrodTile, .keys = "rz_finance_analysis"}};
+    RegisterPage<CRZFinanceAnalysisSubDlg>(kRow);
+}};

@@ -1,5 +1,7 @@
 #include "Tavo/finance/reporttree/RZFinanceStatementSubDlg.h"
 
+#include "Tavo/controls/Palette.h"
+#include "Tavo/framework/dialog/PageRows.h"
 #include "Tavo/framework/dialog/Permissions.h"
 
 namespace
@@ -75,3 +77,14 @@ const char* CRZFinanceStatementSubDlg::ReportClassOf(const CString& caption)
             return goods.page;
     return ReportTreeHost::PageOf(kStatementTree, caption);
 }
+
+template <>
+const PageRegistration kPageRegistration<CRZFinanceStatementSubDlg>{[] {
+    // The page's tab in the tab area and its tile in the menu.
+    static constexpr PageEntry kRow = {
+        .id = 243,
+        .title = "财务报表",
+        .className = "CRZFinanceStatementSubDlg",
+        .tile = {.icon = 362, .iconColor = kPaletteDodgerBlue6Tile, .keys = "rz_finance_statement"}};
+    RegisterPage<CRZFinanceStatementSubDlg>(kRow);
+}};

@@ -1,8 +1,10 @@
 #include "Tavo/finance/statements/RZFinanceOrderStatementMgSubDlg.h"
 
+#include "Tavo/controls/Palette.h"
 #include "Tavo/finance/statements/CustomerStatementPageDesign.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/framework/dialog/FittedOpenArgs.h"
+#include "Tavo/framework/dialog/PageRows.h"
 #include "Tavo/framework/lists/ListPageDef.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
@@ -75,3 +77,14 @@ void CRZFinanceOrderStatementMgSubDlg::OpenStatementEditor(int mode)
     if (editor->GetSafeHwnd())
         editor->DestroyWindow();
 }
+
+template <>
+const PageRegistration kPageRegistration<CRZFinanceOrderStatementMgSubDlg>{[] {
+    // The page's tab in the tab area and its tile in the menu.
+    static constexpr PageEntry kRow = {.id = 135,
+                                       .keys = "rz_order_statement_mg",
+                                       .title = "客户对账",
+                                       .className = "CRZFinanceOrderStatementMgSubDlg",
+                                       .tile = {.icon = 363, .iconColor = kPaletteDodgerBlueTile}};
+    RegisterPage<CRZFinanceOrderStatementMgSubDlg>(kRow);
+}};

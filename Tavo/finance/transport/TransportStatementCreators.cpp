@@ -1,9 +1,7 @@
 #include "Tavo/finance/transport/TransportStatementCreators.h"
 
 #include "Tavo/finance/transport/RZFinanceTransferOrderStatementDlg.h"
-#include "Tavo/finance/transport/RZFinanceTransferOrderStatementMgSubDlg.h"
 #include "Tavo/finance/transport/RZFinanceTransportOrderStatementDlg.h"
-#include "Tavo/finance/transport/RZFinanceTransportOrderStatementMgSubDlg.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
 
 void RegisterTransportStatementCreators()
@@ -12,7 +10,4 @@ void RegisterTransportStatementCreators()
         "CRZFinanceTransportOrderStatementDlg");
     RegisterDialogClassWithOpenArgs<CRZFinanceTransferOrderStatementDlg>(
         "CRZFinanceTransferOrderStatementDlg");
-    RegisterDialogClass<CRZFinanceTransportOrderStatementMgSubDlg>(
-        "CRZFinanceTransportOrderStatementMgSubDlg");
-    RegisterDialogClass<CRZFinanceTransferOrderStatementMgSubDlg>("CRZFinanceTransferOrderStatementMgSubDlg");
 }

@@ -1,6 +1,8 @@
 #include "Tavo/finance/warehouse/RZFinanceWMSStatementMgSubDlg.h"
 
+#include "Tavo/controls/Palette.h"
 #include "Tavo/finance/warehouse/WarehouseStatementFamily.h"
+#include "Tavo/framework/dialog/PageRows.h"
 #include "src/params/ParamItem.h"
 
 CRZFinanceWMSStatementMgSubDlg::CRZFinanceWMSStatementMgSubDlg(CWnd* pParentWnd,
@@ -30,3 +32,29 @@ CRZFinanceWMSSalesStatementMgSubDlg::CRZFinanceWMSSalesStatementMgSubDlg(CWnd* p
           WarehouseStatementVariantOf(WarehouseSalesStatementType()).counterpartPath)
 {
 }
+
+template <>
+const PageRegistration kPageRegistration<CRZFinanceWMSSalesStatementMgSubDlg>{[] {
+    // The page's tab in the tab area and its tile in the menu.
+    static constexpr PageEntry kRow = {
+        .id = 288,
+        .keys = "rz_sales_statement_mg",
+        .title = "客户对账",
+        .width = 110,
+        .className = "CRZFinanceWMSSalesStatementMgSubDlg",
+        .tile = {.icon = 363, .iconColor = kPaletteDodgerBlueTile, .keys = "rz_purchase_statement_mg"}};
+    RegisterPage<CRZFinanceWMSSalesStatementMgSubDlg>(kRow);
+}};
+
+template <>
+const PageRegistration kPageRegistration<CRZFinanceWMSPurchaseStatementMgSubDlg>{[] {
+    // The page's tab in the tab area and its tile in the menu.
+    static constexpr PageEntry kRow = {
+        .id = 289,
+        .keys = "rz_purchase_statement_mg",
+        .title = "供应商对账",
+        .width = 110,
+        .className = "CRZFinanceWMSPurchaseStatementMgSubDlg",
+        .tile = {.icon = 363, .iconColor = kPaletteDodgerBlueTile, .keys = "rz_sales_statement_mg"}};
+    RegisterPage<CRZFinanceWMSPurchaseStatementMgSubDlg>(kRow);
+}};

@@ -226,8 +226,8 @@ void CRZWMSBillMgSubDlg::CreateBill()
     PostSave(m_apiPaths[kPathInsert], kMainList, &params, 0);
 }
 
-void CRZWMSBillMgSubDlg::Register()
-{
+template <>
+const PageRegistration kPageRegistration<CRZWMSBillMgSubDlg>{[] {
     // The page's tab in the tab area and its tile in the menu.
     static constexpr PageEntry kRow = {.id = 159,
                                        .keys = "wms_bill_mg",
@@ -235,4 +235,4 @@ void CRZWMSBillMgSubDlg::Register()
                                        .className = "CRZWMSBillMgSubDlg",
                                        .tile = {.icon = 359, .iconColor = kPaletteDodgerBlue2Tile}};
     RegisterPage<CRZWMSBillMgSubDlg>(kRow);
-}
+}};

@@ -9,8 +9,6 @@
 class CRZWMSBillMgSubDlg : public CRZFinanceOrderStatementSubDlg
 {
   public:
-    // Registers the page's row (its tab and its menu tile) and its class with the factory.
-    static void Register();
     static constexpr const char* kMainList = "wms_bill_mg_table";
 
     explicit CRZWMSBillMgSubDlg(CWnd* pParentWnd);

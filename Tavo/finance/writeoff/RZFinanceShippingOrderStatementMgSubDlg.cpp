@@ -1,6 +1,8 @@
 #include "Tavo/finance/writeoff/RZFinanceShippingOrderStatementMgSubDlg.h"
 
+#include "Tavo/controls/Palette.h"
 #include "Tavo/finance/statements/CustomerStatementPageDesign.h"
+#include "Tavo/framework/dialog/PageRows.h"
 #include "Tavo/framework/lists/ListPageDef.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
@@ -132,3 +134,14 @@ void CRZFinanceShippingOrderStatementMgSubDlg::OpenStatementEditor(int mode)
     if (row != nullptr)
         OpenShippingOrderStatementDlg(3, row->GetValue("id"));
 }
+
+template <>
+const PageRegistration kPageRegistration<CRZFinanceShippingOrderStatementMgSubDlg>{[] {
+    // The page's tab in the tab area and its tile in the menu.
+    static constexpr PageEntry kRow = {.id = 251,
+                                       .keys = "rz_s_order_statement_mg",
+                                       .title = "客户对账",
+                                       .className = "CRZFinanceShippingOrderStatementMgSubDlg",
+                                       .tile = {.icon = 363, .iconColor = kPaletteDodgerBlueTile}};
+    RegisterPage<CRZFinanceShippingOrderStatementMgSubDlg>(kRow);
+}};

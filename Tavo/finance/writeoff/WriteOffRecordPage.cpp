@@ -184,8 +184,8 @@ void CWriteOffRecordPage::FormatRow(CMyListCtrl* grid, int rowId, CRZTable* reco
     }
 }
 
-void CRZFinanceVerificationListMgSubDlg::Register()
-{
+template <>
+const PageRegistration kPageRegistration<CRZFinanceVerificationListMgSubDlg>{[] {
     // The page's tab in the tab area and its tile in the menu.
     static constexpr PageEntry kRow = {.id = 256,
                                        .keys = "rz_verification_list",
@@ -193,10 +193,10 @@ void CRZFinanceVerificationListMgSubDlg::Register()
                                        .className = "CRZFinanceVerificationListMgSubDlg",
                                        .tile = {.icon = 366, .iconColor = kPaletteDodgerBlueTile}};
     RegisterPage<CRZFinanceVerificationListMgSubDlg>(kRow);
-}
+}};
 
-void CRZFinanceVerificationMgSubDlg::Register()
-{
+template <>
+const PageRegistration kPageRegistration<CRZFinanceVerificationMgSubDlg>{[] {
     // The page's tab in the tab area and its tile in the menu.
     static constexpr PageEntry kRow = {.id = 295,
                                        .keys = "verification_list",
@@ -204,4 +204,4 @@ void CRZFinanceVerificationMgSubDlg::Register()
                                        .className = "CRZFinanceVerificationMgSubDlg",
                                        .tile = {.icon = 366, .iconColor = kPaletteDodgerBlueTile}};
     RegisterPage<CRZFinanceVerificationMgSubDlg>(kRow);
-}
+}};

@@ -20,8 +20,6 @@ class CWriteOffRecordPage : public CRZMainClientSubDlg
 class CRZFinanceVerificationListMgSubDlg final : public CWriteOffRecordPage
 {
   public:
-    // Registers the page's row (its tab and its menu tile) and its class with the factory.
-    static void Register();
     explicit CRZFinanceVerificationListMgSubDlg(CWnd* pParentWnd = nullptr);
 };
 
@@ -29,7 +27,5 @@ class CRZFinanceVerificationListMgSubDlg final : public CWriteOffRecordPage
 class CRZFinanceVerificationMgSubDlg final : public CWriteOffRecordPage
 {
   public:
-    // Registers the page's row (its tab and its menu tile) and its class with the factory.
-    static void Register();
     explicit CRZFinanceVerificationMgSubDlg(CWnd* pParentWnd = nullptr);
 };

@@ -9,8 +9,8 @@ CRZFinanceDrayageV1VerificationMgSubDlg::CRZFinanceDrayageV1VerificationMgSubDlg
 {
 }
 
-void CRZFinanceDrayageV1VerificationMgSubDlg::Register()
-{
+template <>
+const PageRegistration kPageRegistration<CRZFinanceDrayageV1VerificationMgSubDlg>{[] {
     // The page's tab in the tab area and its tile in the menu.
     static constexpr PageEntry kRow = {.id = 304,
                                        .keys = "v1_drayage_verification_mg",
@@ -18,4 +18,4 @@ void CRZFinanceDrayageV1VerificationMgSubDlg::Register()
                                        .className = "CRZFinanceDrayageV1VerificationMgSubDlg",
                                        .tile = {.icon = 367, .iconColor = kPaletteLightSkyBlueTile}};
     RegisterPage<CRZFinanceDrayageV1VerificationMgSubDlg>(kRow);
-}
+}};

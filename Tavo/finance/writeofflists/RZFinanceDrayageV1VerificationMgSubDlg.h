@@ -7,7 +7,5 @@
 class CRZFinanceDrayageV1VerificationMgSubDlg : public CRZDrayageWriteOffListPage
 {
   public:
-    // Registers the page's row (its tab and its menu tile) and its class with the factory.
-    static void Register();
     explicit CRZFinanceDrayageV1VerificationMgSubDlg(CWnd* pParentWnd = nullptr);
 };

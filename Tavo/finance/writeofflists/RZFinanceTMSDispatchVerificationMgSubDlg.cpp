@@ -1,5 +1,7 @@
 #include "Tavo/finance/writeofflists/RZFinanceTMSDispatchVerificationMgSubDlg.h"
+#include "Tavo/controls/Palette.h"
 #include "Tavo/framework/dialog/Commands.h"
+#include "Tavo/framework/dialog/PageRows.h"
 
 #include "Tavo/finance/writeofflists/WriteOffListPageDefs.h"
 #include "Tavo/framework/dialog/Permissions.h"
@@ -43,3 +45,14 @@ bool CRZFinanceTMSDispatchVerificationMgSubDlg::MakeRowMenu(CMenu& menu)
 void CRZFinanceTMSDispatchVerificationMgSubDlg::BuildBatchVerifyMenu()
 {
 }
+
+template <>
+const PageRegistration kPageRegistration<CRZFinanceTMSDispatchVerificationMgSubDlg>{[] {
+    // The page's tab in the tab area and its tile in the menu.
+    static constexpr PageEntry kRow = {.id = 271,
+                                       .keys = "tms_dispatch_verification_mg",
+                                       .title = "派车单核销",
+                                       .className = "CRZFinanceTMSDispatchVerificationMgSubDlg",
+                                       .tile = {.icon = 371, .iconColor = kPaletteDodgerBlueTile}};
+    RegisterPage<CRZFinanceTMSDispatchVerificationMgSubDlg>(kRow);
+}};

@@ -9,8 +9,8 @@ CRZFinanceVerificationDispatchSubDlg::CRZFinanceVerificationDispatchSubDlg(CWnd*
 {
 }
 
-void CRZFinanceVerificationDispatchSubDlg::Register()
-{
+template <>
+const PageRegistration kPageRegistration<CRZFinanceVerificationDispatchSubDlg>{[] {
     // The page's tab in the tab area and its tile in the menu.
     static constexpr PageEntry kRow = {.id = 268,
                                        .keys = "dispatch_verification_mg",
@@ -19,4 +19,4 @@ void CRZFinanceVerificationDispatchSubDlg::Register()
                                        .className = "CRZFinanceVerificationDispatchSubDlg",
                                        .tile = {.icon = 371, .iconColor = kPaletteDodgerBlueTile}};
     RegisterPage<CRZFinanceVerificationDispatchSubDlg>(kRow);
-}
+}};

@@ -1,5 +1,7 @@
 #include "Tavo/finance/writeofflists/RZFinanceVerificationDistributionSubDlg.h"
+#include "Tavo/controls/Palette.h"
 #include "Tavo/framework/dialog/Commands.h"
+#include "Tavo/framework/dialog/PageRows.h"
 
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/finance/writeofflists/WriteOffListPageDefs.h"
@@ -212,3 +214,25 @@ bool CRZFinanceVerificationDistributionSubDlg::MakeRowMenu(CMenu& menu)
 {
     return MakeDistributionVerifyMenu(menu);
 }
+
+template <>
+const PageRegistration kPageRegistration<CRZFinanceVerificationDistributionSubDlg>{[] {
+    // The tabs in the tab area this one class serves, and their tiles in the menu.
+    static constexpr PageEntry kRows[] = {{.id = 264,
+                                           .keys = "rz_distribution_verification_mg",
+                                           .title = "分流支核销",
+                                           .width = 110,
+                                           .className = "CRZFinanceVerificationDistributionSubDlg",
+                                           .settingName = "direction",
+                                           .settingValue = "0",
+                                           .tile = {.icon = 369, .iconColor = kPaletteDodgerBlue2Tile}},
+                                          {.id = 267,
+                                           .keys = "rz_distribution_in_verification_mg",
+                                           .title = "分流收核销",
+                                           .width = 110,
+                                           .className = "CRZFinanceVerificationDistributionSubDlg",
+                                           .settingName = "direction",
+                                           .settingValue = "1",
+                                           .tile = {.icon = 368, .iconColor = kPaletteDodgerBlue2Tile}}};
+    RegisterPage(kRows, &CRZFinanceVerificationDistributionSubDlg::MakeForOpener);
+}};

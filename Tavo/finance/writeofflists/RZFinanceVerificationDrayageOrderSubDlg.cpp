@@ -9,8 +9,8 @@ CRZFinanceVerificationDrayageOrderSubDlg::CRZFinanceVerificationDrayageOrderSubD
 {
 }
 
-void CRZFinanceVerificationDrayageOrderSubDlg::Register()
-{
+template <>
+const PageRegistration kPageRegistration<CRZFinanceVerificationDrayageOrderSubDlg>{[] {
     // The page's tab in the tab area and its tile in the menu.
     static constexpr PageEntry kRow = {.id = 263,
                                        .keys = "rz_drayage_order_verification_mg",
@@ -18,4 +18,4 @@ void CRZFinanceVerificationDrayageOrderSubDlg::Register()
                                        .className = "CRZFinanceVerificationDrayageOrderSubDlg",
                                        .tile = {.icon = 367, .iconColor = kPaletteLightSkyBlueTile}};
     RegisterPage<CRZFinanceVerificationDrayageOrderSubDlg>(kRow);
-}
+}};

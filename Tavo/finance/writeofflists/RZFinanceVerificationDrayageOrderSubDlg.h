@@ -6,7 +6,5 @@
 class CRZFinanceVerificationDrayageOrderSubDlg : public CRZDrayageWriteOffListPage
 {
   public:
-    // Registers the page's row (its tab and its menu tile) and its class with the factory.
-    static void Register();
     explicit CRZFinanceVerificationDrayageOrderSubDlg(CWnd* pParentWnd = nullptr);
 };

@@ -1,6 +1,8 @@
 #include "Tavo/finance/writeofflists/RZFinanceVerificationTOrderExpenseMgSubDlg.h"
 
+#include "Tavo/controls/Palette.h"
 #include "Tavo/finance/writeofflists/WriteOffListPageDefs.h"
+#include "Tavo/framework/dialog/PageRows.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/TableContainer.h"
 
@@ -57,3 +59,15 @@ void CRZFinanceVerificationTOrderExpenseMgSubDlg::BuildListColumns(CControlItem*
             (void)AddTableItem(list, layout, column);
     }
 }
+
+template <>
+const PageRegistration kPageRegistration<CRZFinanceVerificationTOrderExpenseMgSubDlg>{[] {
+    // The page's tab in the tab area and its tile in the menu.
+    static constexpr PageEntry kRow = {.id = 293,
+                                       .keys = "t_order_expense_v_mg",
+                                       .title = "订单支出核销",
+                                       .width = 120,
+                                       .className = "CRZFinanceVerificationTOrderExpenseMgSubDlg",
+                                       .tile = {.icon = 368, .iconColor = kPaletteCoral2Tile}};
+    RegisterPage<CRZFinanceVerificationTOrderExpenseMgSubDlg>(kRow);
+}};

@@ -56,8 +56,8 @@ CRZFinanceVerificationTOrderMgSubDlg::CRZFinanceVerificationTOrderMgSubDlg(CWnd*
         UseColumns(kTOrderStationColumns);
 }
 
-void CRZFinanceVerificationTOrderMgSubDlg::Register()
-{
+template <>
+const PageRegistration kPageRegistration<CRZFinanceVerificationTOrderMgSubDlg>{[] {
     // The page's tab in the tab area and its tile in the menu.
     static constexpr PageEntry kRow = {.id = 292,
                                        .keys = "t_order_v_mg",
@@ -66,4 +66,4 @@ void CRZFinanceVerificationTOrderMgSubDlg::Register()
                                        .className = "CRZFinanceVerificationTOrderMgSubDlg",
                                        .tile = {.icon = 370, .iconColor = kPaletteCoral2Tile}};
     RegisterPage<CRZFinanceVerificationTOrderMgSubDlg>(kRow);
-}
+}};

@@ -7,7 +7,5 @@
 class CRZFinanceVerificationTOrderMgSubDlg : public CRZWriteOffListPage
 {
   public:
-    // Registers the page's row (its tab and its menu tile) and its class with the factory.
-    static void Register();
     explicit CRZFinanceVerificationTOrderMgSubDlg(CWnd* pParentWnd = nullptr);
 };

@@ -1,9 +1,11 @@
 #include "Tavo/finance/writeofflists/RZFinanceVerificationTransferOrderSubDlg.h"
 
+#include "Tavo/controls/Palette.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/finance/writeofflists/WriteOffListPageDefs.h"
 #include "Tavo/framework/dialog/ActingRows.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
+#include "Tavo/framework/dialog/PageRows.h"
 #include "Tavo/framework/lists/RZManageSubDlg.h"
 #include "Tavo/framework/print/PrintColumnFit.h"
 #include "Tavo/schema/registry/ControlItem.h"
@@ -130,3 +132,29 @@ CControlItem* CRZFinanceVerificationTransferOrderSubDlg::BuildPrintLayout(const 
     root->owner = this;
     return root.release();
 }
+
+template <>
+const PageRegistration kPageRegistration<CRZFinanceVerificationTransferOrderSubDlg>{[] {
+    // The tabs in the tab area this one class serves, and their tiles in the menu.
+    static constexpr PageEntry kRows[] = {
+        {.id = 194,
+         .keys = "rz_transfer_order_self_verification_mg",
+         .title = "自营核销",
+         .className = "CRZFinanceVerificationTransferOrderSubDlg",
+         .settingName = "ui_table",
+         .settingValue = "rz_transfer_order_self_v_table",
+         .tile = {.icon = 372, .iconColor = kPaletteDarkOrangeTile, .choice = TileChoice::DFirst}},
+        {.id = 195,
+         .keys = "rz_transfer_order_out_verification_mg",
+         .title = "外包核销",
+         .className = "CRZFinanceVerificationTransferOrderSubDlg",
+         .settingName = "ui_table",
+         .settingValue = "rz_transfer_order_out_v_table",
+         .tile = {.icon = 372, .iconColor = kPaletteDarkOrangeTile, .choice = TileChoice::DFirst}},
+        {.id = 262,
+         .keys = "rz_transfer_order_verification_mg",
+         .title = "中转核销",
+         .className = "CRZFinanceVerificationTransferOrderSubDlg",
+         .tile = {.icon = 372, .iconColor = kPaletteDarkOrangeTile, .choice = TileChoice::DElse}}};
+    RegisterPage(kRows, &CRZFinanceVerificationTransferOrderSubDlg::MakeForOpener);
+}};

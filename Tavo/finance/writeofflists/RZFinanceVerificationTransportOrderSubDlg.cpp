@@ -1,8 +1,10 @@
 #include "Tavo/finance/writeofflists/RZFinanceVerificationTransportOrderSubDlg.h"
 
+#include "Tavo/controls/Palette.h"
 #include "Tavo/finance/writeofflists/TransportWriteOffMenus.h"
 #include "Tavo/finance/writeofflists/WriteOffListPageDefs.h"
 #include "Tavo/framework/dialog/Commands.h"
+#include "Tavo/framework/dialog/PageRows.h"
 #include "Tavo/framework/dialog/Permissions.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
@@ -111,3 +113,14 @@ void CRZFinanceVerificationTransportOrderSubDlg::BuildBatchVerifyMenu()
     button->window->GetWindowRect(&rect);
     TrackOwnerDrawn(menu.GetSubMenu(0), CPoint(rect.left, rect.bottom));
 }
+
+template <>
+const PageRegistration kPageRegistration<CRZFinanceVerificationTransportOrderSubDlg>{[] {
+    // The page's tab in the tab area and its tile in the menu.
+    static constexpr PageEntry kRow = {.id = 261,
+                                       .keys = "rz_transport_order_verification_mg",
+                                       .title = "大车核销",
+                                       .className = "CRZFinanceVerificationTransportOrderSubDlg",
+                                       .tile = {.icon = 371, .iconColor = kPaletteDodgerBlueTile}};
+    RegisterPage<CRZFinanceVerificationTransportOrderSubDlg>(kRow);
+}};

@@ -19,8 +19,8 @@ bool CRZFinanceVerificationWMSOrderPMgSubDlg::MakeRowMenu(CMenu& menu)
     return MakeWmsVerifyMenu(menu);
 }
 
-void CRZFinanceVerificationWMSOrderPMgSubDlg::Register()
-{
+template <>
+const PageRegistration kPageRegistration<CRZFinanceVerificationWMSOrderPMgSubDlg>{[] {
     // The page's tab in the tab area and its tile in the menu.
     static constexpr PageEntry kRow = {.id = 287,
                                        .keys = "wms_order_verification_mg",
@@ -29,4 +29,4 @@ void CRZFinanceVerificationWMSOrderPMgSubDlg::Register()
                                        .className = "CRZFinanceVerificationWMSOrderPMgSubDlg",
                                        .tile = {.icon = 368, .iconColor = kPaletteDodgerBlue2Tile}};
     RegisterPage<CRZFinanceVerificationWMSOrderPMgSubDlg>(kRow);
-}
+}};

@@ -8,8 +8,6 @@
 class CRZFinanceVerificationWMSOrderPMgSubDlg : public CRZWriteOffListPage
 {
   public:
-    // Registers the page's row (its tab and its menu tile) and its class with the factory.
-    static void Register();
     explicit CRZFinanceVerificationWMSOrderPMgSubDlg(CWnd* pParentWnd = nullptr);
 
     // The row menu of the current order as shown, before it is drawn; false without a row.

@@ -105,8 +105,8 @@ void CDriverCertifyMgSubDlg::OpenRow(WPARAM cell, LPARAM listId)
     OpenDriverCertifyDlg(3);
 }
 
-void CDriverCertifyMgSubDlg::Register()
-{
+template <>
+const PageRegistration kPageRegistration<CDriverCertifyMgSubDlg>{[] {
     // The page's tab in the tab area and its tile in the menu.
     static constexpr PageEntry kRow = {.id = 359,
                                        .keys = "driver_certify_mg",
@@ -114,4 +114,4 @@ void CDriverCertifyMgSubDlg::Register()
                                        .className = "CDriverCertifyMgSubDlg",
                                        .tile = {.icon = 396, .iconColor = kPaletteDeepSkyBlueTile}};
     RegisterPage<CDriverCertifyMgSubDlg>(kRow);
-}
+}};

@@ -9,8 +9,6 @@
 class CDriverCertifyMgSubDlg : public CRZMainClientSubDlg
 {
   public:
-    // Registers the page's row (its tab and its menu tile) and its class with the factory.
-    static void Register();
     static constexpr const char* kList = "ui_driver_certify_mg_table";
 
     explicit CDriverCertifyMgSubDlg(CWnd* pParentWnd = nullptr);

@@ -1,5 +1,7 @@
 #include "Tavo/fleet/devices/RZLocationDeviceMgSubDlg.h"
+#include "Tavo/controls/Palette.h"
 #include "Tavo/fleet/FleetRowEditor.h"
+#include "Tavo/framework/dialog/PageRows.h"
 
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/fleet/masterdata/FleetMasterListForm.h"
@@ -127,3 +129,15 @@ void CRZLocationDeviceMgSubDlg::OpenLocationDeviceDlg(int kind)
     const bool newDevice = kind == 1;
     OpenFleetRowEditor(*this, kList, "CRZLocationDeviceDlg", newDevice, CSize(400, newDevice ? 320 : 500));
 }
+
+template <>
+const PageRegistration kPageRegistration<CRZLocationDeviceMgSubDlg>{[] {
+    // The page's tab in the tab area and its tile in the menu.
+    static constexpr PageEntry kRow = {
+        .id = 242,
+        .keys = "vehicle_mg",
+        .title = "定位设备",
+        .className = "CRZLocationDeviceMgSubDlg",
+        .tile = {.icon = 376, .iconColor = kPaletteDodgerBlue2Tile, .keys = "location_device_mg"}};
+    RegisterPage<CRZLocationDeviceMgSubDlg>(kRow);
+}};

@@ -84,8 +84,8 @@ void CRZDispatchMgSubDlg::OpenDispatchDlg(int mode)
     OpenSimpleDispatchOrder(*this, mode);
 }
 
-void CRZDispatchMgSubDlg::Register()
-{
+template <>
+const PageRegistration kPageRegistration<CRZDispatchMgSubDlg>{[] {
     // The page's tab in the tab area and its tile in the menu.
     static constexpr PageEntry kRow = {.id = 140,
                                        .keys = "rz_dispatch_mg",
@@ -93,4 +93,4 @@ void CRZDispatchMgSubDlg::Register()
                                        .className = "CRZDispatchMgSubDlg",
                                        .tile = {.icon = 346, .iconColor = kPaletteDodgerBlue3Tile}};
     RegisterPage<CRZDispatchMgSubDlg>(kRow);
-}
+}};

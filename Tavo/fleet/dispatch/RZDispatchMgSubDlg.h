@@ -7,8 +7,6 @@
 class CRZDispatchMgSubDlg : public CRZTMSMainClientSubDlg
 {
   public:
-    // Registers the page's row (its tab and its menu tile) and its class with the factory.
-    static void Register();
     static constexpr const char* kList = "dispatch_mg_table";
 
     explicit CRZDispatchMgSubDlg(CWnd* pParentWnd = nullptr);

@@ -139,8 +139,8 @@ void CRZDispatchVehicleMgSubDlg::OnSaveFinished(int code, const char* tag, const
         QueryList(0, 1, 0, "", "");
 }
 
-void CRZDispatchVehicleMgSubDlg::Register()
-{
+template <>
+const PageRegistration kPageRegistration<CRZDispatchVehicleMgSubDlg>{[] {
     // The page's tab in the tab area and its tile in the menu.
     static constexpr PageEntry kRow = {.id = 141,
                                        .keys = "rz_dispatch_new",
@@ -148,4 +148,4 @@ void CRZDispatchVehicleMgSubDlg::Register()
                                        .className = "CRZDispatchVehicleMgSubDlg",
                                        .tile = {.icon = 339, .iconColor = kPaletteDodgerBlue3Tile}};
     RegisterPage<CRZDispatchVehicleMgSubDlg>(kRow);
-}
+}};

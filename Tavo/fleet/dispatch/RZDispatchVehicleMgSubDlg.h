@@ -7,8 +7,6 @@
 class CRZDispatchVehicleMgSubDlg : public CRZTMSMainClientSubDlg
 {
   public:
-    // Registers the page's row (its tab and its menu tile) and its class with the factory.
-    static void Register();
     static constexpr const char* kList = "dispatch_vehicle_mg_table";
     static constexpr const char* kBatchPath = "/api/insertRZDispatch";
 

@@ -2,6 +2,7 @@
 
 #include "Tavo/fleet/masterdata/FleetMasterListForm.h"
 #include "Tavo/fleet/operations/FleetListPage.h"
+#include "Tavo/framework/dialog/PageRows.h"
 #include "Tavo/framework/lists/ListPageDef.h"
 #include "Tavo/schema/registry/ControlItem.h"
 
@@ -63,3 +64,13 @@ void CRZFleetDriverFeeMgSubDlg::BuildListColumns(CControlItem* list)
 {
     AddFleetDefinedColumns(list, kUITable);
 }
+
+template <>
+const PageRegistration kPageRegistration<CRZFleetDriverFeeMgSubDlg>{[] {
+    // The page's tab in the tab area; no tile opens it.
+    static constexpr PageEntry kRow = {.id = 235,
+                                       .keys = "fleet_driver_settlement",
+                                       .title = "司机结算",
+                                       .className = "CRZFleetDriverFeeMgSubDlg"};
+    RegisterPage<CRZFleetDriverFeeMgSubDlg>(kRow);
+}};

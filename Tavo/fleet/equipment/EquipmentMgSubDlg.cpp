@@ -81,8 +81,8 @@ void CEquipmentMgSubDlg::OpenEquipmentDlg(int mode)
         editor.DestroyWindow();
 }
 
-void CEquipmentMgSubDlg::Register()
-{
+template <>
+const PageRegistration kPageRegistration<CEquipmentMgSubDlg>{[] {
     // The page's tab in the tab area and its tile in the menu.
     static constexpr PageEntry kRow = {.id = 368,
                                        .keys = "equipment_mg",
@@ -90,4 +90,4 @@ void CEquipmentMgSubDlg::Register()
                                        .className = "CEquipmentMgSubDlg",
                                        .tile = {.icon = 377, .iconColor = kPaletteDodgerBlue2Tile}};
     RegisterPage<CEquipmentMgSubDlg>(kRow);
-}
+}};

@@ -7,8 +7,6 @@
 class CEquipmentMgSubDlg : public CRZMainClientSubDlg
 {
   public:
-    // Registers the page's row (its tab and its menu tile) and its class with the factory.
-    static void Register();
     static constexpr const char* kList = "ui_table_equipment_mg";
     static constexpr const char* kUiTable = "ui_equipment";
 

@@ -1,8 +1,10 @@
 #include "Tavo/fleet/expenses/RZFleetExpenseSubDlg.h"
 
+#include "Tavo/controls/Palette.h"
 #include "Tavo/fleet/expenses/FleetExpenseListForm.h"
 #include "Tavo/fleet/expenses/FleetExpenseTypeCommands.h"
 #include "Tavo/framework/dialog/Commands.h"
+#include "Tavo/framework/dialog/PageRows.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "src/params/ParamItem.h"
 
@@ -96,3 +98,14 @@ int CRZFleetExpenseSubDlg::OnCommandId(int code, int id)
         return 1;
     return CRZFinanceVerificationSubDlg::OnCommandId(code, id);
 }
+
+template <>
+const PageRegistration kPageRegistration<CRZFleetExpenseSubDlg>{[] {
+    // The page's tab in the tab area and its tile in the menu.
+    static constexpr PageEntry kRow = {.id = 308,
+                                       .keys = "fleet_expense_mg",
+                                       .title = "报销管理",
+                                       .className = "CRZFleetExpenseSubDlg",
+                                       .tile = {.icon = 397, .iconColor = kPaletteSandyBrownTile}};
+    RegisterPage<CRZFleetExpenseSubDlg>(kRow);
+}};

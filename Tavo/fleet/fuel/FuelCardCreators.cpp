@@ -3,17 +3,13 @@
 #include "Tavo/fleet/fuel/COilCardInfoDlg.h"
 #include "Tavo/fleet/fuel/COilCardOpDlg.h"
 #include "Tavo/fleet/fuel/CRZOilCardIncomeDlg.h"
-#include "Tavo/fleet/fuel/RZOilCardFuelListMgSubDlg.h"
-#include "Tavo/fleet/fuel/RZOilCardMgPage.h"
 #include "Tavo/fleet/fuel/RZOildCardFuelDlg.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
 
 void RegisterFuelCardCreators()
 {
-    RegisterDialogClass<CRZOilCardMgPage>("CRZOilCardMgPage");
     RegisterDialogCreator("COilCardInfoDlg", &COilCardInfoDlg::MakeForOpener);
     RegisterDialogCreator("COilCardOpDlg", &COilCardOpDlg::MakeForOpener);
     RegisterDialogClassWithOpenArgs<CRZOilCardIncomeDlg>("CRZOilCardIncomeDlg");
-    CRZOilCardFuelListMgSubDlg::Register();
     RegisterDialogClassWithOpenArgs<CRZOildCardFuelDlg>("CRZOildCardFuelDlg");
 }

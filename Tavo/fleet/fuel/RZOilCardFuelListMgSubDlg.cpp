@@ -77,8 +77,8 @@ void CRZOilCardFuelListMgSubDlg::OnNew(int /*code*/, int /*id*/)
     OpenFuelEditor(1);
 }
 
-void CRZOilCardFuelListMgSubDlg::Register()
-{
+template <>
+const PageRegistration kPageRegistration<CRZOilCardFuelListMgSubDlg>{[] {
     // The page's tab in the tab area and its tile in the menu.
     static constexpr PageEntry kRow = {.id = 312,
                                        .keys = "fuel_list_mg",
@@ -86,4 +86,4 @@ void CRZOilCardFuelListMgSubDlg::Register()
                                        .className = "CRZOilCardFuelListMgSubDlg",
                                        .tile = {.icon = 394, .iconColor = kPaletteTomatoTile}};
     RegisterPage<CRZOilCardFuelListMgSubDlg>(kRow);
-}
+}};

@@ -8,8 +8,6 @@
 class CRZOilCardFuelListMgSubDlg : public CRZMainSubDlg
 {
   public:
-    // Registers the page's row (its tab and its menu tile) and its class with the factory.
-    static void Register();
     static constexpr const char* kList = "fleet_fuel_list_mg_table";
 
     explicit CRZOilCardFuelListMgSubDlg(CWnd* pParentWnd = nullptr);

@@ -234,8 +234,8 @@ void CRZGuradMgSubDlg::AdjustLayout(ListLayoutPlan& plan)
     plan.layoutTools = false;
 }
 
-void CRZGuradMgSubDlg::Register()
-{
+template <>
+const PageRegistration kPageRegistration<CRZGuradMgSubDlg>{[] {
     // The page's tab in the tab area and its tile in the menu.
     static constexpr PageEntry kRow = {.id = 179,
                                        .keys = "guard_mg",
@@ -243,4 +243,4 @@ void CRZGuradMgSubDlg::Register()
                                        .className = "CRZGuradMgSubDlg",
                                        .tile = {.icon = 480, .iconColor = kPaletteTomatoTile}};
     RegisterPage<CRZGuradMgSubDlg>(kRow);
-}
+}};

@@ -10,8 +10,6 @@
 class CRZGuradMgSubDlg : public CRZMainClientSubDlg
 {
   public:
-    // Registers the page's row (its tab and its menu tile) and its class with the factory.
-    static void Register();
     static constexpr const char* kList = "guard_mg_table";
     static constexpr UINT_PTR kRefreshTimer = 1;
     static constexpr UINT kRefreshPeriod = 30000;

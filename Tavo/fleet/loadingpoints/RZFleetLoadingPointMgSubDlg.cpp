@@ -142,8 +142,8 @@ void CRZFleetLoadingPointMgSubDlg::BuildListColumns(CControlItem* list)
     AddFleetDefinedColumns(list, kUITable);
 }
 
-void CRZFleetLoadingPointMgSubDlg::Register()
-{
+template <>
+const PageRegistration kPageRegistration<CRZFleetLoadingPointMgSubDlg>{[] {
     // The page's tab in the tab area and its tile in the menu.
     static constexpr PageEntry kRow = {.id = 307,
                                        .keys = "loading_point_mg",
@@ -152,4 +152,4 @@ void CRZFleetLoadingPointMgSubDlg::Register()
                                        .className = "CRZFleetLoadingPointMgSubDlg",
                                        .tile = {.icon = 396, .iconColor = kPaletteDeepSkyBlueTile}};
     RegisterPage<CRZFleetLoadingPointMgSubDlg>(kRow);
-}
+}};

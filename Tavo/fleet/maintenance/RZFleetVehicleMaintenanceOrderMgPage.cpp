@@ -1,8 +1,10 @@
 #include "Tavo/fleet/maintenance/RZFleetVehicleMaintenanceOrderMgPage.h"
 
+#include "Tavo/controls/Palette.h"
 #include "Tavo/fleet/maintenance/RZFleetVehicleMaintenanceItemSubDlg.h"
 #include "Tavo/fleet/maintenance/RZFleetVehicleMaintenanceOrderMgSubDlg.h"
 #include "Tavo/fleet/maintenance/RZFleetVehicleMaintenancePartsSubDlg.h"
+#include "Tavo/framework/dialog/PageRows.h"
 
 namespace
 {
@@ -22,3 +24,15 @@ CRZFleetVehicleMaintenanceOrderMgPage::CRZFleetVehicleMaintenanceOrderMgPage(CWn
     : CRightsTabHost(pParentWnd, kMaintenanceTabs)
 {
 }
+
+template <>
+const PageRegistration kPageRegistration<CRZFleetVehicleMaintenanceOrderMgPage>{[] {
+    // The page's tab in the tab area and its tile in the menu.
+    static constexpr PageEntry kRow = {.id = 322,
+                                       .keys = "vehicle_maintenance_order_mg",
+                                       .title = "维修记录",
+                                       .className = "CRZFleetVehicleMaintenanceOrderMgPage",
+                                       .kind = PageKind::SelfHosted,
+                                       .tile = {.icon = 415, .iconColor = kPaletteDarkOrangeTile}};
+    RegisterPage<CRZFleetVehicleMaintenanceOrderMgPage>(kRow);
+}};

@@ -1,8 +1,11 @@
 #include "Tavo/fleet/masterdata/FleetMasterFamilies.h"
 
+#include "Tavo/controls/Palette.h"
 #include "Tavo/fleet/masterdata/FleetMasterListForm.h"
+#include "Tavo/fleet/masterdata/FleetMasterMgSubDlg.h"
 #include "Tavo/framework/dialog/ApiSlots.h"
 #include "Tavo/framework/dialog/Commands.h"
+#include "Tavo/framework/dialog/PageRows.h"
 
 #include <array>
 #include <iterator>
@@ -291,3 +294,51 @@ const ListPageDef& FleetMasterPageDef(const FleetMasterFamily& family)
     (void)filled;
     return pages[static_cast<std::size_t>(&family - kFamilies)].def;
 }
+
+// The families' tabs in the tab area and their tiles in the menu: each tab hosts its family's list.
+template <>
+const PageRegistration kPageRegistration<CFleetMasterMgSubDlg>{[] {
+    static constexpr PageEntry kRows[] = {
+        {.id = 313,
+         .keys = "fuel_list_mg",
+         .title = "品牌维护",
+         .className = "CRZFleetVehicleBrandMgSubDlg",
+         .tile = {.icon = 352, .iconColor = kPaletteGoldenrodTile, .keys = "vehicle_brand_mg"}},
+        {.id = 314,
+         .keys = "fuel_list_mg",
+         .title = "型号维护",
+         .className = "CRZFleetVehicleModelMgSubDlg",
+         .tile = {.icon = 355, .iconColor = kPaletteDodgerBlue2Tile, .keys = "vehicle_model_mg"}},
+        {.id = 315,
+         .keys = "fuel_list_mg",
+         .title = "故障代码维护",
+         .width = 130,
+         .className = "CRZFleetVehicleFaultCodeMgSubDlg",
+         .tile = {.icon = 353, .iconColor = kPaletteLightSalmonTile, .keys = "vehicle_fault_code_mg"}},
+        {.id = 316,
+         .keys = "vehicle_parts_mg",
+         .title = "配件管理",
+         .className = "CRZFleetVehiclePartsMgSubDlg",
+         .tile = {.icon = 351, .iconColor = kPaletteDodgerBlue2Tile}},
+        {.id = 317,
+         .keys = "vehicle_maintenance_classify_mg",
+         .title = "维修分类",
+         .className = "CRZFleetVehicleMaintenanceClassifyMgSubDlg",
+         .tile = {.icon = 419, .iconColor = kPaletteLightSalmonTile}},
+        {.id = 318,
+         .keys = "vehicle_maintenance_item_mg",
+         .title = "维修项目",
+         .className = "CRZFleetVehicleMaintenanceItemMgSubDlg",
+         .tile = {.icon = 420, .iconColor = kPaletteLightSalmonTile}},
+        {.id = 323,
+         .keys = "vehicle_parts_classify_mg",
+         .title = "配件类型",
+         .className = "CRZFleetVehiclePartsClassifyMgSubDlg",
+         .tile = {.icon = 354, .iconColor = kPaletteLightSalmonTile, .caption = "配件分类"}}};
+    for (const PageEntry& row : kRows) {
+        const FleetMasterFamily* family = FindFleetMasterFamily(row.className);
+        RegisterPage(row, [family](const DialogOpenArgs& args) -> std::unique_ptr<CMyDialog> {
+            return std::make_unique<CFleetMasterMgSubDlg>(*family, args.owner);
+        });
+    }
+}};

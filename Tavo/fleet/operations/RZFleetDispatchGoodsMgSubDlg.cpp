@@ -1,5 +1,7 @@
 #include "Tavo/fleet/operations/RZFleetDispatchGoodsMgSubDlg.h"
+#include "Tavo/controls/Palette.h"
 #include "Tavo/framework/dialog/Commands.h"
+#include "Tavo/framework/dialog/PageRows.h"
 
 #include "Tavo/fleet/operations/FleetDispatchListLayout.h"
 #include "Tavo/framework/lists/ListPageDef.h"
@@ -55,3 +57,14 @@ int CRZFleetDispatchGoodsMgSubDlg::OnCommandId(int code, int id)
     }
     return CRZMainClientSubDlg::OnCommandId(code, id);
 }
+
+template <>
+const PageRegistration kPageRegistration<CRZFleetDispatchGoodsMgSubDlg>{[] {
+    // The page's tab in the tab area and its tile in the menu.
+    static constexpr PageEntry kRow = {.id = 362,
+                                       .keys = "dispatch_mg",
+                                       .title = "派车明细",
+                                       .className = "CRZFleetDispatchGoodsMgSubDlg",
+                                       .tile = {.icon = 227, .iconColor = kPaletteDeepSkyBlueTile}};
+    RegisterPage<CRZFleetDispatchGoodsMgSubDlg>(kRow);
+}};

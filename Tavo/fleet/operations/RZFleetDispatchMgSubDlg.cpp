@@ -1,6 +1,8 @@
 #include "Tavo/fleet/operations/RZFleetDispatchMgSubDlg.h"
+#include "Tavo/controls/Palette.h"
 #include "Tavo/framework/dialog/Commands.h"
 #include "Tavo/framework/dialog/FittedOpenArgs.h"
+#include "Tavo/framework/dialog/PageRows.h"
 
 #include "Tavo/fleet/operations/FleetDispatchListLayout.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
@@ -197,3 +199,14 @@ void CRZFleetDispatchMgSubDlg::ShowContextMenu(int x, int y)
     (void)popup->TrackPopupMenu(TPM_LEFTALIGN | TPM_RIGHTBUTTON, x, y, this);
     menu.DestroyMenu();
 }
+
+template <>
+const PageRegistration kPageRegistration<CRZFleetDispatchMgSubDlg>{[] {
+    // The page's tab in the tab area and its tile in the menu.
+    static constexpr PageEntry kRow = {.id = 305,
+                                       .keys = "dispatch_mg",
+                                       .title = "派车记录",
+                                       .className = "CRZFleetDispatchMgSubDlg",
+                                       .tile = {.icon = 393, .iconColor = kPaletteDeepSkyBlueTile}};
+    RegisterPage<CRZFleetDispatchMgSubDlg>(kRow);
+}};

@@ -133,8 +133,8 @@ void CRZFleetReceiptMgSubDlg::PostVerification(bool verify)
         (void)PostSave(m_apiPaths[verify ? kPathVerify : kPathUnverify], m_mainListName, &params, 0);
 }
 
-void CRZFleetReceiptMgSubDlg::Register()
-{
+template <>
+const PageRegistration kPageRegistration<CRZFleetReceiptMgSubDlg>{[] {
     // The page's tab in the tab area and its tile in the menu.
     static constexpr PageEntry kRow = {.id = 306,
                                        .keys = "dispatch_receipt_mg",
@@ -142,4 +142,4 @@ void CRZFleetReceiptMgSubDlg::Register()
                                        .className = "CRZFleetReceiptMgSubDlg",
                                        .tile = {.icon = 347, .iconColor = kPaletteLightSeaGreenTile}};
     RegisterPage<CRZFleetReceiptMgSubDlg>(kRow);
-}
+}};

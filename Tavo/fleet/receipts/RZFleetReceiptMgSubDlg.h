@@ -9,8 +9,6 @@ class CRZTable;
 class CRZFleetReceiptMgSubDlg : public CRZReceiptMgSubDlg
 {
   public:
-    // Registers the page's row (its tab and its menu tile) and its class with the factory.
-    static void Register();
     static constexpr const char* kList = "fleet_dispatch_receipt_mg_table";
 
     explicit CRZFleetReceiptMgSubDlg(CWnd* pParentWnd = nullptr);

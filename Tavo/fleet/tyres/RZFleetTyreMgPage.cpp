@@ -1,8 +1,10 @@
 #include "Tavo/fleet/tyres/RZFleetTyreMgPage.h"
 
+#include "Tavo/controls/Palette.h"
 #include "Tavo/fleet/tyres/RZFleetTyreInListSubDlg.h"
 #include "Tavo/fleet/tyres/RZFleetTyreInventoryMgSubDlg.h"
 #include "Tavo/fleet/tyres/RZFleetTyreUsedListSubDlg.h"
+#include "Tavo/framework/dialog/PageRows.h"
 
 namespace
 {
@@ -21,3 +23,15 @@ constexpr RightsTabDef kTyreTabs[] = {
 CRZFleetTyreMgPage::CRZFleetTyreMgPage(CWnd* pParentWnd) : CRightsTabHost(pParentWnd, kTyreTabs)
 {
 }
+
+template <>
+const PageRegistration kPageRegistration<CRZFleetTyreMgPage>{[] {
+    // The page's tab in the tab area and its tile in the menu.
+    static constexpr PageEntry kRow = {.id = 309,
+                                       .keys = "tyre_mg",
+                                       .title = "轮胎管理",
+                                       .className = "CRZFleetTyreMgPage",
+                                       .kind = PageKind::SelfHosted,
+                                       .tile = {.icon = 417, .iconColor = kPaletteDeepSkyBlueTile}};
+    RegisterPage<CRZFleetTyreMgPage>(kRow);
+}};

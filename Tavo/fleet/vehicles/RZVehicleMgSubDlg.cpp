@@ -185,8 +185,8 @@ void CRZVehicleMgSubDlg::OpenForCurrentVehicle(const char* className, int width,
     (void)OpenDialogModal(className, args);
 }
 
-void CRZVehicleMgSubDlg::Register()
-{
+template <>
+const PageRegistration kPageRegistration<CRZVehicleMgSubDlg>{[] {
     // The page's tab in the tab area and its tile in the menu.
     static constexpr PageEntry kRow = {.id = 226,
                                        .keys = "vehicle_mg",
@@ -194,4 +194,4 @@ void CRZVehicleMgSubDlg::Register()
                                        .className = "CRZVehicleMgSubDlg",
                                        .tile = {.icon = 380, .iconColor = kPaletteDodgerBlueTile}};
     RegisterPage<CRZVehicleMgSubDlg>(kRow);
-}
+}};

@@ -9,8 +9,6 @@
 class CRZVehicleMgSubDlg : public CRZMainClientSubDlg
 {
   public:
-    // Registers the page's row (its tab and its menu tile) and its class with the factory.
-    static void Register();
     static constexpr const char* kList = "vehicle_mg_table";
     static constexpr const char* kStopPath = "/api/stopVehicleLocation";
     static constexpr const char* kUnbindPath = "/api/unbindLocationDevice";

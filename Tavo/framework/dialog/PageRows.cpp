@@ -47,3 +47,10 @@ void RegisterPage(const PageEntry& row, DialogCreator creator)
     RegisterDialogCreator(row.className, std::move(creator));
     RegisterPageRow(row);
 }
+
+void RegisterPage(std::span<const PageEntry> rows, DialogCreator creator)
+{
+    RegisterDialogCreator(rows.front().className, std::move(creator));
+    for (const PageEntry& row : rows)
+        RegisterPageRow(row);
+}

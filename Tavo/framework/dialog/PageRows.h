@@ -1,9 +1,9 @@
 #pragma once
 // The row a page registers where it is written: the command id that opens it from the tab area,
 // the keys that allow it, its tab's title and width, the class made for it (one name, which the
-// factory registers too), and its tile in the menu. The page's folder registers the row with its
-// creator at start-up (RegisterPage); the workspace gathers the rows into its page catalogue and
-// places the tiles in the menu's groups, by command id, without including the page.
+// factory registers too), and its tile in the menu. The page's own file registers the row with its
+// creator while the program loads (kPageRegistration); the workspace gathers the rows into its page
+// catalogue and places the tiles in the menu's groups, by command id, without including the page.
 
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "platform/base/WinTypes.h"
@@ -79,3 +79,35 @@ template <class Page> void RegisterPageWithOpenArgs(const PageEntry& row)
 
 // Registers the page's row and its class, made by a creator of its own.
 void RegisterPage(const PageEntry& row, DialogCreator creator);
+
+// The same for a class that serves several rows (its tabs told apart by their ids and settings):
+// every row, and the class once under the rows' one class name.
+template <class Page> void RegisterPage(std::span<const PageEntry> rows)
+{
+    RegisterDialogClass<Page>(rows.front().className);
+    for (const PageEntry& row : rows)
+        RegisterPageRow(row);
+}
+
+template <class Page> void RegisterPageWithOpenArgs(std::span<const PageEntry> rows)
+{
+    RegisterDialogClassWithOpenArgs<Page>(rows.front().className);
+    for (const PageEntry& row : rows)
+        RegisterPageRow(row);
+}
+
+void RegisterPage(std::span<const PageEntry> rows, DialogCreator creator);
+
+// A page file's registration, made while the program loads, so that the page's own file is all
+// that registers it. The rows and the factory's creators are kept in stores made on first use, so
+// the order the files load in does not matter, and the catalogue gathers the rows once main runs.
+struct PageRegistration {
+    explicit PageRegistration(void (*registerPage)()) { registerPage(); }
+};
+
+// One per page class, defined in the page's file (a name of its class, so no two files compiled
+// together clash):
+//     template <> const PageRegistration kPageRegistration<CPage>{[] { RegisterPage<CPage>({...}); }};
+// The page folders are linked whole into every binary (tavo_keep_pages), or nothing would call
+// into the file and the linker would leave it out.
+template <class Page> extern const PageRegistration kPageRegistration;

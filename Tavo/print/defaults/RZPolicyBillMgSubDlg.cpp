@@ -1,5 +1,7 @@
 #include "Tavo/print/defaults/RZPolicyBillMgSubDlg.h"
+#include "Tavo/controls/Palette.h"
 #include "Tavo/framework/dialog/Commands.h"
+#include "Tavo/framework/dialog/PageRows.h"
 
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/framework/lists/ListPageDef.h"
@@ -102,3 +104,14 @@ void CRZPolicyBillMgSubDlg::OnListActivate(int /*code*/, int /*listId*/)
     args.height = size.cy;
     (void)OpenDialogModal("CPolicyBillDlg", args);
 }
+
+template <>
+const PageRegistration kPageRegistration<CRZPolicyBillMgSubDlg>{[] {
+    // The page's tab in the tab area and its tile in the menu.
+    static constexpr PageEntry kRow = {.id = 285,
+                                       .keys = "policy_order_mg",
+                                       .title = "保单管理",
+                                       .className = "CRZPolicyBillMgSubDlg",
+                                       .tile = {.icon = 448, .iconColor = kPaletteDarkOrangeTile}};
+    RegisterPageWithOpenArgs<CRZPolicyBillMgSubDlg>(kRow);
+}};

@@ -5,6 +5,7 @@
 #include "Tavo/controls/Palette.h"
 #include "Tavo/controls/grid/GridRecords.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
+#include "Tavo/framework/dialog/ActingRows.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/framework/lists/GoodsCatalogue.h"
@@ -221,8 +222,8 @@ void CRZPSSGoodsMgSubDlg::OpenEditor(int mode)
     (void)OpenDialogModal("CRZPSSGoodsDlg", args);
 }
 
-void CRZPSSGoodsMgSubDlg::Register()
-{
+template <>
+const PageRegistration kPageRegistration<CRZPSSGoodsMgSubDlg>{[] {
     // The page's tab in the tab area and its tile in the menu.
     static constexpr PageEntry kRow = {.id = 357,
                                        .keys = "pss_goods_mg",
@@ -230,4 +231,4 @@ void CRZPSSGoodsMgSubDlg::Register()
                                        .className = "CRZPSSGoodsMgSubDlg",
                                        .tile = {.icon = 399, .iconColor = kPaletteDodgerBlueTile}};
     RegisterPage<CRZPSSGoodsMgSubDlg>(kRow);
-}
+}};

@@ -10,8 +10,6 @@
 class CRZPSSGoodsMgSubDlg : public CRZMainClientSubDlg
 {
   public:
-    // Registers the page's row (its tab and its menu tile) and its class with the factory.
-    static void Register();
     static constexpr const char* kList = "pss_goods_mg_table";
 
     explicit CRZPSSGoodsMgSubDlg(CWnd* pParentWnd = nullptr);

@@ -142,8 +142,8 @@ void CRZMESProductionPlanMgSubDlg::OnListActivate(int /*code*/, int /*id*/)
     (void)editor.DoModal();
 }
 
-void CRZMESProductionPlanMgSubDlg::Register()
-{
+template <>
+const PageRegistration kPageRegistration<CRZMESProductionPlanMgSubDlg>{[] {
     // The page's tab in the tab area and its tile in the menu.
     static constexpr PageEntry kRow = {.id = 232,
                                        .keys = "mes_prodution_plan_mg",
@@ -151,4 +151,4 @@ void CRZMESProductionPlanMgSubDlg::Register()
                                        .className = "CRZMESProductionPlanMgSubDlg",
                                        .tile = {.icon = 249}};
     RegisterPage<CRZMESProductionPlanMgSubDlg>(kRow);
-}
+}};

@@ -8,8 +8,6 @@
 class CRZMESProductionPlanMgSubDlg : public CRZMainClientSubDlg
 {
   public:
-    // Registers the page's row (its tab and its menu tile) and its class with the factory.
-    static void Register();
     static constexpr const char* kList = "mes_production_plan_mg_table";
 
     explicit CRZMESProductionPlanMgSubDlg(CWnd* pParentWnd = nullptr);

@@ -1,5 +1,8 @@
 #include "Tavo/pss/orders/RZPSSPurchaseOrderMgSubDlg.h"
 
+#include "Tavo/controls/Palette.h"
+#include "Tavo/framework/dialog/PageRows.h"
+
 namespace
 {
 
@@ -88,3 +91,15 @@ CRZPSSPurchaseOrderMgSubDlg::CRZPSSPurchaseOrderMgSubDlg(CWnd* pParentWnd)
     : CRZPSSOrderListPage(pParentWnd, kPurchase)
 {
 }
+
+template <>
+const PageRegistration kPageRegistration<CRZPSSPurchaseOrderMgSubDlg>{[] {
+    // The page's tab in the tab area and its tile in the menu.
+    static constexpr PageEntry kRow = {.id = 350,
+                                       .keys = "pss_p_order_mg",
+                                       .title = "采购订单",
+                                       .width = 110,
+                                       .className = "CRZPSSPurchaseOrderMgSubDlg",
+                                       .tile = {.icon = 336, .iconColor = kPaletteCoralTile}};
+    RegisterPage<CRZPSSPurchaseOrderMgSubDlg>(kRow);
+}};

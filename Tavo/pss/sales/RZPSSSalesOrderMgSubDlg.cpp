@@ -1,5 +1,7 @@
 #include "Tavo/pss/sales/RZPSSSalesOrderMgSubDlg.h"
 
+#include "Tavo/controls/Palette.h"
+#include "Tavo/framework/dialog/PageRows.h"
 #include "Tavo/pss/sales/SalesOrderRules.h"
 
 namespace
@@ -65,3 +67,15 @@ const PssOrderListVariant kSales = {
 CRZPSSSalesOrderMgSubDlg::CRZPSSSalesOrderMgSubDlg(CWnd* pParentWnd) : CRZPSSOrderListPage(pParentWnd, kSales)
 {
 }
+
+template <>
+const PageRegistration kPageRegistration<CRZPSSSalesOrderMgSubDlg>{[] {
+    // The page's tab in the tab area and its tile in the menu.
+    static constexpr PageEntry kRow = {.id = 351,
+                                       .keys = "pss_s_order_mg",
+                                       .title = "销售订单",
+                                       .width = 110,
+                                       .className = "CRZPSSSalesOrderMgSubDlg",
+                                       .tile = {.icon = 336, .iconColor = kPaletteCoralTile}};
+    RegisterPage<CRZPSSSalesOrderMgSubDlg>(kRow);
+}};

@@ -1,5 +1,8 @@
 #include "Tavo/pss/stock/RZPSSInventoryMgSubDlg.h"
 
+#include "Tavo/controls/Palette.h"
+#include "Tavo/framework/dialog/PageRows.h"
+
 namespace
 {
 
@@ -25,3 +28,16 @@ int CRZPSSInventoryMgSubDlg::TabPageHeight(int height) const
     // Under the page's caption rather than above its bottom margin.
     return height - m_topMargin - m_captionHeight - kPssStockTabStrip;
 }
+
+template <>
+const PageRegistration kPageRegistration<CRZPSSInventoryMgSubDlg>{[] {
+    // The page's tab in the tab area and its tile in the menu.
+    static constexpr PageEntry kRow = {.id = 352,
+                                       .keys = "pss_inventory_mg",
+                                       .title = "库存管理",
+                                       .width = 110,
+                                       .className = "CRZPSSInventoryMgSubDlg",
+                                       .kind = PageKind::SelfHosted,
+                                       .tile = {.icon = 400, .iconColor = kPaletteTomatoTile}};
+    RegisterPage<CRZPSSInventoryMgSubDlg>(kRow);
+}};

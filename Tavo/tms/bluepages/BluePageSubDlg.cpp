@@ -1,5 +1,7 @@
 #include "Tavo/tms/bluepages/BluePageSubDlg.h"
 
+#include "Tavo/controls/Palette.h"
+#include "Tavo/framework/dialog/PageRows.h"
 #include "platform/gdi/GdiDC.h"
 
 #include <algorithm>
@@ -71,3 +73,15 @@ void CBluePageSubDlg::OnPaintDialog(CDC* dc)
     dc->BitBlt(left, (132 - info.bmHeight) / 2, width, info.bmHeight, &picture, 0, 0, SRCCOPY);
     picture.SelectObject(previous);
 }
+
+template <>
+const PageRegistration kPageRegistration<CBluePageSubDlg>{[] {
+    // The page's tab in the tab area and its tile in the menu.
+    static constexpr PageEntry kRow = {
+        .id = 275,
+        .keys = "blue_page",
+        .title = "物流蓝页",
+        .className = "CBluePageSubDlg",
+        .tile = {.icon = 387, .iconColor = kPaletteDodgerBlue5Tile, .keys = ""}};
+    RegisterPage<CBluePageSubDlg>(kRow);
+}};

@@ -3,7 +3,9 @@
 
 #include "Tavo/tms/distribution/RZDistributionQuotationMgSubDlg.h"
 
+#include "Tavo/controls/Palette.h"
 #include "Tavo/framework/dialog/Commands.h"
+#include "Tavo/framework/dialog/PageRows.h"
 #include "Tavo/schema/registry/ItemFlags.h"
 #include "Tavo/schema/registry/RZTable.h"
 #include "Tavo/tms/TmsCaptionRowForm.h"
@@ -137,3 +139,14 @@ void CRZDistributionQuotationMgSubDlg::OnNew(int /*code*/, int /*id*/)
 {
     OpenQuotationDlg(1);
 }
+
+template <>
+const PageRegistration kPageRegistration<CRZDistributionQuotationMgSubDlg>{[] {
+    // The page's tab in the tab area and its tile in the menu.
+    static constexpr PageEntry kRow = {.id = 273,
+                                       .keys = "distribution_quotation_mg",
+                                       .title = "分流报价",
+                                       .className = "CRZDistributionQuotationMgSubDlg",
+                                       .tile = {.icon = 378, .iconColor = kPaletteCornflowerBlueTile}};
+    RegisterPage<CRZDistributionQuotationMgSubDlg>(kRow);
+}};

@@ -1,5 +1,8 @@
 #include "Tavo/tms/distribution/RZTMSDistributionCenterPage.h"
 
+#include "Tavo/controls/Palette.h"
+#include "Tavo/framework/dialog/PageRows.h"
+
 namespace
 {
 
@@ -76,3 +79,15 @@ void CRZTMSDistributionCenterPage::OnTabAdded(const RightsTabDef& tab, CMyDialog
     if (&tab == &kCentreTabs[0])
         m_history = &page;
 }
+
+template <>
+const PageRegistration kPageRegistration<CRZTMSDistributionCenterPage>{[] {
+    // The page's tab in the tab area and its tile in the menu.
+    static constexpr PageEntry kRow = {.id = 207,
+                                       .keys = "rz_distribution_center",
+                                       .title = "配送中心",
+                                       .className = "CRZTMSDistributionCenterPage",
+                                       .kind = PageKind::SelfHosted,
+                                       .tile = {.icon = 344, .iconColor = kPaletteDodgerBlue2Tile}};
+    RegisterPage<CRZTMSDistributionCenterPage>(kRow);
+}};

@@ -2,7 +2,9 @@
 // the row menu.
 
 #include "Tavo/tms/distribution/RZTMSDistributionFeeMgSubDlg.h"
+#include "Tavo/controls/Palette.h"
 #include "Tavo/framework/dialog/Commands.h"
+#include "Tavo/framework/dialog/PageRows.h"
 
 #include "Tavo/controls/grid/GridRecords.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
@@ -196,3 +198,14 @@ void CRZTMSDistributionFeeMgSubDlg::ShowContextMenu(int x, int y)
 {
     TrackBuiltMenu(this, {x, y}, [this](CMenu& menu) { return BuildRowMenu(menu); });
 }
+
+template <>
+const PageRegistration kPageRegistration<CRZTMSDistributionFeeMgSubDlg>{[] {
+    // The page's tab in the tab area and its tile in the menu.
+    static constexpr PageEntry kRow = {.id = 139,
+                                       .keys = "rz_distribution_fee",
+                                       .title = "分流费管理",
+                                       .className = "CRZTMSDistributionFeeMgSubDlg",
+                                       .tile = {.icon = 345, .iconColor = kPaletteTurquoiseTile}};
+    RegisterPageWithOpenArgs<CRZTMSDistributionFeeMgSubDlg>(kRow);
+}};

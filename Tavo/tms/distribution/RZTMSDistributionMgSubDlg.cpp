@@ -1,7 +1,9 @@
 // The distribution list as its row of the distribution lists.
 
 #include "Tavo/tms/distribution/RZTMSDistributionMgSubDlg.h"
+#include "Tavo/controls/Palette.h"
 #include "Tavo/framework/dialog/Commands.h"
+#include "Tavo/framework/dialog/PageRows.h"
 #include "Tavo/tms/distribution/DistributionColumns.h"
 
 namespace
@@ -54,3 +56,14 @@ CRZTMSDistributionMgSubDlg::CRZTMSDistributionMgSubDlg(CWnd* pParentWnd)
     : CRZTMSDistributionListPage(pParentWnd, kDistributionList)
 {
 }
+
+template <>
+const PageRegistration kPageRegistration<CRZTMSDistributionMgSubDlg>{[] {
+    // The page's tab in the tab area and its tile in the menu.
+    static constexpr PageEntry kRow = {.id = 216,
+                                       .keys = "rz_distribution_list",
+                                       .title = "分流记录",
+                                       .className = "CRZTMSDistributionMgSubDlg",
+                                       .tile = {.icon = 345, .iconColor = kPaletteTurquoiseTile}};
+    RegisterPageWithOpenArgs<CRZTMSDistributionMgSubDlg>(kRow);
+}};

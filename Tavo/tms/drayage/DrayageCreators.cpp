@@ -6,8 +6,6 @@
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/tms/drayage/RZTMSDrayageOrderDlg.h"
 #include "Tavo/tms/drayage/RZTMSDrayageOrderGoodsMgSubDlg.h"
-#include "Tavo/tms/drayage/RZTMSDrayageOrderMgSubDlg.h"
-#include "Tavo/tms/drayage/RZTMSDrayageV1MgSubDlg.h"
 
 namespace
 {
@@ -40,9 +38,7 @@ void RegisterDrayageCreators()
 {
     RegisterDialogCreator("CRZTMSDrayageOrderDlg", &CRZTMSDrayageOrderDlg::MakeForOpener);
     // The lists take the distribution centre's mode from the opener.
-    RegisterDialogClassWithOpenArgs<CRZTMSDrayageOrderMgSubDlg>("CRZTMSDrayageOrderMgSubDlg");
     RegisterDialogClassWithOpenArgs<CRZTMSDrayageOrderGoodsMgSubDlg>("CRZTMSDrayageOrderGoodsMgSubDlg");
-    RegisterDialogClassWithOpenArgs<CRZTMSDrayageV1MgSubDlg>("CRZTMSDrayageV1MgSubDlg");
     RegisterDesignFormBuilder("pickup_ui", [] { return BuildDrayageDesignForm("pickup_ui"); });
     RegisterDesignFormBuilder("delivery_ui", [] { return BuildDrayageDesignForm("delivery_ui"); });
     RegisterDesignFormBuilder("pickup_bill", [] { return BuildDrayageDesignForm("pickup_bill"); });

@@ -1,5 +1,7 @@
 #include "Tavo/tms/drayage/RZTMSDrayageOrderMgSubDlg.h"
 
+#include "Tavo/controls/Palette.h"
+#include "Tavo/framework/dialog/PageRows.h"
 #include "Tavo/framework/dialog/Permissions.h"
 
 namespace
@@ -129,3 +131,13 @@ void CRZTMSDrayageOrderMgSubDlg::FormatRecord(CAPPParamItem* row)
         ++m_rowsFormatted;
     CRZTMSDrayageListPage::FormatRecord(row);
 }
+
+template <>
+const PageRegistration kPageRegistration<CRZTMSDrayageOrderMgSubDlg>{[] {
+    // The page's tab in the tab area and its tile in the menu.
+    static constexpr PageEntry kRow = {.id = 210,
+                                       .keys = "rz_drayage_mg",
+                                       .className = "CRZTMSDrayageOrderMgSubDlg",
+                                       .tile = {.icon = 346, .iconColor = kPaletteSeaGreenTile}};
+    RegisterPageWithOpenArgs<CRZTMSDrayageOrderMgSubDlg>(kRow);
+}};

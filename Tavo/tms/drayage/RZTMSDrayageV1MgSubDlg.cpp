@@ -1,5 +1,7 @@
 #include "Tavo/tms/drayage/RZTMSDrayageV1MgSubDlg.h"
+#include "Tavo/controls/Palette.h"
 #include "Tavo/framework/dialog/Commands.h"
+#include "Tavo/framework/dialog/PageRows.h"
 
 #include "Tavo/framework/dialog/ActingRows.h"
 #include "Tavo/framework/forms/InputDateDlg.h"
@@ -204,3 +206,13 @@ void CRZTMSDrayageV1MgSubDlg::SetUnloadTime()
     }
     PostSave("/api/setUnloadTime", m_tableName, &request, 0);
 }
+
+template <>
+const PageRegistration kPageRegistration<CRZTMSDrayageV1MgSubDlg>{[] {
+    // The page's tab in the tab area and its tile in the menu.
+    static constexpr PageEntry kRow = {.id = 302,
+                                       .keys = "v1_drayage_mg",
+                                       .className = "CRZTMSDrayageV1MgSubDlg",
+                                       .tile = {.icon = 346, .iconColor = kPaletteSeaGreenTile}};
+    RegisterPageWithOpenArgs<CRZTMSDrayageV1MgSubDlg>(kRow);
+}};

@@ -1,9 +1,11 @@
 #include "Tavo/tms/exceptions/RZTMSExceptionMgSubDlg.h"
 
+#include "Tavo/controls/Palette.h"
 #include "Tavo/framework/dialog/Commands.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/framework/dialog/FittedOpenArgs.h"
+#include "Tavo/framework/dialog/PageRows.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
 #include "Tavo/tms/TmsCaptionRowForm.h"
@@ -127,3 +129,14 @@ void CRZTMSExceptionMgSubDlg::OpenExceptionDlg(int mode)
     }
     (void)OpenDialogModal("CRZTMSExceptionDlg", args);
 }
+
+template <>
+const PageRegistration kPageRegistration<CRZTMSExceptionMgSubDlg>{[] {
+    // The page's tab in the tab area and its tile in the menu.
+    static constexpr PageEntry kRow = {.id = 180,
+                                       .keys = "rz_exception_mg",
+                                       .title = "异常记录",
+                                       .className = "CRZTMSExceptionMgSubDlg",
+                                       .tile = {.icon = 341, .iconColor = kPaletteIndianRedTile}};
+    RegisterPage<CRZTMSExceptionMgSubDlg>(kRow);
+}};

@@ -87,8 +87,8 @@ void CRZTMSCarrierContractItemMgSubDlg::SaveQuantities()
         PostSave(m_apiPaths[kPathUpdate], m_mainListName, &request, 0);
 }
 
-void CRZTMSCarrierContractItemMgSubDlg::Register()
-{
+template <>
+const PageRegistration kPageRegistration<CRZTMSCarrierContractItemMgSubDlg>{[] {
     // The page's tab in the tab area and its tile in the menu.
     static constexpr PageEntry kRow = {.id = 152,
                                        .keys = "tms_carrier_contract_mg",
@@ -97,4 +97,4 @@ void CRZTMSCarrierContractItemMgSubDlg::Register()
                                        .className = "CRZTMSCarrierContractItemMgSubDlg",
                                        .tile = {.icon = 461, .iconColor = kPaletteDodgerBlueTile}};
     RegisterPage<CRZTMSCarrierContractItemMgSubDlg>(kRow);
-}
+}};

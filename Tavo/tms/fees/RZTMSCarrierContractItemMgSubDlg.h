@@ -7,8 +7,6 @@
 class CRZTMSCarrierContractItemMgSubDlg : public CRZTMSContractListDlg
 {
   public:
-    // Registers the page's row (its tab and its menu tile) and its class with the factory.
-    static void Register();
     explicit CRZTMSCarrierContractItemMgSubDlg(CWnd* parent);
 
     int OnCommandId(int code, int id) override;

@@ -84,8 +84,8 @@ void CRZTMSOilPriceMgSubDlg::OpenOilPrice(int mode)
     RunModal(form);
 }
 
-void CRZTMSOilPriceMgSubDlg::Register()
-{
+template <>
+const PageRegistration kPageRegistration<CRZTMSOilPriceMgSubDlg>{[] {
     // The page's tab in the tab area and its tile in the menu.
     static constexpr PageEntry kRow = {.id = 276,
                                        .keys = "oil_price_mg",
@@ -93,4 +93,4 @@ void CRZTMSOilPriceMgSubDlg::Register()
                                        .className = "CRZTMSOilPriceMgSubDlg",
                                        .tile = {.icon = 465, .iconColor = kPaletteCoral2Tile}};
     RegisterPage<CRZTMSOilPriceMgSubDlg>(kRow);
-}
+}};

@@ -7,8 +7,6 @@
 class CRZTMSOilPriceMgSubDlg : public CRZTMSMainClientSubDlg
 {
   public:
-    // Registers the page's row (its tab and its menu tile) and its class with the factory.
-    static void Register();
     static constexpr const char* kList = "ui_rz_oil_price_mg_table";
 
     explicit CRZTMSOilPriceMgSubDlg(CWnd* parent);

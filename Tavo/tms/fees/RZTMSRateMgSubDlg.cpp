@@ -1,5 +1,7 @@
 #include "Tavo/tms/fees/RZTMSRateMgSubDlg.h"
 
+#include "Tavo/controls/Palette.h"
+#include "Tavo/framework/dialog/PageRows.h"
 #include "Tavo/framework/lists/DisabledRowsDelete.h"
 #include "Tavo/framework/lists/ListPageDef.h"
 #include "Tavo/tms/fees/TmsFeeListForm.h"
@@ -60,3 +62,14 @@ void CRZTMSRateMgSubDlg::DeleteRecord(int /*code*/, int /*id*/)
 {
     DeleteDisabledRows(*this);
 }
+
+template <>
+const PageRegistration kPageRegistration<CRZTMSRateMgSubDlg>{[] {
+    // The page's tab in the tab area and its tile in the menu.
+    static constexpr PageEntry kRow = {.id = 165,
+                                       .keys = "tms_rate_mg",
+                                       .title = "费率管理",
+                                       .className = "CRZTMSRateMgSubDlg",
+                                       .tile = {.icon = 378, .iconColor = kPaletteCornflowerBlueTile}};
+    RegisterPage<CRZTMSRateMgSubDlg>(kRow);
+}};

@@ -69,8 +69,8 @@ int CRZTMSLineMgSubDlg::OnCommandId(int code, int id)
     return CRZTMSMainClientSubDlg::OnCommandId(code, id);
 }
 
-void CRZTMSLineMgSubDlg::Register()
-{
+template <>
+const PageRegistration kPageRegistration<CRZTMSLineMgSubDlg>{[] {
     // The page's tab in the tab area and its tile in the menu.
     static constexpr PageEntry kRow = {.id = 228,
                                        .keys = "line_mg",
@@ -78,4 +78,4 @@ void CRZTMSLineMgSubDlg::Register()
                                        .className = "CRZTMSLineMgSubDlg",
                                        .tile = {.icon = 407, .iconColor = kPaletteCoral2Tile}};
     RegisterPage<CRZTMSLineMgSubDlg>(kRow);
-}
+}};

@@ -7,8 +7,6 @@
 class CRZTMSLineMgSubDlg : public CRZTMSMainClientSubDlg
 {
   public:
-    // Registers the page's row (its tab and its menu tile) and its class with the factory.
-    static void Register();
     static constexpr const char* kMainList = "order_expenses_mg_table";
 
     explicit CRZTMSLineMgSubDlg(CWnd* pParentWnd = nullptr);

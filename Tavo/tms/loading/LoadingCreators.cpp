@@ -3,12 +3,9 @@
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/framework/lists/RZTMSMainClientSubDlg.h"
 #include "Tavo/tms/loading/ArrivedConfirmDlg.h"
-#include "Tavo/tms/loading/RZTMSSmartDispatchSubDlg.h"
 
 void RegisterLoadingCreators()
 {
-    // The workbench in the mode of the opener's "server_table" (pages 300, 301 and 246).
-    RegisterDialogCreator("CRZTMSSmartDispatchSubDlg", &CRZTMSSmartDispatchSubDlg::MakeForOpener);
     // The arrival, its cancellation or a departure: mode and choices from the opener, the
     // document's row as the record, the chosen points into the opener's tree.
     RegisterDialogCreator("CArrivedConfirmDlg", [](const DialogOpenArgs& args) -> std::unique_ptr<CMyDialog> {

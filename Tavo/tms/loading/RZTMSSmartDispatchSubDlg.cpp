@@ -1,5 +1,7 @@
 #include "Tavo/tms/loading/RZTMSSmartDispatchSubDlg.h"
+#include "Tavo/controls/Palette.h"
 #include "Tavo/framework/dialog/Commands.h"
+#include "Tavo/framework/dialog/PageRows.h"
 
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
@@ -320,3 +322,30 @@ void CRZTMSSmartDispatchSubDlg::ShowPaneToggles()
     ShowItemById(kCmdShowWaitingList, !m_listShown ? TRUE : FALSE);
     RecalcLayout();
 }
+
+template <>
+const PageRegistration kPageRegistration<CRZTMSSmartDispatchSubDlg>{[] {
+    // The tabs in the tab area this one class serves, and their tiles in the menu.
+    static constexpr PageEntry kRows[] = {{.id = 246,
+                                           .keys = "rz_tms_smart_dispatch",
+                                           .title = "智能调度",
+                                           .className = "CRZTMSSmartDispatchSubDlg",
+                                           .settingName = "server_table",
+                                           .settingValue = "RZ_TMS_DISPATCH",
+                                           .tile = {.icon = 409, .iconColor = kPaletteTomatoTile}},
+                                          {.id = 300,
+                                           .keys = "rz_smart_transport_order",
+                                           .title = "智能调度",
+                                           .className = "CRZTMSSmartDispatchSubDlg",
+                                           .settingName = "server_table",
+                                           .settingValue = "RZ_TRANSPORT_ORDER",
+                                           .tile = {.icon = 409, .iconColor = kPaletteTomatoTile}},
+                                          {.id = 301,
+                                           .keys = "transport_round_mg",
+                                           .title = "智能调度",
+                                           .className = "CRZTMSSmartDispatchSubDlg",
+                                           .settingName = "server_table",
+                                           .settingValue = "RZ_TRANSPORT_ROUND",
+                                           .tile = {.icon = 409, .iconColor = kPaletteTomatoTile}}};
+    RegisterPage(kRows, &CRZTMSSmartDispatchSubDlg::MakeForOpener);
+}};

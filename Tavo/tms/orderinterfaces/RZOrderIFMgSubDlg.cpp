@@ -138,8 +138,8 @@ void CRZOrderIFMgSubDlg::AdjustLayout(ListLayoutPlan& plan)
     plan.listGap = followed - plan.rowHeight - plan.captionRowHeight;
 }
 
-void CRZOrderIFMgSubDlg::Register()
-{
+template <>
+const PageRegistration kPageRegistration<CRZOrderIFMgSubDlg>{[] {
     // The page's tab in the tab area and its tile in the menu.
     static constexpr PageEntry kRow = {.id = 369,
                                        .keys = "order_if_mg",
@@ -147,4 +147,4 @@ void CRZOrderIFMgSubDlg::Register()
                                        .className = "CRZOrderIFMgSubDlg",
                                        .tile = {.icon = 377, .iconColor = kPaletteDodgerBlue2Tile}};
     RegisterPage<CRZOrderIFMgSubDlg>(kRow);
-}
+}};

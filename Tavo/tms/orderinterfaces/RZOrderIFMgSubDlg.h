@@ -9,8 +9,6 @@
 class CRZOrderIFMgSubDlg : public CRZMainClientSubDlg
 {
   public:
-    // Registers the page's row (its tab and its menu tile) and its class with the factory.
-    static void Register();
     static constexpr const char* kMainList = "order_if_mg_table";
 
     explicit CRZOrderIFMgSubDlg(CWnd* pParentWnd = nullptr);

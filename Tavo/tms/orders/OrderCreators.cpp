@@ -4,21 +4,15 @@
 #include "Tavo/tms/orders/RZTMSOrderDlg.h"
 #include "Tavo/tms/orders/RZTMSOrderExpenseDlg.h"
 #include "Tavo/tms/orders/RZTMSOrderExpensesDlg.h"
-#include "Tavo/tms/orders/RZTMSOrderExpensesMgSubDlg.h"
 #include "Tavo/tms/orders/RZTMSOrderIncomeDlg.h"
-#include "Tavo/tms/orders/RZTMSOrderIncomeMgSubDlg.h"
 #include "Tavo/tms/orders/RZTMSOrderMainInfoDlg.h"
-#include "Tavo/tms/orders/RZTMSOrderMgSubDlg.h"
 
 void RegisterOrderCreators()
 {
     RegisterDialogClassWithOpenArgs<CRZTMSOrderDlg>("CRZTMSOrderDlg");
-    RegisterDialogClass<CRZTMSOrderMgSubDlg>("CRZTMSOrderMgSubDlg");
     RegisterDialogClassWithOpenArgs<CRZTMSOrderExpensesDlg>("CRZTMSOrderExpensesDlg");
     // The details of an order's expenses, as the reports open them.
     RegisterDialogClassWithOpenArgs<CRZTMSOrderExpenseDlg>("CRZTMSOrderExpenseDlg");
-    CRZTMSOrderExpensesMgSubDlg::Register();
     RegisterDialogClassWithOpenArgs<CRZTMSOrderIncomeDlg>("CRZTMSOrderIncomeDlg");
-    CRZTMSOrderIncomeMgSubDlg::Register();
     RegisterDialogClassWithOpenArgs<CRZTMSOrderMainInfoDlg>("CRZTMSOrderMainInfoDlg");
 }

@@ -163,8 +163,8 @@ void CRZTMSOrderExpensesMgSubDlg::FormatRow(CMyListCtrl* grid, int rowId, CRZTab
     MarkRowCounters(grid, rowId, record);
 }
 
-void CRZTMSOrderExpensesMgSubDlg::Register()
-{
+template <>
+const PageRegistration kPageRegistration<CRZTMSOrderExpensesMgSubDlg>{[] {
     // The page's tab in the tab area and its tile in the menu.
     static constexpr PageEntry kRow = {.id = 202,
                                        .keys = "rz_order_expense_mg",
@@ -172,4 +172,4 @@ void CRZTMSOrderExpensesMgSubDlg::Register()
                                        .className = "CRZTMSOrderExpensesMgSubDlg",
                                        .tile = {.icon = 337, .iconColor = kPaletteSandyBrownTile}};
     RegisterPage<CRZTMSOrderExpensesMgSubDlg>(kRow);
-}
+}};

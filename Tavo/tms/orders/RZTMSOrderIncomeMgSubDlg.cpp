@@ -42,8 +42,8 @@ CRZTMSOrderIncomeMgSubDlg::CRZTMSOrderIncomeMgSubDlg(CWnd* pParentWnd)
 {
 }
 
-void CRZTMSOrderIncomeMgSubDlg::Register()
-{
+template <>
+const PageRegistration kPageRegistration<CRZTMSOrderIncomeMgSubDlg>{[] {
     // The page's tab in the tab area and its tile in the menu.
     static constexpr PageEntry kRow = {.id = 203,
                                        .keys = "rz_order_income_mg",
@@ -51,4 +51,4 @@ void CRZTMSOrderIncomeMgSubDlg::Register()
                                        .className = "CRZTMSOrderIncomeMgSubDlg",
                                        .tile = {.icon = 337, .iconColor = kPaletteSandyBrownTile}};
     RegisterPage<CRZTMSOrderIncomeMgSubDlg>(kRow);
-}
+}};

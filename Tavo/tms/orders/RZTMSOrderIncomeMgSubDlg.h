@@ -7,8 +7,6 @@
 class CRZTMSOrderIncomeMgSubDlg : public CRZTMSMainClientSubDlg
 {
   public:
-    // Registers the page's row (its tab and its menu tile) and its class with the factory.
-    static void Register();
     static constexpr const char* kMainList = "rz_order_income_mg_table";
     static constexpr const char* kUITable = "ui_table_rz_order";
 

@@ -4,6 +4,7 @@
 
 #include "Tavo/tms/orders/RZTMSOrderMgSubDlg.h"
 #include "Tavo/framework/dialog/Commands.h"
+#include "Tavo/framework/dialog/PageRows.h"
 
 #include "Tavo/controls/Palette.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
@@ -142,3 +143,14 @@ CRZTable* CRZTMSOrderMgSubDlg::CurrentOrder() const
     CControlItem* list = FindItem(kMainList);
     return list != nullptr ? GetCurrentRecord(list) : nullptr;
 }
+
+template <>
+const PageRegistration kPageRegistration<CRZTMSOrderMgSubDlg>{[] {
+    // The page's tab in the tab area and its tile in the menu.
+    static constexpr PageEntry kRow = {.id = 201,
+                                       .keys = "rz_order_mg",
+                                       .title = "订单管理",
+                                       .className = "CRZTMSOrderMgSubDlg",
+                                       .tile = {.icon = 336, .iconColor = kPaletteCoralTile}};
+    RegisterPage<CRZTMSOrderMgSubDlg>(kRow);
+}};

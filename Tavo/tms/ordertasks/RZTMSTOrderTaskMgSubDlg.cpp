@@ -179,8 +179,8 @@ int CRZTMSTOrderTaskMgSubDlg::OnCommandId(int code, int id)
     return CDispatchLinesPage::OnCommandId(code, id);
 }
 
-void CRZTMSTOrderTaskMgSubDlg::Register()
-{
+template <>
+const PageRegistration kPageRegistration<CRZTMSTOrderTaskMgSubDlg>{[] {
     // The page's tab in the tab area and its tile in the menu.
     static constexpr PageEntry kRow = {.id = 157,
                                        .keys = "order_task_mg",
@@ -188,4 +188,4 @@ void CRZTMSTOrderTaskMgSubDlg::Register()
                                        .className = "CRZTMSTOrderTaskMgSubDlg",
                                        .tile = {.icon = 339, .iconColor = kPaletteDodgerBlue3Tile}};
     RegisterPageWithOpenArgs<CRZTMSTOrderTaskMgSubDlg>(kRow);
-}
+}};

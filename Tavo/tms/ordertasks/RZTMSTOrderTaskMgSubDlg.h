@@ -9,8 +9,6 @@
 class CRZTMSTOrderTaskMgSubDlg : public CDispatchLinesPage
 {
   public:
-    // Registers the page's row (its tab and its menu tile) and its class with the factory.
-    static void Register();
     static constexpr const char* kTable = "RZ_T_ORDER_TASK";
     static constexpr const char* kList = "t_order_task_mg_table";
     static constexpr const char* kLayout = "ui_table_rz_t_order_task";

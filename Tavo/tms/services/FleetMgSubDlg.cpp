@@ -76,8 +76,8 @@ void CFleetMgSubDlg::OpenFleetDlg(int mode)
     RunModal(editor);
 }
 
-void CFleetMgSubDlg::Register()
-{
+template <>
+const PageRegistration kPageRegistration<CFleetMgSubDlg>{[] {
     // The page's tab in the tab area and its tile in the menu.
     static constexpr PageEntry kRow = {.id = 367,
                                        .keys = "rz_fleet_mg",
@@ -85,4 +85,4 @@ void CFleetMgSubDlg::Register()
                                        .className = "CFleetMgSubDlg",
                                        .tile = {.icon = 377, .iconColor = kPaletteDodgerBlue2Tile}};
     RegisterPage<CFleetMgSubDlg>(kRow);
-}
+}};

@@ -7,8 +7,6 @@
 class CFleetMgSubDlg : public CRZMainClientSubDlg
 {
   public:
-    // Registers the page's row (its tab and its menu tile) and its class with the factory.
-    static void Register();
     static constexpr const char* kFleetList = "ui_table_fee_name_mg";
 
     explicit CFleetMgSubDlg(CWnd* pParentWnd = nullptr);

@@ -1,5 +1,7 @@
 #include "Tavo/tms/services/RZTMSArrivedTransportOrderMgSubDlg.h"
+#include "Tavo/controls/Palette.h"
 #include "Tavo/framework/dialog/Commands.h"
+#include "Tavo/framework/dialog/PageRows.h"
 #include "Tavo/schema/registry/ItemFlags.h"
 
 #include "Tavo/controls/grid/ItemColors.h"
@@ -174,3 +176,14 @@ void CRZTMSArrivedTransportOrderMgSubDlg::AfterRequest(const char* /*table*/, co
     params.AddChild("table_name", m_tableName.str());
     (void)DialogEnvironment().PublishDataEvent("rz_dest_transport_order", code, GetDialogId(), &params);
 }
+
+template <>
+const PageRegistration kPageRegistration<CRZTMSArrivedTransportOrderMgSubDlg>{[] {
+    // The page's tab in the tab area and its tile in the menu.
+    static constexpr PageEntry kRow = {.id = 209,
+                                       .keys = "rz_inbound_transport_order_mg",
+                                       .title = "到车记录",
+                                       .className = "CRZTMSArrivedTransportOrderMgSubDlg",
+                                       .tile = {.icon = 340, .iconColor = kPaletteRoyalBlue2Tile}};
+    RegisterPage<CRZTMSArrivedTransportOrderMgSubDlg>(kRow);
+}};

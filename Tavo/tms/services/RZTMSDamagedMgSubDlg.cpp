@@ -328,8 +328,8 @@ void CRZTMSDamagedMgSubDlg::ShowContextMenu(int x, int y)
     menu.DestroyMenu();
 }
 
-void CRZTMSDamagedMgSubDlg::Register()
-{
+template <>
+const PageRegistration kPageRegistration<CRZTMSDamagedMgSubDlg>{[] {
     // The page's tab in the tab area and its tile in the menu.
     static constexpr PageEntry kRow = {.id = 217,
                                        .keys = "rz_damaged_mg",
@@ -337,4 +337,4 @@ void CRZTMSDamagedMgSubDlg::Register()
                                        .className = "CRZTMSDamagedMgSubDlg",
                                        .tile = {.icon = 341, .iconColor = kPaletteIndianRedTile}};
     RegisterPage<CRZTMSDamagedMgSubDlg>(kRow);
-}
+}};

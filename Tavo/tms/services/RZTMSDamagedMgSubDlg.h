@@ -11,8 +11,6 @@ class CMenu;
 class CRZTMSDamagedMgSubDlg : public CRZTMSMainClientSubDlg
 {
   public:
-    // Registers the page's row (its tab and its menu tile) and its class with the factory.
-    static void Register();
     static constexpr const char* kList = "rz_damaged_mg_table";
     static constexpr UINT kContextMenu = 503;
 

@@ -1,5 +1,7 @@
 #include "Tavo/tms/services/RZTMSDepartureWarehouseMgSubDlg.h"
+#include "Tavo/controls/Palette.h"
 #include "Tavo/framework/dialog/Commands.h"
+#include "Tavo/framework/dialog/PageRows.h"
 
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
@@ -151,3 +153,14 @@ void CRZTMSDepartureWarehouseMgSubDlg::OnNew(int /*code*/, int /*id*/)
 {
     OpenShippingOrderDlg(1, CString(), CString(), CString());
 }
+
+template <>
+const PageRegistration kPageRegistration<CRZTMSDepartureWarehouseMgSubDlg>{[] {
+    // The page's tab in the tab area and its tile in the menu.
+    static constexpr PageEntry kRow = {.id = 204,
+                                       .keys = "rz_depart_warehouse_mg",
+                                       .title = "发地仓库",
+                                       .className = "CRZTMSDepartureWarehouseMgSubDlg",
+                                       .tile = {.icon = 350, .iconColor = kPaletteTomatoTile}};
+    RegisterPage<CRZTMSDepartureWarehouseMgSubDlg>(kRow);
+}};

@@ -67,8 +67,8 @@ void CRZTMSDifferenceMgSubDlg::OnListActivate(int /*code*/, int /*id*/)
     EditDifference(3);
 }
 
-void CRZTMSDifferenceMgSubDlg::Register()
-{
+template <>
+const PageRegistration kPageRegistration<CRZTMSDifferenceMgSubDlg>{[] {
     // The page's tab in the tab area and its tile in the menu.
     static constexpr PageEntry kRow = {.id = 218,
                                        .keys = "rz_difference_mg",
@@ -76,4 +76,4 @@ void CRZTMSDifferenceMgSubDlg::Register()
                                        .className = "CRZTMSDifferenceMgSubDlg",
                                        .tile = {.icon = 343, .iconColor = kPaletteDodgerBlue3Tile}};
     RegisterPage<CRZTMSDifferenceMgSubDlg>(kRow);
-}
+}};

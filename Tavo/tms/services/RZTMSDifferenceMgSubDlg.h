@@ -7,8 +7,6 @@
 class CRZTMSDifferenceMgSubDlg : public CRZTMSMainClientSubDlg
 {
   public:
-    // Registers the page's row (its tab and its menu tile) and its class with the factory.
-    static void Register();
     static constexpr const char* kList = "rz_difference_mg_table";
 
     explicit CRZTMSDifferenceMgSubDlg(CWnd* pParentWnd = nullptr);

@@ -251,8 +251,8 @@ void CRZTMSShippingOrderReceiptMgSubDlg::AddToolbar(CControlItem* list, int capt
     }
 }
 
-void CRZTMSShippingOrderReceiptMgSubDlg::Register()
-{
+template <>
+const PageRegistration kPageRegistration<CRZTMSShippingOrderReceiptMgSubDlg>{[] {
     // The page's tab in the tab area and its tile in the menu.
     static constexpr PageEntry kRow = {.id = 208,
                                        .keys = "rz_s_order_receipt_mg",
@@ -260,4 +260,4 @@ void CRZTMSShippingOrderReceiptMgSubDlg::Register()
                                        .className = "CRZTMSShippingOrderReceiptMgSubDlg",
                                        .tile = {.icon = 347, .iconColor = kPaletteLightSeaGreenTile}};
     RegisterPageWithOpenArgs<CRZTMSShippingOrderReceiptMgSubDlg>(kRow);
-}
+}};

@@ -13,8 +13,6 @@ struct ToolButtonDef;
 class CRZTMSShippingOrderReceiptMgSubDlg : public CRZReceiptMgSubDlg
 {
   public:
-    // Registers the page's row (its tab and its menu tile) and its class with the factory.
-    static void Register();
     explicit CRZTMSShippingOrderReceiptMgSubDlg(CWnd* pParentWnd = nullptr);
 
     // The query bar, the grid, its header buttons and the toolbar, then the page bar.

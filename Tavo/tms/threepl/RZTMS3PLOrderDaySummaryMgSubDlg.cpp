@@ -2,7 +2,9 @@
 // export menu.
 
 #include "Tavo/tms/threepl/RZTMS3PLOrderDaySummaryMgSubDlg.h"
+#include "Tavo/controls/Palette.h"
 #include "Tavo/framework/dialog/Commands.h"
+#include "Tavo/framework/dialog/PageRows.h"
 
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/framework/dialog/MyDialogShared.h"
@@ -136,3 +138,16 @@ int CRZTMS3PLOrderDaySummaryMgSubDlg::OnCommandId(int code, int id)
     }
     return CRZMainClientSubDlg::OnCommandId(code, id);
 }
+
+template <>
+const PageRegistration kPageRegistration<CRZTMS3PLOrderDaySummaryMgSubDlg>{[] {
+    // The page's tab in the tab area and its tile in the menu.
+    static constexpr PageEntry kRow = {
+        .id = 155,
+        .keys = "3pl_order_mg",
+        .title = "月项目汇总",
+        .width = 100,
+        .className = "CRZTMS3PLOrderDaySummaryMgSubDlg",
+        .tile = {.icon = 459, .iconColor = kPaletteGoldenrodTile, .keys = "3pl_order_day_summary"}};
+    RegisterPage<CRZTMS3PLOrderDaySummaryMgSubDlg>(kRow);
+}};

@@ -191,8 +191,8 @@ int CRZTMS3PLOrderMgSubDlg::OnCommandId(int code, int id)
     }
 }
 
-void CRZTMS3PLOrderMgSubDlg::Register()
-{
+template <>
+const PageRegistration kPageRegistration<CRZTMS3PLOrderMgSubDlg>{[] {
     // The page's tab in the tab area and its tile in the menu.
     static constexpr PageEntry kRow = {.id = 127,
                                        .keys = "3pl_order_mg",
@@ -200,4 +200,4 @@ void CRZTMS3PLOrderMgSubDlg::Register()
                                        .className = "CRZTMS3PLOrderMgSubDlg",
                                        .tile = {.icon = 336, .iconColor = kPaletteDodgerBlue3Tile}};
     RegisterPage<CRZTMS3PLOrderMgSubDlg>(kRow);
-}
+}};

@@ -9,8 +9,6 @@
 class CRZTMS3PLOrderMgSubDlg : public CRZMainClientSubDlg
 {
   public:
-    // Registers the page's row (its tab and its menu tile) and its class with the factory.
-    static void Register();
     static constexpr const char* kList = "3pl_order_mg_table";
 
     explicit CRZTMS3PLOrderMgSubDlg(CWnd* pParentWnd = nullptr);

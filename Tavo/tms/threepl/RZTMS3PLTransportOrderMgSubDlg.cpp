@@ -156,8 +156,8 @@ int CRZTMS3PLTransportOrderMgSubDlg::OnCommandId(int code, int id)
     return CRZMainClientSubDlg::OnCommandId(code, id);
 }
 
-void CRZTMS3PLTransportOrderMgSubDlg::Register()
-{
+template <>
+const PageRegistration kPageRegistration<CRZTMS3PLTransportOrderMgSubDlg>{[] {
     // The page's tab in the tab area and its tile in the menu.
     static constexpr PageEntry kRow = {.id = 128,
                                        .keys = "3pl_transport_mg",
@@ -165,4 +165,4 @@ void CRZTMS3PLTransportOrderMgSubDlg::Register()
                                        .className = "CRZTMS3PLTransportOrderMgSubDlg",
                                        .tile = {.icon = 339, .iconColor = kPaletteDodgerBlue3Tile}};
     RegisterPage<CRZTMS3PLTransportOrderMgSubDlg>(kRow);
-}
+}};

@@ -8,8 +8,6 @@
 class CRZTMS3PLTransportOrderMgSubDlg : public CRZMainClientSubDlg
 {
   public:
-    // Registers the page's row (its tab and its menu tile) and its class with the factory.
-    static void Register();
     static constexpr const char* kList = "transport_mg_table";
 
     explicit CRZTMS3PLTransportOrderMgSubDlg(CWnd* pParentWnd = nullptr);

@@ -3,11 +3,13 @@
 
 #include "Tavo/tms/threepl/RZTMSSettlementItemMgSubDlg.h"
 
+#include "Tavo/controls/Palette.h"
 #include "Tavo/controls/grid/GridRecords.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/framework/dialog/ActingRows.h"
 #include "Tavo/framework/dialog/Commands.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
+#include "Tavo/framework/dialog/PageRows.h"
 #include "Tavo/framework/lists/ListLayoutPlan.h"
 #include "Tavo/framework/lists/ListPageDef.h"
 #include "Tavo/schema/registry/ControlItem.h"
@@ -216,3 +218,14 @@ void CRZTMSSettlementItemMgSubDlg::AdjustLayout(ListLayoutPlan& plan)
 {
     plan.listCaptionWidth = 0;
 }
+
+template <>
+const PageRegistration kPageRegistration<CRZTMSSettlementItemMgSubDlg>{[] {
+    // The page's tab in the tab area and its tile in the menu.
+    static constexpr PageEntry kRow = {.id = 126,
+                                       .keys = "settlement_mg",
+                                       .title = "结算",
+                                       .className = "CRZTMSSettlementItemMgSubDlg",
+                                       .tile = {.icon = 459, .iconColor = kPaletteGoldenrodTile}};
+    RegisterPage<CRZTMSSettlementItemMgSubDlg>(kRow);
+}};

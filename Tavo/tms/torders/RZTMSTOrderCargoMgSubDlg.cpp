@@ -2,6 +2,8 @@
 
 #include "Tavo/tms/torders/RZTMSTOrderCargoMgSubDlg.h"
 
+#include "Tavo/controls/Palette.h"
+#include "Tavo/framework/dialog/PageRows.h"
 #include "Tavo/framework/lists/ListPageDef.h"
 #include "Tavo/schema/registry/ItemFlags.h"
 #include "Tavo/tms/ListColumnRuns.h"
@@ -68,3 +70,14 @@ CRZTMSTOrderCargoMgSubDlg::CRZTMSTOrderCargoMgSubDlg(CWnd* pParentWnd)
     m_keyColumn = "order_number";
     m_attachmentType = "t_receipt";
 }
+
+template <>
+const PageRegistration kPageRegistration<CRZTMSTOrderCargoMgSubDlg>{[] {
+    // The page's tab in the tab area and its tile in the menu.
+    static constexpr PageEntry kRow = {.id = 299,
+                                       .keys = "rz_t_order_mg",
+                                       .title = "订单明细",
+                                       .className = "CRZTMSTOrderCargoMgSubDlg",
+                                       .tile = {.icon = 336, .iconColor = kPaletteCoralTile}};
+    RegisterPage<CRZTMSTOrderCargoMgSubDlg>(kRow);
+}};

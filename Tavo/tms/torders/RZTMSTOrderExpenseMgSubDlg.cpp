@@ -7,6 +7,7 @@
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/framework/dialog/Commands.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
+#include "Tavo/framework/dialog/PageRows.h"
 #include "Tavo/framework/lists/ListLayoutPlan.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
@@ -217,3 +218,14 @@ void CRZTMSTOrderExpenseMgSubDlg::AdjustPlacedLayout(const ListLayoutPlan& plan)
 {
     MoveExcelButtonsPast(*this, *plan.list, plan.toolsEnd + 8, true);
 }
+
+template <>
+const PageRegistration kPageRegistration<CRZTMSTOrderExpenseMgSubDlg>{[] {
+    // The page's tab in the tab area and its tile in the menu.
+    static constexpr PageEntry kRow = {.id = 278,
+                                       .keys = "rz_t_order_expense_mg",
+                                       .title = "订单支出",
+                                       .className = "CRZTMSTOrderExpenseMgSubDlg",
+                                       .tile = {.icon = 337, .iconColor = kPaletteSandyBrownTile}};
+    RegisterPage<CRZTMSTOrderExpenseMgSubDlg>(kRow);
+}};

@@ -2,7 +2,9 @@
 
 #include "Tavo/tms/torders/RZTMSTOrderIncomeMgSubDlg.h"
 
+#include "Tavo/controls/Palette.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
+#include "Tavo/framework/dialog/PageRows.h"
 #include "Tavo/tms/orders/OrderListColumns.h"
 #include "Tavo/tms/torders/TOrderMoneyListLayout.h"
 
@@ -46,3 +48,14 @@ CRZTMSTOrderIncomeMgSubDlg::CRZTMSTOrderIncomeMgSubDlg(CWnd* pParentWnd)
 {
     m_keyColumn = "order_number";
 }
+
+template <>
+const PageRegistration kPageRegistration<CRZTMSTOrderIncomeMgSubDlg>{[] {
+    // The page's tab in the tab area and its tile in the menu.
+    static constexpr PageEntry kRow = {.id = 279,
+                                       .keys = "rz_t_order_income_mg",
+                                       .title = "订单收入",
+                                       .className = "CRZTMSTOrderIncomeMgSubDlg",
+                                       .tile = {.icon = 337, .iconColor = kPaletteSandyBrownTile}};
+    RegisterPage<CRZTMSTOrderIncomeMgSubDlg>(kRow);
+}};

@@ -2,6 +2,8 @@
 // new-order poll, row colours and editable columns.
 
 #include "Tavo/tms/torders/RZTMSTOrderMgSubDlg.h"
+#include "Tavo/controls/Palette.h"
+#include "Tavo/framework/dialog/PageRows.h"
 #include "Tavo/tms/TmsListPageSetup.h"
 
 #include "Tavo/controls/grid/GridRecords.h"
@@ -313,3 +315,14 @@ void CRZTMSTOrderMgSubDlg::AdjustPlacedLayout(const ListLayoutPlan& plan)
 {
     MoveExcelButtonsPast(*this, *plan.list, plan.toolsEnd + 8);
 }
+
+template <>
+const PageRegistration kPageRegistration<CRZTMSTOrderMgSubDlg>{[] {
+    // The page's tab in the tab area and its tile in the menu.
+    static constexpr PageEntry kRow = {.id = 277,
+                                       .keys = "rz_t_order_mg",
+                                       .title = "订单管理",
+                                       .className = "CRZTMSTOrderMgSubDlg",
+                                       .tile = {.icon = 336, .iconColor = kPaletteCoralTile}};
+    RegisterPage<CRZTMSTOrderMgSubDlg>(kRow);
+}};

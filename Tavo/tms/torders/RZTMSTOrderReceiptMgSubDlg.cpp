@@ -2,7 +2,9 @@
 // list base's.
 
 #include "Tavo/tms/torders/RZTMSTOrderReceiptMgSubDlg.h"
+#include "Tavo/controls/Palette.h"
 #include "Tavo/framework/dialog/Commands.h"
+#include "Tavo/framework/dialog/PageRows.h"
 
 #include "Tavo/framework/lists/ListPageDef.h"
 #include "platform/windows/MessageMap.h"
@@ -109,3 +111,14 @@ CRZTMSTOrderReceiptMgSubDlg::CRZTMSTOrderReceiptMgSubDlg(CWnd* pParentWnd)
 {
     m_attachmentType = "t_receipt";
 }
+
+template <>
+const PageRegistration kPageRegistration<CRZTMSTOrderReceiptMgSubDlg>{[] {
+    // The page's tab in the tab area and its tile in the menu.
+    static constexpr PageEntry kRow = {.id = 154,
+                                       .keys = "t_receipt_mg",
+                                       .title = "回单管理",
+                                       .className = "CRZTMSTOrderReceiptMgSubDlg",
+                                       .tile = {.icon = 347, .iconColor = kPaletteLightSeaGreenTile}};
+    RegisterPageWithOpenArgs<CRZTMSTOrderReceiptMgSubDlg>(kRow);
+}};

@@ -168,8 +168,8 @@ int CRZTMSTOrderSummarySubDlg::OnCommandId(int code, int id)
     return CRZTMSMainClientSubDlg::OnCommandId(code, id);
 }
 
-void CRZTMSTOrderSummarySubDlg::Register()
-{
+template <>
+const PageRegistration kPageRegistration<CRZTMSTOrderSummarySubDlg>{[] {
     // The page's tab in the tab area and its tile in the menu.
     static constexpr PageEntry kRow = {.id = 294,
                                        .keys = "t_order_summary",
@@ -177,4 +177,4 @@ void CRZTMSTOrderSummarySubDlg::Register()
                                        .className = "CRZTMSTOrderSummarySubDlg",
                                        .tile = {.icon = 460, .iconColor = kPaletteDarkOrangeTile}};
     RegisterPageWithOpenArgs<CRZTMSTOrderSummarySubDlg>(kRow);
-}
+}};

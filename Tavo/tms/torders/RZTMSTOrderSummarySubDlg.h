@@ -7,8 +7,6 @@
 class CRZTMSTOrderSummarySubDlg : public CRZTMSMainClientSubDlg
 {
   public:
-    // Registers the page's row (its tab and its menu tile) and its class with the factory.
-    static void Register();
     static constexpr const char* kMainList = "rz_t_order_summary_table";
     static constexpr const char* kLayout = "ui_table_rz_t_order_summary";
 

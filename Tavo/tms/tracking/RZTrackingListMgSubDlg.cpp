@@ -49,8 +49,8 @@ CRZTrackingListMgSubDlg::CRZTrackingListMgSubDlg(CWnd* pParentWnd)
 {
 }
 
-void CRZTrackingListMgSubDlg::Register()
-{
+template <>
+const PageRegistration kPageRegistration<CRZTrackingListMgSubDlg>{[] {
     // The page's tab in the tab area and its tile in the menu.
     static constexpr PageEntry kRow = {.id = 358,
                                        .keys = "rz_s_order_track_mg",
@@ -58,4 +58,4 @@ void CRZTrackingListMgSubDlg::Register()
                                        .className = "CRZTrackingListMgSubDlg",
                                        .tile = {.icon = 227, .iconColor = kPaletteIndianRedTile}};
     RegisterPageWithOpenArgs<CRZTrackingListMgSubDlg>(kRow);
-}
+}};

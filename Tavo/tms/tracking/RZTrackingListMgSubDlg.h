@@ -7,8 +7,6 @@
 class CRZTrackingListMgSubDlg : public CRZMainClientSubDlg
 {
   public:
-    // Registers the page's row (its tab and its menu tile) and its class with the factory.
-    static void Register();
     static constexpr const char* kMainList = "tracking_list_mg_table";
     static constexpr const char* kLayout = "ui_s_order_tracking_list";
 

@@ -75,8 +75,8 @@ void CRZTrackingRecordMgSubDlg::OnListActivate(int /*code*/, int /*id*/)
         (void)ShellExecute(m_hWnd, "open", url, nullptr, nullptr, SW_SHOWNORMAL);
 }
 
-void CRZTrackingRecordMgSubDlg::Register()
-{
+template <>
+const PageRegistration kPageRegistration<CRZTrackingRecordMgSubDlg>{[] {
     // The page's tab in the tab area and its tile in the menu.
     static constexpr PageEntry kRow = {.id = 360,
                                        .keys = "tracking_rd_mg",
@@ -84,4 +84,4 @@ void CRZTrackingRecordMgSubDlg::Register()
                                        .className = "CRZTrackingRecordMgSubDlg",
                                        .tile = {.icon = 227, .iconColor = kPaletteIndianRedTile}};
     RegisterPageWithOpenArgs<CRZTrackingRecordMgSubDlg>(kRow);
-}
+}};

@@ -7,8 +7,6 @@
 class CRZTrackingRecordMgSubDlg : public CRZMainClientSubDlg
 {
   public:
-    // Registers the page's row (its tab and its menu tile) and its class with the factory.
-    static void Register();
     static constexpr const char* kMainList = "tracking_rd_mg_table";
     static constexpr const char* kLayout = "ui_tracking_rd";
 

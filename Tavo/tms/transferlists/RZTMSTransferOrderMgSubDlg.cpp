@@ -3,7 +3,9 @@
 // the editor and the grid's fee cells.
 
 #include "Tavo/tms/transferlists/RZTMSTransferOrderMgSubDlg.h"
+#include "Tavo/controls/Palette.h"
 #include "Tavo/framework/dialog/Commands.h"
+#include "Tavo/framework/dialog/PageRows.h"
 
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/core/Session.h"
@@ -456,3 +458,29 @@ void CRZTMSTransferOrderMgSubDlg::AdjustLayout(ListLayoutPlan& plan)
     plan.secondLineFrom = kCmdCalculateFees;
     plan.secondLineRoom = 520;
 }
+
+template <>
+const PageRegistration kPageRegistration<CRZTMSTransferOrderMgSubDlg>{[] {
+    // The tabs in the tab area this one class serves, and their tiles in the menu.
+    static constexpr PageEntry kRows[] = {
+        {.id = 190,
+         .keys = "rz_transfer_order_out",
+         .title = "外包记录",
+         .className = "CRZTMSTransferOrderMgSubDlg",
+         .settingName = "ui_table",
+         .settingValue = "rz_transfer_order_out_mg_table",
+         .tile = {.icon = 349, .iconColor = kPaletteSalmonTile, .choice = TileChoice::AFirst}},
+        {.id = 191,
+         .keys = "rz_transfer_order_self",
+         .title = "自营记录",
+         .className = "CRZTMSTransferOrderMgSubDlg",
+         .settingName = "ui_table",
+         .settingValue = "rz_transfer_order_self_mg_table",
+         .tile = {.icon = 349, .iconColor = kPaletteSalmonTile, .choice = TileChoice::AFirst}},
+        {.id = 205,
+         .keys = "rz_transfer_order_mg",
+         .title = "中转记录",
+         .className = "CRZTMSTransferOrderMgSubDlg",
+         .tile = {.icon = 349, .iconColor = kPaletteSalmonTile, .choice = TileChoice::AElse}}};
+    RegisterPage(kRows, &CRZTMSTransferOrderMgSubDlg::MakeForOpener);
+}};

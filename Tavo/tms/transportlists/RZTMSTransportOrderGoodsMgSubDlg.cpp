@@ -270,8 +270,8 @@ void CRZTMSTransportOrderGoodsMgSubDlg::RejectRows()
     PostRowsInStates("/api/v1/transport/reject", "working", m_stateField, "reject_remark", remark);
 }
 
-void CRZTMSTransportOrderGoodsMgSubDlg::Register()
-{
+template <>
+const PageRegistration kPageRegistration<CRZTMSTransportOrderGoodsMgSubDlg>{[] {
     // The page's tab in the tab area and its tile in the menu.
     static constexpr PageEntry kRow = {.id = 361,
                                        .keys = "transport_order_goods_list",
@@ -279,4 +279,4 @@ void CRZTMSTransportOrderGoodsMgSubDlg::Register()
                                        .className = "CRZTMSTransportOrderGoodsMgSubDlg",
                                        .tile = {.icon = 476, .iconColor = kPaletteDodgerBlue2Tile}};
     RegisterPageWithOpenArgs<CRZTMSTransportOrderGoodsMgSubDlg>(kRow);
-}
+}};

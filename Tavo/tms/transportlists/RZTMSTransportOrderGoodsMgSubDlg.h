@@ -11,8 +11,6 @@ class CMenu;
 class CRZTMSTransportOrderGoodsMgSubDlg : public CRZTMSMainClientSubDlg
 {
   public:
-    // Registers the page's row (its tab and its menu tile) and its class with the factory.
-    static void Register();
     static constexpr const char* kList = "transport_order_goods__mg_table";
     static constexpr UINT kRowMenu = 492;
 

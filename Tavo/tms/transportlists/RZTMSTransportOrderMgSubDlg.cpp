@@ -3,7 +3,9 @@
 
 #include "Tavo/tms/transportlists/RZTMSTransportOrderMgSubDlg.h"
 
+#include "Tavo/controls/Palette.h"
 #include "Tavo/core/Session.h"
+#include "Tavo/framework/dialog/PageRows.h"
 #include "Tavo/framework/dialog/Permissions.h"
 #include "Tavo/framework/lists/ListLayoutPlan.h"
 #include "Tavo/schema/registry/ControlItem.h"
@@ -255,3 +257,14 @@ void CRZTMSTransportOrderMgSubDlg::AdjustLayout(ListLayoutPlan& plan)
 {
     plan.branchValueWidth = plan.valueWidth - 10;
 }
+
+template <>
+const PageRegistration kPageRegistration<CRZTMSTransportOrderMgSubDlg>{[] {
+    // The page's tab in the tab area and its tile in the menu.
+    static constexpr PageEntry kRow = {.id = 206,
+                                       .keys = "rz_transport_order_mg",
+                                       .title = "发车记录",
+                                       .className = "CRZTMSTransportOrderMgSubDlg",
+                                       .tile = {.icon = 339, .iconColor = kPaletteDodgerBlue2Tile}};
+    RegisterPageWithOpenArgs<CRZTMSTransportOrderMgSubDlg>(kRow);
+}};

@@ -178,8 +178,8 @@ void CRZTMSTransportExpenseMgSubDlg::AdjustPlacedLayout(const ListLayoutPlan& pl
     MakeItemWindow(FindItem("show_select_only"));
 }
 
-void CRZTMSTransportExpenseMgSubDlg::Register()
-{
+template <>
+const PageRegistration kPageRegistration<CRZTMSTransportExpenseMgSubDlg>{[] {
     // The page's tab in the tab area and its tile in the menu.
     static constexpr PageEntry kRow = {.id = 158,
                                        .keys = "transport_expense_mg",
@@ -187,4 +187,4 @@ void CRZTMSTransportExpenseMgSubDlg::Register()
                                        .className = "CRZTMSTransportExpenseMgSubDlg",
                                        .tile = {.icon = 397, .iconColor = kPaletteSalmonTile}};
     RegisterPage(kRow, &CRZTMSTransportExpenseMgSubDlg::MakeForOpener);
-}
+}};

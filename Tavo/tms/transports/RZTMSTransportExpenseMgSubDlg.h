@@ -14,8 +14,6 @@ struct DialogOpenArgs;
 class CRZTMSTransportExpenseMgSubDlg : public CRZFinanceVerificationSubDlg
 {
   public:
-    // Registers the page's row (its tab and its menu tile) and its class with the factory.
-    static void Register();
     static constexpr const char* kTable = "RZ_TRANSPORT_EXPENSE";
     static constexpr const char* kList = "transport_expense_list_mg_table";
     static constexpr const char* kLayout = "ui_table_rz_transport_expense";

@@ -76,8 +76,8 @@ CRZTMSTransportListMgSubDlg::CRZTMSTransportListMgSubDlg(CWnd* pParentWnd)
 {
 }
 
-void CRZTMSTransportListMgSubDlg::Register()
-{
+template <>
+const PageRegistration kPageRegistration<CRZTMSTransportListMgSubDlg>{[] {
     // The page's tab in the tab area and its tile in the menu.
     static constexpr PageEntry kRow = {.id = 156,
                                        .keys = "transport_list",
@@ -85,4 +85,4 @@ void CRZTMSTransportListMgSubDlg::Register()
                                        .className = "CRZTMSTransportListMgSubDlg",
                                        .tile = {.icon = 476, .iconColor = kPaletteSalmonTile}};
     RegisterPageWithOpenArgs<CRZTMSTransportListMgSubDlg>(kRow);
-}
+}};

@@ -8,8 +8,6 @@
 class CRZTMSTransportListMgSubDlg : public CDispatchLinesPage
 {
   public:
-    // Registers the page's row (its tab and its menu tile) and its class with the factory.
-    static void Register();
     static constexpr const char* kTable = "RZ_TRANSPORT_RELATE_ORDER";
     static constexpr const char* kList = "transport_list_mg_table";
     static constexpr const char* kLayout = "ui_table_transport_relate_order";

@@ -129,8 +129,8 @@ void CRZTMSTransportMgSubDlg::OnLayout()
     }
 }
 
-void CRZTMSTransportMgSubDlg::Register()
-{
+template <>
+const PageRegistration kPageRegistration<CRZTMSTransportMgSubDlg>{[] {
     // The page's tab in the tab area and its tile in the menu.
     static constexpr PageEntry kRow = {.id = 148,
                                        .keys = "transport_mg",
@@ -138,4 +138,4 @@ void CRZTMSTransportMgSubDlg::Register()
                                        .className = "CRZTMSTransportMgSubDlg",
                                        .tile = {.icon = 339, .iconColor = kPaletteDodgerBlue3Tile}};
     RegisterPageWithOpenArgs<CRZTMSTransportMgSubDlg>(kRow);
-}
+}};

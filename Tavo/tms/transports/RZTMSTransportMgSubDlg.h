@@ -11,8 +11,6 @@ class CMenu;
 class CRZTMSTransportMgSubDlg : public CRZTMSMainClientSubDlg
 {
   public:
-    // Registers the page's row (its tab and its menu tile) and its class with the factory.
-    static void Register();
     static constexpr const char* kTable = "RZ_TRANSPORT";
     static constexpr const char* kList = "transport_mg_table";
     static constexpr const char* kLayout = "ui_table_transport";

@@ -313,8 +313,8 @@ int CRZTMSDispatchMgSubDlg::OnCommandId(int code, int id)
     }
 }
 
-void CRZTMSDispatchMgSubDlg::Register()
-{
+template <>
+const PageRegistration kPageRegistration<CRZTMSDispatchMgSubDlg>{[] {
     // The page's tab in the tab area and its tile in the menu.
     static constexpr PageEntry kRow = {.id = 247,
                                        .keys = "tms_dispatch_mg",
@@ -322,4 +322,4 @@ void CRZTMSDispatchMgSubDlg::Register()
                                        .className = "CRZTMSDispatchMgSubDlg",
                                        .tile = {.icon = 339, .iconColor = kPaletteDodgerBlue2Tile}};
     RegisterPage(kRow, &CRZTMSDispatchMgSubDlg::MakeForOpener);
-}
+}};

@@ -14,8 +14,6 @@ class CMenu;
 class CRZTMSDispatchMgSubDlg : public CRZTMSMainClientSubDlg
 {
   public:
-    // Registers the page's row (its tab and its menu tile) and its class with the factory.
-    static void Register();
     static constexpr const char* kList = "tms_dispatch_mg_table";
     static constexpr UINT kRowMenu = 462;
 

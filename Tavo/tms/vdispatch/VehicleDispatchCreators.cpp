@@ -6,7 +6,6 @@
 
 void RegisterVehicleDispatchCreators()
 {
-    CRZTMSDispatchMgSubDlg::Register();
     // The list pages open the bill editor under this name.
     RegisterDialogClassWithOpenArgs<CRZTMSDispatchBillDlg>("CRZTMSDispatchDlg");
 }

@@ -1,5 +1,7 @@
 #include "Tavo/tms/waybills/RZTMSShippingOrderGoodsMgSubDlg.h"
+#include "Tavo/controls/Palette.h"
 #include "Tavo/framework/dialog/Commands.h"
+#include "Tavo/framework/dialog/PageRows.h"
 #include "Tavo/schema/registry/ItemFlags.h"
 
 #include "Tavo/framework/dialog/Permissions.h"
@@ -128,3 +130,15 @@ int CRZTMSShippingOrderGoodsMgSubDlg::OnCommandId(int code, int id)
         return CRZTMSMainClientSubDlg::OnCommandId(code, id);
     }
 }
+
+template <>
+const PageRegistration kPageRegistration<CRZTMSShippingOrderGoodsMgSubDlg>{[] {
+    // The page's tab in the tab area and its tile in the menu.
+    static constexpr PageEntry kRow = {.id = 125,
+                                       .keys = "cargo_mg",
+                                       .title = "货物信息维护",
+                                       .width = 120,
+                                       .className = "CRZTMSShippingOrderGoodsMgSubDlg",
+                                       .tile = {.icon = 399, .iconColor = kPaletteDodgerBlueTile}};
+    RegisterPage<CRZTMSShippingOrderGoodsMgSubDlg>(kRow);
+}};

@@ -3,6 +3,7 @@
 
 #include "Tavo/tms/waybills/RZTMSShippingOrderMgSubDlg.h"
 #include "Tavo/framework/dialog/Commands.h"
+#include "Tavo/framework/dialog/PageRows.h"
 
 #include "Tavo/controls/Palette.h"
 #include "Tavo/controls/grid/GridRecords.h"
@@ -673,3 +674,19 @@ CRZTable* CRZTMSShippingOrderMgSubDlg::CurrentWaybill() const
     CControlItem* list = FindItem(kMainList);
     return list != nullptr ? GetCurrentRecord(list) : nullptr;
 }
+
+template <>
+const PageRegistration kPageRegistration<CRZTMSShippingOrderMgSubDlg>{[] {
+    // The page's tab in the tab area and its tile in the menu.
+    static constexpr PageEntry kRow = {.id = 200,
+                                       .keys = "rz_s_order_mg",
+                                       .title = "运单管理",
+                                       .className = "CRZTMSShippingOrderMgSubDlg",
+                                       .tile = {.icon = 338, .iconColor = kPaletteOrange3Tile}};
+    RegisterPage(kRow, [](const DialogOpenArgs& args) -> std::unique_ptr<CMyDialog> {
+        auto page = std::make_unique<CRZTMSShippingOrderMgSubDlg>(args.owner);
+        if (args.dcMode)
+            page->m_dcMode = args.dcMode;
+        return page;
+    });
+}};

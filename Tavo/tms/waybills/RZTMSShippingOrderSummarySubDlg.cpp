@@ -3,6 +3,8 @@
 
 #include "Tavo/tms/waybills/RZTMSShippingOrderSummarySubDlg.h"
 
+#include "Tavo/controls/Palette.h"
+#include "Tavo/framework/dialog/PageRows.h"
 #include "Tavo/framework/dialog/Permissions.h"
 #include "Tavo/framework/lists/ListPageDef.h"
 #include "platform/windows/MessageMap.h"
@@ -121,3 +123,14 @@ bool CRZTMSShippingOrderSummarySubDlg::OffersSecondTransfer()
     return HasPermission("rz_transfer_order_new") && !HasPermission("rz_transfer_order_out") &&
            !HasPermission("rz_transfer_order_self");
 }
+
+template <>
+const PageRegistration kPageRegistration<CRZTMSShippingOrderSummarySubDlg>{[] {
+    // The page's tab in the tab area and its tile in the menu.
+    static constexpr PageEntry kRow = {.id = 249,
+                                       .keys = "tms_sorder_summary",
+                                       .title = "运单汇总",
+                                       .className = "CRZTMSShippingOrderSummarySubDlg",
+                                       .tile = {.icon = 460, .iconColor = kPaletteDarkOrangeTile}};
+    RegisterPage<CRZTMSShippingOrderSummarySubDlg>(kRow);
+}};

@@ -1,14 +1,12 @@
 #include "Tavo/wms/counts/CountCreators.h"
 
 #include "Tavo/framework/dialog/DialogFactory.h"
-#include "Tavo/wms/counts/RZWMSCountMgSubDlg.h"
 #include "Tavo/wms/counts/RZWMSCountTaskDetailSubDlg.h"
 #include "Tavo/wms/counts/RZWMSCountTaskDlg.h"
 #include "Tavo/wms/counts/RZWMSCountTaskMgSubDlg.h"
 
 void RegisterCountCreators()
 {
-    RegisterDialogClass<CRZWMSCountMgSubDlg>("CRZWMSCountMgSubDlg");
     RegisterDialogClass<CRZWMSCountTaskMgSubDlg>("CRZWMSCountTaskMgSubDlg");
     RegisterDialogClass<CRZWMSCountTaskDetailSubDlg>("CRZWMSCountTaskDetailSubDlg");
     RegisterDialogCreator("CRZWMSCountTaskDlg", &CRZWMSCountTaskDlg::MakeForOpener);

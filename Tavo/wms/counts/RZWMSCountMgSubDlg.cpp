@@ -1,5 +1,8 @@
 #include "Tavo/wms/counts/RZWMSCountMgSubDlg.h"
 
+#include "Tavo/controls/Palette.h"
+#include "Tavo/framework/dialog/PageRows.h"
+
 namespace
 {
 
@@ -12,3 +15,16 @@ constexpr TaskSheetDef kCountSheet{"/wms/count/mg",
 CRZWMSCountMgSubDlg::CRZWMSCountMgSubDlg(CWnd* pParentWnd) : CWmsTaskSheetPage(pParentWnd, kCountSheet)
 {
 }
+
+template <>
+const PageRegistration kPageRegistration<CRZWMSCountMgSubDlg>{[] {
+    // The page's tab in the tab area and its tile in the menu.
+    static constexpr PageEntry kRow = {.id = 174,
+                                       .keys = "wms_count_mg",
+                                       .title = "盘点管理",
+                                       .width = 100,
+                                       .className = "CRZWMSCountMgSubDlg",
+                                       .kind = PageKind::SelfHosted,
+                                       .tile = {.icon = 468, .iconColor = kPaletteOrangeTile}};
+    RegisterPage<CRZWMSCountMgSubDlg>(kRow);
+}};

@@ -3,6 +3,7 @@
 
 #include "Tavo/wms/embedded/RZWMSOrderAllocMgSubDlg.h"
 #include "Tavo/framework/dialog/Commands.h"
+#include "Tavo/framework/dialog/PageRows.h"
 #include "Tavo/schema/registry/ItemFlags.h"
 #include "Tavo/wms/orders/WmsStockOrderListPage.h"
 
@@ -234,3 +235,14 @@ void CRZWMSOrderAllocMgSubDlg::CancelStockIn()
     request.AddChild("items", "")->AddChild("item", "")->AddChild("id", record->GetValue("id").str());
     (void)PostSave("/api/v1/wms/in/unin", kList, &request, 0);
 }
+
+template <>
+const PageRegistration kPageRegistration<CRZWMSOrderAllocMgSubDlg>{[] {
+    // The page's tab in the tab area and its tile in the menu.
+    static constexpr PageEntry kRow = {.id = 153,
+                                       .keys = "wms_order_allc_mg",
+                                       .title = "调拨管理",
+                                       .className = "CRZWMSOrderAllocMgSubDlg",
+                                       .tile = {.icon = 475, .iconColor = kPaletteCoralTile}};
+    RegisterPage<CRZWMSOrderAllocMgSubDlg>(kRow);
+}};

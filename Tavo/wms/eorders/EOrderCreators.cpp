@@ -2,10 +2,8 @@
 
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/wms/eorders/RZWMSEOrderDlg.h"
-#include "Tavo/wms/eorders/RZWMSEOrderMgSubDlg.h"
 
 void RegisterEOrderCreators()
 {
-    CRZWMSEOrderMgSubDlg::Register();
     RegisterDialogCreator("CRZWMSEOrderDlg", &CRZWMSEOrderDlg::MakeForOpener);
 }

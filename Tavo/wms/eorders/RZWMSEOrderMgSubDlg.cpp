@@ -224,8 +224,8 @@ void CRZWMSEOrderMgSubDlg::RequestExpressNumbers()
         (void)PostSave(kExpressPath, kList, &request, 0);
 }
 
-void CRZWMSEOrderMgSubDlg::Register()
-{
+template <>
+const PageRegistration kPageRegistration<CRZWMSEOrderMgSubDlg>{[] {
     // The page's tab in the tab area and its tile in the menu.
     static constexpr PageEntry kRow = {.id = 145,
                                        .keys = "wms_e_order_mg",
@@ -233,4 +233,4 @@ void CRZWMSEOrderMgSubDlg::Register()
                                        .className = "CRZWMSEOrderMgSubDlg",
                                        .tile = {.icon = 336, .iconColor = kPaletteCoralTile}};
     RegisterPage<CRZWMSEOrderMgSubDlg>(kRow);
-}
+}};

@@ -10,8 +10,6 @@
 class CRZWMSEOrderMgSubDlg : public CRZWMSOrderMgSubDlg
 {
   public:
-    // Registers the page's row (its tab and its menu tile) and its class with the factory.
-    static void Register();
     static constexpr const char* kList = "wms_e_order_mg_table";
     static constexpr const char* kExpressPath = "/api/getWMSEOrderExpress";
 

@@ -2,12 +2,10 @@
 
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/wms/feepages/OrderRFeeDlg.h"
-#include "Tavo/wms/feepages/RZWMSInOutFeeMgSubDlg.h"
 #include "Tavo/wms/feepages/RZWMSUpdateStockSnapshotDlg.h"
 
 void RegisterFeePageCreators()
 {
     RegisterDialogCreator("COrderRFeeDlg", &COrderRFeeDlg::MakeForOpener);
-    RegisterDialogClass<CRZWMSInOutFeeMgSubDlg>("CRZWMSInOutFeeMgSubDlg");
     RegisterDialogCreator("CRZWMSUpdateStockSnapshotDlg", &CRZWMSUpdateStockSnapshotDlg::MakeForOpener);
 }

@@ -1,5 +1,6 @@
 #include "Tavo/wms/feepages/RZWMSInOutFeeMgSubDlg.h"
 #include "Tavo/framework/dialog/Commands.h"
+#include "Tavo/framework/dialog/PageRows.h"
 
 #include "Tavo/controls/Palette.h"
 #include "Tavo/controls/grid/GridRecords.h"
@@ -259,3 +260,14 @@ void CRZWMSInOutFeeMgSubDlg::FormatRow(CMyListCtrl* grid, int rowId, CRZTable* /
         }
     }
 }
+
+template <>
+const PageRegistration kPageRegistration<CRZWMSInOutFeeMgSubDlg>{[] {
+    // The page's tab in the tab area and its tile in the menu.
+    static constexpr PageEntry kRow = {.id = 118,
+                                       .keys = "wms_order_fee_mg",
+                                       .title = "进出库费",
+                                       .className = "CRZWMSInOutFeeMgSubDlg",
+                                       .tile = {.icon = 182}};
+    RegisterPage<CRZWMSInOutFeeMgSubDlg>(kRow);
+}};

@@ -3,18 +3,15 @@
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/wms/fees/WarehouseSelectCustomDlg.h"
 #include "Tavo/wms/fees/feeitems/OrderFeeItemDlg.h"
-#include "Tavo/wms/fees/feeitems/OrderFeeItemMgSubDlg.h"
 #include "Tavo/wms/fees/orderfees/RZWMSOrderChargeListSubDlg.h"
 #include "Tavo/wms/fees/orderfees/RZWMSOrderExpenseListSubDlg.h"
 #include "Tavo/wms/fees/pickers/WarehouseSelectGoodsForOutDlg.h"
 #include "Tavo/wms/fees/pickers/WarehouseSelectItemDlg.h"
 #include "Tavo/wms/fees/rates/RZWMSRateDlg.h"
 #include "Tavo/wms/fees/rates/RZWMSRateMgDlg.h"
-#include "Tavo/wms/fees/rates/RZWMSRateMgSubDlg.h"
 #include "Tavo/wms/fees/rates/RZWMSRateOldDlg.h"
 #include "Tavo/wms/fees/stock/SetExpiredDateDlg.h"
 #include "Tavo/wms/fees/stock/WarehouseModifyStockDlg.h"
-#include "Tavo/wms/fees/storage/WmsStorageFeePages.h"
 
 void RegisterWmsFeeCreators()
 {
@@ -31,7 +28,6 @@ void RegisterWmsFeeCreators()
         picker->SetDialogSize(args.width > 0 ? args.width : 1200, args.height > 0 ? args.height : 900);
         return std::unique_ptr<CMyDialog>(std::move(picker));
     });
-    RegisterDialogClass<CRZWMSRateMgSubDlg>("CRZWMSRateMgSubDlg");
     RegisterDialogClassWithOpenArgs<CRZWMSRateOldDlg>("CRZWMSRateOldDlg");
     RegisterDialogClassWithOpenArgs<CRZWMSRateDlg>("CRZWMSRateDlg");
     // The rates of a customer (t "1") or of a goods item (t "2") from the customer and goods
@@ -43,7 +39,6 @@ void RegisterWmsFeeCreators()
             rates->SetDialogSize(1200, 700);
         return rates;
     });
-    RegisterDialogClass<COrderFeeItemMgSubDlg>("COrderFeeItemMgSubDlg");
     RegisterDialogClassWithOpenArgs<COrderFeeItemDlg>("COrderFeeItemDlg");
     // The stock pages' 过期设置: the row's id, in edit mode.
     RegisterDialogCreator("CSetExpiredDateDlg", [](const DialogOpenArgs& args) -> std::unique_ptr<CMyDialog> {
@@ -63,11 +58,6 @@ void RegisterWmsFeeCreators()
                               count->m_pss = (args.options & 1U) != 0 ? 1 : 0;
                               return count;
                           });
-    RegisterDialogClass<CRZWMSStorageFeeAreaSubDlg>("CRZWMSStorageFeeAreaSubDlg");
-    RegisterDialogClass<CRZWMSStorageFeeLocationMgSubDlg>("CRZWMSStorageFeeLocationMgSubDlg");
-    RegisterDialogClass<CRZWMSStorageFeeMgSubDlg>("CRZWMSStorageFeeMgSubDlg");
-    RegisterDialogClass<CRZWMSStorageFeeDayMgSubDlg>("CRZWMSStorageFeeDayMgSubDlg");
-    RegisterDialogClass<CRZWMSStorageFeeDayReportMgSubDlg>("CRZWMSStorageFeeDayReportMgSubDlg");
     RegisterDialogCreator(
         "CWarehouseSelectItemDlg", [](const DialogOpenArgs& args) -> std::unique_ptr<CMyDialog> {
             auto picker = std::make_unique<CWarehouseSelectItemDlg>(args.owner);

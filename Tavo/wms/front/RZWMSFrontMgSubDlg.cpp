@@ -113,8 +113,8 @@ void CRZWMSFrontMgSubDlg::OpenEditor(int mode)
     (void)OpenDialogModal("CRZWMSFrontDlg", args);
 }
 
-void CRZWMSFrontMgSubDlg::Register()
-{
+template <>
+const PageRegistration kPageRegistration<CRZWMSFrontMgSubDlg>{[] {
     // The page's tab in the tab area and its tile in the menu.
     static constexpr PageEntry kRow = {.id = 143,
                                        .keys = "wms_front_mg",
@@ -123,4 +123,4 @@ void CRZWMSFrontMgSubDlg::Register()
                                        .className = "CRZWMSFrontMgSubDlg",
                                        .tile = {.icon = 468, .iconColor = kPaletteOrangeTile}};
     RegisterPage<CRZWMSFrontMgSubDlg>(kRow);
-}
+}};

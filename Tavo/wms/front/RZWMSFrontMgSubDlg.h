@@ -8,8 +8,6 @@
 class CRZWMSFrontMgSubDlg : public CRZMainClientSubDlg
 {
   public:
-    // Registers the page's row (its tab and its menu tile) and its class with the factory.
-    static void Register();
     static constexpr const char* kList = "wms_front_mg_table";
     static constexpr const char* kUITable = "ui_table_wms_front";
 

@@ -83,8 +83,8 @@ void CRZWMSInventoryFrontSubDlg::FormatRecord(CAPPParamItem* row)
                        FormatGoodsQuantity(ParseFixedPoint(stock, kFrontStockDecimals), &record).str());
 }
 
-void CRZWMSInventoryFrontSubDlg::Register()
-{
+template <>
+const PageRegistration kPageRegistration<CRZWMSInventoryFrontSubDlg>{[] {
     // The page's tab in the tab area and its tile in the menu.
     static constexpr PageEntry kRow = {.id = 144,
                                        .keys = "wms_front_inventory_view",
@@ -92,4 +92,4 @@ void CRZWMSInventoryFrontSubDlg::Register()
                                        .className = "CRZWMSInventoryFrontSubDlg",
                                        .tile = {.icon = 468, .iconColor = kPaletteOrangeTile}};
     RegisterPage<CRZWMSInventoryFrontSubDlg>(kRow);
-}
+}};

@@ -8,8 +8,6 @@
 class CRZWMSInventoryFrontSubDlg : public CRZTMSMainClientSubDlg
 {
   public:
-    // Registers the page's row (its tab and its menu tile) and its class with the factory.
-    static void Register();
     static constexpr const char* kList = "wms_inventory_front_table";
     static constexpr const char* kUITable = "ui_table_wms_front_stock_with_goods";
 

@@ -1,7 +1,6 @@
 #include "Tavo/wms/goods/GoodsCreators.h"
 
 #include "Tavo/framework/dialog/DialogFactory.h"
-#include "Tavo/wms/goods/RZWMSGoodsMgSubDlg.h"
 #include "Tavo/wms/goods/RZWMSItemClassifyDlg.h"
 #include "Tavo/wms/goods/RZWMSItemClassifyMgDlg.h"
 #include "Tavo/wms/goods/WarehouseGoodsInfoDlg.h"
@@ -10,7 +9,6 @@
 
 void RegisterGoodsCreators()
 {
-    RegisterDialogClass<CRZWMSGoodsMgSubDlg>("CRZWMSGoodsMgSubDlg");
     RegisterDialogCreator("CWarehouseGoodsInfoDlg", &CWarehouseGoodsInfoDlg::MakeForOpener);
     RegisterDialogClassWithOpenArgs<CRZWMSItemClassifyMgDlg>("CRZWMSItemClassifyMgDlg");
     RegisterDialogClassWithOpenArgs<CRZWMSItemClassifyDlg>("CRZWMSItemClassifyDlg");

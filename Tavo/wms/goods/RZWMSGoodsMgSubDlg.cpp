@@ -1,6 +1,7 @@
 #include "Tavo/wms/goods/RZWMSGoodsMgSubDlg.h"
 #include "Tavo/framework/dialog/Commands.h"
 #include "Tavo/framework/dialog/FittedOpenArgs.h"
+#include "Tavo/framework/dialog/PageRows.h"
 
 #include "Tavo/controls/Palette.h"
 #include "Tavo/controls/grid/GridRecords.h"
@@ -275,3 +276,14 @@ void CRZWMSGoodsMgSubDlg::OpenRates()
     args.height = size.cy;
     (void)OpenDialogModal("CRZWMSRateMgDlg", args);
 }
+
+template <>
+const PageRegistration kPageRegistration<CRZWMSGoodsMgSubDlg>{[] {
+    // The page's tab in the tab area and its tile in the menu.
+    static constexpr PageEntry kRow = {.id = 109,
+                                       .keys = "wms_goods_mg",
+                                       .title = "货品管理",
+                                       .className = "CRZWMSGoodsMgSubDlg",
+                                       .tile = {.icon = 399, .iconColor = kPaletteDodgerBlueTile}};
+    RegisterPage<CRZWMSGoodsMgSubDlg>(kRow);
+}};

@@ -1,13 +1,11 @@
 #include "Tavo/wms/locations/LocationCreators.h"
 
 #include "Tavo/framework/dialog/DialogFactory.h"
-#include "Tavo/wms/locations/RZWMSLocationMgSubDlg.h"
 #include "Tavo/wms/locations/WarehouseBatchCreateLocationDlg.h"
 #include "Tavo/wms/locations/WarehouseLocationInfoDlg.h"
 
 void RegisterLocationCreators()
 {
-    CRZWMSLocationMgSubDlg::Register();
     RegisterDialogCreator("CWarehouseBatchCreateLocationDlg",
                           &CWarehouseBatchCreateLocationDlg::MakeForOpener);
     RegisterDialogCreator("CWarehouseLocationInfoDlg", &CWarehouseLocationInfoDlg::MakeForOpener);

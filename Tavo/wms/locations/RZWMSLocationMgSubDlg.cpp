@@ -433,8 +433,8 @@ void CRZWMSLocationMgSubDlg::PaintRowState(CMyListCtrl* grid, int rowId, CRZTabl
     }
 }
 
-void CRZWMSLocationMgSubDlg::Register()
-{
+template <>
+const PageRegistration kPageRegistration<CRZWMSLocationMgSubDlg>{[] {
     // The page's tab in the tab area and its tile in the menu.
     static constexpr PageEntry kRow = {.id = 111,
                                        .keys = "wms_location_mg",
@@ -442,4 +442,4 @@ void CRZWMSLocationMgSubDlg::Register()
                                        .className = "CRZWMSLocationMgSubDlg",
                                        .tile = {.icon = 398, .iconColor = kPaletteCornflowerBlueTile}};
     RegisterPage<CRZWMSLocationMgSubDlg>(kRow);
-}
+}};

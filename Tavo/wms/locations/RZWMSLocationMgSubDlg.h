@@ -11,8 +11,6 @@
 class CRZWMSLocationMgSubDlg : public CRZMainClientSubDlg
 {
   public:
-    // Registers the page's row (its tab and its menu tile) and its class with the factory.
-    static void Register();
     static constexpr const char* kList = "wms_location_list_table";
     // The print-data item that carries one location's code to a label.
     static constexpr const char* kLabelData = "WMS_LOCATION_PRINTER";

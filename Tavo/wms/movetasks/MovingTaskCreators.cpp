@@ -2,12 +2,10 @@
 
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/wms/movetasks/RZWMSMovingTaskDetailSubDlg.h"
-#include "Tavo/wms/movetasks/RZWMSMovingTaskMgSubDlg.h"
 #include "Tavo/wms/movetasks/RZWMSMovingTaskSubDlg.h"
 
 void RegisterMovingTaskCreators()
 {
-    RegisterDialogClass<CRZWMSMovingTaskMgSubDlg>("CRZWMSMovingTaskMgSubDlg");
     RegisterDialogClass<CRZWMSMovingTaskSubDlg>("CRZWMSMovingTaskSubDlg");
     RegisterDialogClass<CRZWMSMovingTaskDetailSubDlg>("CRZWMSMovingTaskDetailSubDlg");
 }

@@ -2,7 +2,9 @@
 // commands of its own.
 
 #include "Tavo/wms/orders/RZWMSOrderInMgSubDlg.h"
+#include "Tavo/controls/Palette.h"
 #include "Tavo/framework/dialog/Commands.h"
+#include "Tavo/framework/dialog/PageRows.h"
 
 namespace
 {
@@ -107,3 +109,17 @@ CRZWMSOrderInMgSubDlg::CRZWMSOrderInMgSubDlg(CWnd* pParentWnd)
     : CRZWMSStockOrderListPage(pParentWnd, kStockIn)
 {
 }
+
+template <>
+const PageRegistration kPageRegistration<CRZWMSOrderInMgSubDlg>{[] {
+    // The page's tab in the tab area and its tile in the menu.
+    static constexpr PageEntry kRow = {.id = 121,
+                                       .keys = "wms_order_in_mg",
+                                       .title = "入库单",
+                                       .width = 80,
+                                       .className = "CRZWMSOrderInMgSubDlg",
+                                       .tile = {.icon = 406, .iconColor = kPaletteDodgerBlue4Tile}};
+    RegisterPage(kRow, [](const DialogOpenArgs& /*args*/) {
+        return std::unique_ptr<CMyDialog>(new CRZWMSOrderInMgSubDlg(nullptr));
+    });
+}};

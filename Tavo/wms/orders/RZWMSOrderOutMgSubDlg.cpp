@@ -2,7 +2,9 @@
 // state actions; and the release and the batch menu of its own.
 
 #include "Tavo/wms/orders/RZWMSOrderOutMgSubDlg.h"
+#include "Tavo/controls/Palette.h"
 #include "Tavo/framework/dialog/Commands.h"
+#include "Tavo/framework/dialog/PageRows.h"
 
 #include "Tavo/framework/dialog/Permissions.h"
 #include "Tavo/schema/registry/ControlItem.h"
@@ -200,3 +202,17 @@ void CRZWMSOrderOutMgSubDlg::ShowBatchMenu()
     menu.GetSubMenu(0)->TrackPopupMenu(TPM_LEFTALIGN | TPM_RIGHTBUTTON, rect.left, rect.bottom + 2, this);
     menu.DestroyMenu();
 }
+
+template <>
+const PageRegistration kPageRegistration<CRZWMSOrderOutMgSubDlg>{[] {
+    // The page's tab in the tab area and its tile in the menu.
+    static constexpr PageEntry kRow = {.id = 120,
+                                       .keys = "wms_order_out_mg",
+                                       .title = "出库单",
+                                       .width = 80,
+                                       .className = "CRZWMSOrderOutMgSubDlg",
+                                       .tile = {.icon = 405, .iconColor = kPaletteTurquoiseTile}};
+    RegisterPage(kRow, [](const DialogOpenArgs& /*args*/) {
+        return std::unique_ptr<CMyDialog>(new CRZWMSOrderOutMgSubDlg(nullptr));
+    });
+}};

@@ -2,10 +2,8 @@
 
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/wms/pallets/RZWMSPalletOpDlg.h"
-#include "Tavo/wms/pallets/RZWMSPalletOpMgSubDlg.h"
 
 void RegisterPalletCreators()
 {
     RegisterDialogCreator("CRZWMSPalletOpDlg", &CRZWMSPalletOpDlg::MakeForOpener);
-    CRZWMSPalletOpMgSubDlg::Register();
 }

@@ -98,8 +98,8 @@ void CRZWMSPalletOpMgSubDlg::OnListActivate(int /*code*/, int /*id*/)
 {
 }
 
-void CRZWMSPalletOpMgSubDlg::Register()
-{
+template <>
+const PageRegistration kPageRegistration<CRZWMSPalletOpMgSubDlg>{[] {
     // The page's tab in the tab area and its tile in the menu.
     static constexpr PageEntry kRow = {.id = 117,
                                        .keys = "wms_pallet_mg",
@@ -107,4 +107,4 @@ void CRZWMSPalletOpMgSubDlg::Register()
                                        .className = "CRZWMSPalletOpMgSubDlg",
                                        .tile = {.icon = 408, .iconColor = kPaletteSandyBrownTile}};
     RegisterPage<CRZWMSPalletOpMgSubDlg>(kRow);
-}
+}};

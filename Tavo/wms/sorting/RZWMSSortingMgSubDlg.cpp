@@ -2,7 +2,9 @@
 // the selected order's state, and the commands the page handles itself.
 
 #include "Tavo/wms/sorting/RZWMSSortingMgSubDlg.h"
+#include "Tavo/controls/Palette.h"
 #include "Tavo/framework/dialog/Commands.h"
+#include "Tavo/framework/dialog/PageRows.h"
 
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/framework/dialog/ActingRows.h"
@@ -312,3 +314,17 @@ void CRZWMSSortingMgSubDlg::UndoneSortingOrders()
     if (AskYesNo(question.c_str()) == 1)
         PostSave(m_apiPaths[kPathUndone], m_mainListName, &params, 0);
 }
+
+template <>
+const PageRegistration kPageRegistration<CRZWMSSortingMgSubDlg>{[] {
+    // The page's tab in the tab area and its tile in the menu.
+    static constexpr PageEntry kRow = {.id = 169,
+                                       .keys = "wms_sorting_mg",
+                                       .title = "分拣管理",
+                                       .width = 110,
+                                       .className = "CRZWMSSortingMgSubDlg",
+                                       .tile = {.icon = 468, .iconColor = kPaletteOrangeTile}};
+    RegisterPage(kRow, [](const DialogOpenArgs& /*args*/) {
+        return std::unique_ptr<CMyDialog>(new CRZWMSSortingMgSubDlg(nullptr));
+    });
+}};

@@ -2,13 +2,9 @@
 
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/wms/sorting/RZWMSSortingDlg.h"
-#include "Tavo/wms/sorting/RZWMSSortingMgSubDlg.h"
 
 void RegisterSortingCreators()
 {
-    RegisterDialogCreator("CRZWMSSortingMgSubDlg", [](const DialogOpenArgs& /*args*/) {
-        return std::unique_ptr<CMyDialog>(new CRZWMSSortingMgSubDlg(nullptr));
-    });
     RegisterDialogCreator("CRZWMSSortingDlg", [](const DialogOpenArgs& args) {
         auto editor = std::make_unique<CRZWMSSortingDlg>(CRZBaseDlg::kEmptyTemplate, args.owner);
         ApplyDialogOpenArgs(*editor, args);

@@ -200,8 +200,8 @@ void CRZWMSInventoryHistorySubDlg::PaintRowState(CMyListCtrl* grid, int rowId, C
     PaintStockCells(*grid, rowId, kHistoryCellColours);
 }
 
-void CRZWMSInventoryHistorySubDlg::Register()
-{
+template <>
+const PageRegistration kPageRegistration<CRZWMSInventoryHistorySubDlg>{[] {
     // The page's tab in the tab area and its tile in the menu.
     static constexpr PageEntry kRow = {.id = 366,
                                        .keys = "wms_inventory_history",
@@ -210,4 +210,4 @@ void CRZWMSInventoryHistorySubDlg::Register()
                                        .className = "CRZWMSInventoryHistorySubDlg",
                                        .tile = {.icon = 470, .iconColor = kPaletteCoralTile}};
     RegisterPage<CRZWMSInventoryHistorySubDlg>(kRow);
-}
+}};

@@ -9,8 +9,6 @@
 class CRZWMSInventoryHistorySubDlg : public CRZMainClientSubDlg
 {
   public:
-    // Registers the page's row (its tab and its menu tile) and its class with the factory.
-    static void Register();
     static constexpr const char* kList = "wms_inventory_history";
     static constexpr UINT_PTR kSearchTimer = 10;
     static constexpr UINT kSearchPeriodMs = 500;

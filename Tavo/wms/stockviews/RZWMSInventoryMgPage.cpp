@@ -1,7 +1,9 @@
 #include "Tavo/wms/stockviews/RZWMSInventoryMgPage.h"
 
+#include "Tavo/controls/Palette.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
+#include "Tavo/framework/dialog/PageRows.h"
 #include "Tavo/wms/locationmap/RZWMSInventoryLocationViewSubDlg.h"
 
 #include <string_view>
@@ -52,3 +54,15 @@ void CRZWMSInventoryMgPage::OnTabAdded(const RightsTabDef& tab, CMyDialog& view)
     if (auto* locations = dynamic_cast<CRZWMSInventoryLocationViewSubDlg*>(&view))
         locations->ShowWarehouse(DialogEnvironment().GetCurrentWarehouseId());
 }
+
+template <>
+const PageRegistration kPageRegistration<CRZWMSInventoryMgPage>{[] {
+    // The page's tab in the tab area and its tile in the menu.
+    static constexpr PageEntry kRow = {.id = 104,
+                                       .keys = "wms_inventory_query|wms_working|wms_working_list",
+                                       .title = "库存管理",
+                                       .className = "CRZWMSInventoryMgPage",
+                                       .kind = PageKind::SelfHosted,
+                                       .tile = {.icon = 400, .iconColor = kPaletteTomatoTile}};
+    RegisterPage(kRow, &CRZWMSInventoryMgPage::MakeForOpener);
+}};

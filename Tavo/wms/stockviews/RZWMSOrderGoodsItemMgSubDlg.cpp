@@ -74,8 +74,8 @@ void CRZWMSOrderGoodsItemMgSubDlg::OnLayout()
     CRZWMSInventorySubDlg::OnLayout();
 }
 
-void CRZWMSOrderGoodsItemMgSubDlg::Register()
-{
+template <>
+const PageRegistration kPageRegistration<CRZWMSOrderGoodsItemMgSubDlg>{[] {
     // The page's tab in the tab area and its tile in the menu.
     static constexpr PageEntry kRow = {.id = 177,
                                        .keys = "wms_order_goods_item_mg",
@@ -84,4 +84,4 @@ void CRZWMSOrderGoodsItemMgSubDlg::Register()
                                        .className = "CRZWMSOrderGoodsItemMgSubDlg",
                                        .tile = {.icon = 187}};
     RegisterPage<CRZWMSOrderGoodsItemMgSubDlg>(kRow);
-}
+}};

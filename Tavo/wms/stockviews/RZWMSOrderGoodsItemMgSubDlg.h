@@ -7,8 +7,6 @@
 class CRZWMSOrderGoodsItemMgSubDlg : public CRZWMSInventorySubDlg
 {
   public:
-    // Registers the page's row (its tab and its menu tile) and its class with the factory.
-    static void Register();
     static constexpr const char* kList = "wms_order_goods_item_table";
 
     explicit CRZWMSOrderGoodsItemMgSubDlg(CWnd* pParentWnd = nullptr);

@@ -2,11 +2,9 @@
 
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/wms/locationmap/LocationMapCreators.h"
-#include "Tavo/wms/stockviews/RZWMSInventoryHistorySubDlg.h"
 #include "Tavo/wms/stockviews/RZWMSInventoryInListSubDlg.h"
 #include "Tavo/wms/stockviews/RZWMSInventoryInOutListSubDlg.h"
 #include "Tavo/wms/stockviews/RZWMSInventoryLocationSubDlg.h"
-#include "Tavo/wms/stockviews/RZWMSInventoryMgPage.h"
 #include "Tavo/wms/stockviews/RZWMSInventoryModifyListSubDlg.h"
 #include "Tavo/wms/stockviews/RZWMSInventoryMovementListSubDlg.h"
 #include "Tavo/wms/stockviews/RZWMSInventoryOutListSubDlg.h"
@@ -14,7 +12,6 @@
 #include "Tavo/wms/stockviews/RZWMSInventoryTakeStockSubDlg.h"
 #include "Tavo/wms/stockviews/RZWMSInventoryTotalSubDlg.h"
 #include "Tavo/wms/stockviews/RZWMSInventoryUnpackListSubDlg.h"
-#include "Tavo/wms/stockviews/RZWMSOrderGoodsItemMgSubDlg.h"
 #include "Tavo/wms/stockviews/RZWMSQualityListDlg.h"
 #include "Tavo/wms/stockviews/WarehouseAddGoodsForOutDlg.h"
 #include "Tavo/wms/stockviews/WarehouseAddGoodsForSaleDlg.h"
@@ -77,17 +74,14 @@ std::unique_ptr<CMyDialog> MakeQualityList(const DialogOpenArgs& args)
 
 void RegisterStockViewCreators()
 {
-    RegisterDialogCreator("CRZWMSInventoryMgPage", &CRZWMSInventoryMgPage::MakeForOpener);
     RegisterLocationMapCreators();
     RegisterDialogClass<CRZWMSInventoryTotalSubDlg>("CRZWMSInventoryTotalSubDlg");
     RegisterDialogClass<CRZWMSInventoryLocationSubDlg>("CRZWMSInventoryLocationSubDlg");
-    CRZWMSInventoryHistorySubDlg::Register();
     RegisterDialogClass<CRZWMSInventoryTakeStockSubDlg>("CRZWMSInventoryTakeStockSubDlg");
     RegisterDialogCreator("CRZWMSInventoryInListSubDlg", &MakeStockLineList<CRZWMSInventoryInListSubDlg>);
     RegisterDialogCreator("CRZWMSInventoryOutListSubDlg", &MakeStockLineList<CRZWMSInventoryOutListSubDlg>);
     RegisterDialogClass<CRZWMSInventoryInOutListSubDlg>("CRZWMSInventoryInOutListSubDlg");
     // 进出库货品明细, the goods items of every finished order.
-    CRZWMSOrderGoodsItemMgSubDlg::Register();
     RegisterDialogClass<CRZWMSInventoryMovementListSubDlg>("CRZWMSInventoryMovementListSubDlg");
     RegisterDialogClass<CRZWMSInventoryModifyListSubDlg>("CRZWMSInventoryModifyListSubDlg");
     RegisterDialogClass<CRZWMSInventoryTakeStockListSubDlg>("CRZWMSInventoryTakeStockListSubDlg");

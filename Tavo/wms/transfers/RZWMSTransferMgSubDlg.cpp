@@ -2,7 +2,9 @@
 // the page handles itself and the enabling that never lets a ticked row stand in for the current.
 
 #include "Tavo/wms/transfers/RZWMSTransferMgSubDlg.h"
+#include "Tavo/controls/Palette.h"
 #include "Tavo/framework/dialog/Commands.h"
+#include "Tavo/framework/dialog/PageRows.h"
 
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/framework/dialog/ActingRows.h"
@@ -222,3 +224,16 @@ void CRZWMSTransferMgSubDlg::AdjustLayout(ListLayoutPlan& plan)
     plan.dateRoomAfter = 6;
     plan.barWindowsLast = true;
 }
+
+template <>
+const PageRegistration kPageRegistration<CRZWMSTransferMgSubDlg>{[] {
+    // The page's tab in the tab area and its tile in the menu.
+    static constexpr PageEntry kRow = {.id = 160,
+                                       .keys = "wms_transfer_mg",
+                                       .title = "过户管理",
+                                       .className = "CRZWMSTransferMgSubDlg",
+                                       .tile = {.icon = 468, .iconColor = kPaletteOrangeTile}};
+    RegisterPage(kRow, [](const DialogOpenArgs& /*args*/) {
+        return std::unique_ptr<CMyDialog>(new CRZWMSTransferMgSubDlg(nullptr));
+    });
+}};

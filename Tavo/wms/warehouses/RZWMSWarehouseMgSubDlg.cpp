@@ -1,7 +1,9 @@
 #include "Tavo/wms/warehouses/RZWMSWarehouseMgSubDlg.h"
 
+#include "Tavo/controls/Palette.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
+#include "Tavo/framework/dialog/PageRows.h"
 #include "Tavo/framework/dialog/Permissions.h"
 #include "Tavo/framework/lists/ListPageDef.h"
 #include "Tavo/schema/registry/ControlItem.h"
@@ -215,3 +217,14 @@ void CRZWMSWarehouseMgSubDlg::OpenPalletOperation(int operation)
     args.SetField("warehouse_name", row->GetValue("name"));
     (void)OpenDialogModal("CRZWMSPalletOpDlg", args);
 }
+
+template <>
+const PageRegistration kPageRegistration<CRZWMSWarehouseMgSubDlg>{[] {
+    // The page's tab in the tab area and its tile in the menu.
+    static constexpr PageEntry kRow = {.id = 110,
+                                       .keys = "wms_warehouse_mg",
+                                       .title = "仓库管理",
+                                       .className = "CRZWMSWarehouseMgSubDlg",
+                                       .tile = {.icon = 404, .iconColor = kPaletteCoral2Tile}};
+    RegisterPage<CRZWMSWarehouseMgSubDlg>(kRow);
+}};

@@ -350,8 +350,8 @@ void CRZWMSWaveMgSubDlg::OpenAssignTaskDlg(const char* mode)
     (void)dialog.DoModal();
 }
 
-void CRZWMSWaveMgSubDlg::Register()
-{
+template <>
+const PageRegistration kPageRegistration<CRZWMSWaveMgSubDlg>{[] {
     // The page's tab in the tab area and its tile in the menu.
     static constexpr PageEntry kRow = {.id = 147,
                                        .keys = "wms_wave_mg",
@@ -359,4 +359,4 @@ void CRZWMSWaveMgSubDlg::Register()
                                        .className = "CRZWMSWaveMgSubDlg",
                                        .tile = {.icon = 470, .iconColor = kPaletteCoralTile}};
     RegisterPage<CRZWMSWaveMgSubDlg>(kRow);
-}
+}};

@@ -15,8 +15,6 @@ class CRZWMSWaveRelateOrderSubDlg;
 class CRZWMSWaveMgSubDlg : public CRZWMSOrderMgSubDlg
 {
   public:
-    // Registers the page's row (its tab and its menu tile) and its class with the factory.
-    static void Register();
     static constexpr const char* kList = "wms_wave_list";
     // The menu resource whose pop-up "分配任务" holds 按区域 and 按商品.
     static constexpr UINT kAssignMenu = 490;

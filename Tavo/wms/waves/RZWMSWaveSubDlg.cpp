@@ -168,8 +168,8 @@ void CRZWMSWaveSubDlg::OpenEOrderForm()
     (void)form.DoModal();
 }
 
-void CRZWMSWaveSubDlg::Register()
-{
+template <>
+const PageRegistration kPageRegistration<CRZWMSWaveSubDlg>{[] {
     // The page's tab in the tab area and its tile in the menu.
     static constexpr PageEntry kRow = {.id = 146,
                                        .keys = "wms_wave_new",
@@ -177,4 +177,4 @@ void CRZWMSWaveSubDlg::Register()
                                        .className = "CRZWMSWaveSubDlg",
                                        .tile = {.icon = 469, .iconColor = kPaletteCoralTile}};
     RegisterPage<CRZWMSWaveSubDlg>(kRow);
-}
+}};

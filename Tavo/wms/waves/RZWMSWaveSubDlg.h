@@ -7,8 +7,6 @@
 class CRZWMSWaveSubDlg : public CRZWMSOrderMgSubDlg
 {
   public:
-    // Registers the page's row (its tab and its menu tile) and its class with the factory.
-    static void Register();
     static constexpr const char* kList = "wms_wave_new_table";
     static constexpr const char* kWaveTag = "WMS_WAVE";
 

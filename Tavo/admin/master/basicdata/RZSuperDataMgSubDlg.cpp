@@ -1,6 +1,8 @@
 #include "Tavo/admin/master/basicdata/RZSuperDataMgSubDlg.h"
 
 #include "Tavo/admin/master/basicdata/RZSuperDataDlg.h"
+#include "Tavo/controls/Palette.h"
+#include "Tavo/framework/dialog/PageRows.h"
 #include "Tavo/framework/lists/ListPageDef.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
@@ -88,3 +90,14 @@ void CRZSuperDataMgSubDlg::OpenSuperDataDlg(int mode)
     if (editor.GetSafeHwnd())
         editor.DestroyWindow();
 }
+
+template <>
+const PageRegistration kPageRegistration<CRZSuperDataMgSubDlg>{[] {
+    // The page's tab in the tab area and its tile in the menu.
+    static constexpr PageEntry kRow = {.id = 166,
+                                       .keys = "super_data_mg",
+                                       .title = "基础数据",
+                                       .className = "CRZSuperDataMgSubDlg",
+                                       .tile = {.icon = 389, .iconColor = kPaletteDodgerBlue2Tile}};
+    RegisterPage<CRZSuperDataMgSubDlg>(kRow);
+}};

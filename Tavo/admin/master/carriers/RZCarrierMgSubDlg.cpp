@@ -4,8 +4,10 @@
 #include "Tavo/admin/SizedOpenArgs.h"
 #include "Tavo/admin/master/PartnerListRows.h"
 #include "Tavo/admin/master/carriers/CarrierBinding.h"
+#include "Tavo/controls/Palette.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
+#include "Tavo/framework/dialog/PageRows.h"
 #include "Tavo/framework/lists/ListPageDef.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
@@ -159,3 +161,15 @@ void CRZCarrierMgSubDlg::OpenInterfaceSettings()
     args.SetField("carrier_name", row->GetValue("name"));
     (void)OpenDialogModal("CRZCustomerIFDlg", args);
 }
+
+template <>
+const PageRegistration kPageRegistration<CRZCarrierMgSubDlg>{[] {
+    // The page's tab in the tab area and its tile in the menu.
+    static constexpr PageEntry kRow = {.id = 240,
+                                       .keys = "rz_carrier_mg",
+                                       .title = "承运商管理",
+                                       .width = 110,
+                                       .className = "CRZCarrierMgSubDlg",
+                                       .tile = {.icon = 458, .iconColor = kPaletteTomatoTile}};
+    RegisterPage<CRZCarrierMgSubDlg>(kRow);
+}};

@@ -102,8 +102,8 @@ void CRZCityMgSubDlg::OpenCityDlg(int mode)
         editor.DestroyWindow();
 }
 
-void CRZCityMgSubDlg::Register()
-{
+template <>
+const PageRegistration kPageRegistration<CRZCityMgSubDlg>{[] {
     // The page's tab in the tab area and its tile in the menu.
     static constexpr PageEntry kRow = {.id = 274,
                                        .keys = "city_mg",
@@ -111,4 +111,4 @@ void CRZCityMgSubDlg::Register()
                                        .className = "CRZCityMgSubDlg",
                                        .tile = {.icon = 352, .iconColor = kPaletteGoldenrodTile}};
     RegisterPage<CRZCityMgSubDlg>(kRow);
-}
+}};

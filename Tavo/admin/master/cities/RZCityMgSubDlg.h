@@ -7,8 +7,6 @@
 class CRZCityMgSubDlg : public CRZMainClientSubDlg
 {
   public:
-    // Registers the page's row (its tab and its menu tile) and its class with the factory.
-    static void Register();
     static constexpr const char* kList = "ui_rz_city_mg_table";
     static constexpr const char* kUITable = "ui_table_rz_city";
     static constexpr int kEditorWidth = 480;

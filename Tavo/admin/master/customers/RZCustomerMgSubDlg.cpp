@@ -5,6 +5,7 @@
 #include "Tavo/controls/grid/GridRecords.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
+#include "Tavo/framework/dialog/PageRows.h"
 #include "Tavo/framework/lists/ListPageDef.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
@@ -181,3 +182,14 @@ void CRZCustomerMgSubDlg::OpenCustomerDlg(int mode)
     }
     (void)OpenDialogModal("CRZCustomerInfoDlg", args);
 }
+
+template <>
+const PageRegistration kPageRegistration<CRZCustomerMgSubDlg>{[] {
+    // The page's tab in the tab area and its tile in the menu.
+    static constexpr PageEntry kRow = {.id = 219,
+                                       .keys = "rz_customer_mg",
+                                       .title = "客户管理",
+                                       .className = "CRZCustomerMgSubDlg",
+                                       .tile = {.icon = 383, .iconColor = kPaletteDodgerBlue4Tile}};
+    RegisterPage<CRZCustomerMgSubDlg>(kRow);
+}};

@@ -129,8 +129,8 @@ void CRZProjectMgSubDlg::OpenProjectDlg(int mode)
     (void)OpenDialogModal("CRZProjectDlg", args);
 }
 
-void CRZProjectMgSubDlg::Register()
-{
+template <>
+const PageRegistration kPageRegistration<CRZProjectMgSubDlg>{[] {
     // The page's tab in the tab area and its tile in the menu.
     static constexpr PageEntry kRow = {.id = 142,
                                        .keys = "project_mg",
@@ -138,4 +138,4 @@ void CRZProjectMgSubDlg::Register()
                                        .className = "CRZProjectMgSubDlg",
                                        .tile = {.icon = 467, .iconColor = kPaletteDodgerBlueTile}};
     RegisterPage<CRZProjectMgSubDlg>(kRow);
-}
+}};

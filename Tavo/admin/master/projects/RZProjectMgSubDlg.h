@@ -8,8 +8,6 @@
 class CRZProjectMgSubDlg : public CRZMainClientSubDlg
 {
   public:
-    // Registers the page's row (its tab and its menu tile) and its class with the factory.
-    static void Register();
     static constexpr const char* kList = "project_mg_table";
     static constexpr const char* kUITable = "ui_table_rz_project";
 

@@ -62,8 +62,8 @@ void CRZCarrierQuotationMgSubDlg::OnNew(int /*code*/, int /*id*/)
     OpenQuotationDlg(1);
 }
 
-void CRZCarrierQuotationMgSubDlg::Register()
-{
+template <>
+const PageRegistration kPageRegistration<CRZCarrierQuotationMgSubDlg>{[] {
     // The page's tab in the tab area and its tile in the menu.
     static constexpr PageEntry kRow = {.id = 248,
                                        .keys = "carrier_quotation_mg",
@@ -72,4 +72,4 @@ void CRZCarrierQuotationMgSubDlg::Register()
                                        .className = "CRZCarrierQuotationMgSubDlg",
                                        .tile = {.icon = 378, .iconColor = kPaletteCornflowerBlueTile}};
     RegisterPage<CRZCarrierQuotationMgSubDlg>(kRow);
-}
+}};

@@ -7,8 +7,6 @@
 class CRZCarrierQuotationMgSubDlg : public CRZMainClientSubDlg
 {
   public:
-    // Registers the page's row (its tab and its menu tile) and its class with the factory.
-    static void Register();
     static constexpr const char* kList = "carrier_quotation_mg_table";
 
     explicit CRZCarrierQuotationMgSubDlg(CWnd* pParentWnd = nullptr);

@@ -60,8 +60,8 @@ void CRZQuotationMgSubDlg::OnNew(int /*code*/, int /*id*/)
     OpenQuotationDlg(1);
 }
 
-void CRZQuotationMgSubDlg::Register()
-{
+template <>
+const PageRegistration kPageRegistration<CRZQuotationMgSubDlg>{[] {
     // The page's tab in the tab area and its tile in the menu.
     static constexpr PageEntry kRow = {.id = 245,
                                        .keys = "quotation_mg",
@@ -69,4 +69,4 @@ void CRZQuotationMgSubDlg::Register()
                                        .className = "CRZQuotationMgSubDlg",
                                        .tile = {.icon = 378, .iconColor = kPaletteCornflowerBlueTile}};
     RegisterPage<CRZQuotationMgSubDlg>(kRow);
-}
+}};

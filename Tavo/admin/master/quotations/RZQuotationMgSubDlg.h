@@ -7,8 +7,6 @@
 class CRZQuotationMgSubDlg : public CRZMainClientSubDlg
 {
   public:
-    // Registers the page's row (its tab and its menu tile) and its class with the factory.
-    static void Register();
     static constexpr const char* kList = "quotation_mg_table";
 
     explicit CRZQuotationMgSubDlg(CWnd* pParentWnd = nullptr);

@@ -70,8 +70,8 @@ void CRZRentRenewMgSubDlg::OnNew(int /*code*/, int /*id*/)
     OpenRentRenewDlg(1);
 }
 
-void CRZRentRenewMgSubDlg::Register()
-{
+template <>
+const PageRegistration kPageRegistration<CRZRentRenewMgSubDlg>{[] {
     // The page's tab in the tab area and its tile in the menu.
     static constexpr PageEntry kRow = {.id = 161,
                                        .keys = "rent_renew_mg",
@@ -80,4 +80,4 @@ void CRZRentRenewMgSubDlg::Register()
                                        .className = "CRZRentRenewMgSubDlg",
                                        .tile = {.icon = 402, .iconColor = kPaletteMediumSeaGreenTile}};
     RegisterPage<CRZRentRenewMgSubDlg>(kRow);
-}
+}};

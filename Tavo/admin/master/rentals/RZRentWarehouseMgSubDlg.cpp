@@ -1,6 +1,7 @@
 #include "Tavo/admin/master/rentals/RZRentWarehouseMgSubDlg.h"
 #include "Tavo/controls/Palette.h"
 #include "Tavo/framework/dialog/Commands.h"
+#include "Tavo/framework/dialog/PageRows.h"
 
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/lists/ListPageDef.h"
@@ -152,3 +153,15 @@ void CRZRentWarehouseMgSubDlg::OnNew(int /*code*/, int /*id*/)
 {
     OpenRentWarehouseDlg(1, 0);
 }
+
+template <>
+const PageRegistration kPageRegistration<CRZRentWarehouseMgSubDlg>{[] {
+    // The page's tab in the tab area and its tile in the menu.
+    static constexpr PageEntry kRow = {.id = 162,
+                                       .keys = "rent_warehouse_mg",
+                                       .title = "仓库管理",
+                                       .width = 110,
+                                       .className = "CRZRentWarehouseMgSubDlg",
+                                       .tile = {.icon = 401, .iconColor = kPaletteRoyalBlueTile}};
+    RegisterPage<CRZRentWarehouseMgSubDlg>(kRow);
+}};

@@ -81,8 +81,8 @@ void CRZLineMgSubDlg::DeleteRecord(int /*code*/, int /*id*/)
     DeleteStoppedLines(*this);
 }
 
-void CRZLineMgSubDlg::Register()
-{
+template <>
+const PageRegistration kPageRegistration<CRZLineMgSubDlg>{[] {
     // The page's tab in the tab area and its tile in the menu.
     static constexpr PageEntry kRow = {.id = 363,
                                        .keys = "rz_line_mg",
@@ -90,4 +90,4 @@ void CRZLineMgSubDlg::Register()
                                        .className = "CRZLineMgSubDlg",
                                        .tile = {.icon = 407, .iconColor = kPaletteCoral2Tile}};
     RegisterPage<CRZLineMgSubDlg>(kRow);
-}
+}};

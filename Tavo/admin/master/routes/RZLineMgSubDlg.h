@@ -7,8 +7,6 @@
 class CRZLineMgSubDlg : public CRZMainClientSubDlg
 {
   public:
-    // Registers the page's row (its tab and its menu tile) and its class with the factory.
-    static void Register();
     static constexpr const char* kList = "rz_line_mg_table";
     static constexpr const char* kUITable = "ui_rz_line";
 

@@ -85,8 +85,8 @@ int CRZLineRegionMgSubDlg::OnCommandId(int code, int id)
     return CRZMainClientSubDlg::OnCommandId(code, id);
 }
 
-void CRZLineRegionMgSubDlg::Register()
-{
+template <>
+const PageRegistration kPageRegistration<CRZLineRegionMgSubDlg>{[] {
     // The page's tab in the tab area and its tile in the menu.
     static constexpr PageEntry kRow = {.id = 364,
                                        .keys = "dest_region",
@@ -94,4 +94,4 @@ void CRZLineRegionMgSubDlg::Register()
                                        .className = "CRZLineRegionMgSubDlg",
                                        .tile = {.icon = 407, .iconColor = kPaletteCoral2Tile}};
     RegisterPage<CRZLineRegionMgSubDlg>(kRow);
-}
+}};

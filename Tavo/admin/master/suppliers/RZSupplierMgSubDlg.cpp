@@ -78,8 +78,8 @@ void CRZSupplierMgSubDlg::OpenSupplierDlg(int mode)
     (void)OpenRowEditor(*this, "CRZSupplierInfoDlg", kList, 780, 600, mode, RowHanding::Id);
 }
 
-void CRZSupplierMgSubDlg::Register()
-{
+template <>
+const PageRegistration kPageRegistration<CRZSupplierMgSubDlg>{[] {
     // The page's tab in the tab area and its tile in the menu.
     static constexpr PageEntry kRow = {.id = 238,
                                        .keys = "supplier_mg",
@@ -88,4 +88,4 @@ void CRZSupplierMgSubDlg::Register()
                                        .className = "CRZSupplierMgSubDlg",
                                        .tile = {.icon = 388, .iconColor = kPaletteTomatoTile}};
     RegisterPage<CRZSupplierMgSubDlg>(kRow);
-}
+}};

@@ -3,9 +3,11 @@
 
 #include "Tavo/wms/fees/feeitems/OrderFeeItemMgSubDlg.h"
 
+#include "Tavo/controls/Palette.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
+#include "Tavo/framework/dialog/PageRows.h"
 #include "Tavo/framework/lists/ListPageDef.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/ControlItemContext.h"
@@ -305,3 +307,15 @@ void COrderFeeItemMgSubDlg::OpenFeeItemEditor()
     args.SetField("id", item->GetValue("id"));
     (void)OpenDialogModal("COrderFeeItemDlg", args);
 }
+
+template <>
+const PageRegistration kPageRegistration<COrderFeeItemMgSubDlg>{[] {
+    // The page's tab in the tab area and its tile in the menu.
+    static constexpr PageEntry kRow = {.id = 167,
+                                       .keys = "order_fee_mg",
+                                       .title = "费用项维护",
+                                       .width = 100,
+                                       .className = "COrderFeeItemMgSubDlg",
+                                       .tile = {.icon = 389, .iconColor = kPaletteDodgerBlue2Tile}};
+    RegisterPage<COrderFeeItemMgSubDlg>(kRow);
+}};

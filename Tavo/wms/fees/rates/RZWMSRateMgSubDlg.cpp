@@ -3,8 +3,10 @@
 
 #include "Tavo/wms/fees/rates/RZWMSRateMgSubDlg.h"
 
+#include "Tavo/controls/Palette.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
+#include "Tavo/framework/dialog/PageRows.h"
 #include "Tavo/framework/lists/DisabledRowsDelete.h"
 #include "Tavo/framework/lists/ListPageDef.h"
 #include "Tavo/schema/registry/ControlItem.h"
@@ -142,3 +144,15 @@ void CRZWMSRateMgSubDlg::FormatRow(CMyListCtrl* grid, int rowId, CRZTable* recor
 {
     PaintWmsRateRow(grid, rowId, record, m_textColor, m_stateField);
 }
+
+template <>
+const PageRegistration kPageRegistration<CRZWMSRateMgSubDlg>{[] {
+    // The page's tab in the tab area and its tile in the menu.
+    static constexpr PageEntry kRow = {.id = 168,
+                                       .keys = "wms_rate_mg",
+                                       .title = "仓储费率管理",
+                                       .width = 110,
+                                       .className = "CRZWMSRateMgSubDlg",
+                                       .tile = {.icon = 378, .iconColor = kPaletteCornflowerBlueTile}};
+    RegisterPage<CRZWMSRateMgSubDlg>(kRow);
+}};

@@ -2,6 +2,8 @@
 
 #include "Tavo/wms/fees/storage/WmsStorageFeePages.h"
 
+#include "Tavo/controls/Palette.h"
+#include "Tavo/framework/dialog/PageRows.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/ItemFlags.h"
 #include "Tavo/schema/registry/RZTable.h"
@@ -235,3 +237,63 @@ CRZWMSStorageFeeDayReportMgSubDlg::CRZWMSStorageFeeDayReportMgSubDlg(CWnd* paren
     : CWmsStorageFeePage(parent, kDetailPage)
 {
 }
+
+template <>
+const PageRegistration kPageRegistration<CRZWMSStorageFeeMgSubDlg>{[] {
+    // The page's tab in the tab area and its tile in the menu.
+    static constexpr PageEntry kRow = {.id = 119,
+                                       .keys = "wms_storage_fee_query|wms_fee_monthly_query",
+                                       .title = "仓储费月报",
+                                       .width = 110,
+                                       .className = "CRZWMSStorageFeeMgSubDlg",
+                                       .tile = {.icon = 182}};
+    RegisterPage<CRZWMSStorageFeeMgSubDlg>(kRow);
+}};
+
+template <>
+const PageRegistration kPageRegistration<CRZWMSStorageFeeDayReportMgSubDlg>{[] {
+    // The page's tab in the tab area and its tile in the menu.
+    static constexpr PageEntry kRow = {.id = 122,
+                                       .keys = "wms_day_report",
+                                       .title = "仓储费明细",
+                                       .width = 110,
+                                       .className = "CRZWMSStorageFeeDayReportMgSubDlg",
+                                       .tile = {.icon = 404, .iconColor = kPaletteCoral2Tile}};
+    RegisterPage<CRZWMSStorageFeeDayReportMgSubDlg>(kRow);
+}};
+
+template <>
+const PageRegistration kPageRegistration<CRZWMSStorageFeeAreaSubDlg>{[] {
+    // The page's tab in the tab area and its tile in the menu.
+    static constexpr PageEntry kRow = {.id = 123,
+                                       .keys = "wms_storage_fee_mg",
+                                       .title = "固定仓储费",
+                                       .width = 110,
+                                       .className = "CRZWMSStorageFeeAreaSubDlg",
+                                       .tile = {.icon = 182, .keys = "wms_area_fee_query"}};
+    RegisterPage<CRZWMSStorageFeeAreaSubDlg>(kRow);
+}};
+
+template <>
+const PageRegistration kPageRegistration<CRZWMSStorageFeeDayMgSubDlg>{[] {
+    // The page's tab in the tab area and its tile in the menu.
+    static constexpr PageEntry kRow = {.id = 124,
+                                       .keys = "wms_storage_fee_day_query|wms_fee_day_query",
+                                       .title = "仓储费日报",
+                                       .width = 110,
+                                       .className = "CRZWMSStorageFeeDayMgSubDlg",
+                                       .tile = {.icon = 182}};
+    RegisterPage<CRZWMSStorageFeeDayMgSubDlg>(kRow);
+}};
+
+template <>
+const PageRegistration kPageRegistration<CRZWMSStorageFeeLocationMgSubDlg>{[] {
+    // The page's tab in the tab area and its tile in the menu.
+    static constexpr PageEntry kRow = {.id = 134,
+                                       .keys = "wms_location_fee_query",
+                                       .title = "库位仓储费",
+                                       .width = 110,
+                                       .className = "CRZWMSStorageFeeLocationMgSubDlg",
+                                       .tile = {.icon = 404, .iconColor = kPaletteCoral2Tile}};
+    RegisterPage<CRZWMSStorageFeeLocationMgSubDlg>(kRow);
+}};

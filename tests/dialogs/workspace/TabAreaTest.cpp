@@ -344,10 +344,11 @@ TEST_F(TabAreaTest, PagesHaveTheirSettingBeforeTheirWindowExists)
 TEST_F(TabAreaTest, IdsWithoutAPageOpenNothingAndNoClassIsLikeNoRight)
 {
     Grant({"wms_report_form", "vehicle_location", "wms_purchase_order_mg", "rz_carrier_mg"});
+    // 240's class taken out of the factory: a page whose class did not come is like no right.
+    RegisterDialogCreator("CRZCarrierMgSubDlg", nullptr);
     Start();
     const std::vector<int> before = Tabs();
-    for (int id : {102, 103, 106, 107, 115, 131, 225, 229, 223, 324, 113, 236, 99, 370, 215,
-                   240}) { // 240: its class has not come yet
+    for (int id : {102, 103, 106, 107, 115, 131, 225, 229, 223, 324, 113, 236, 99, 370, 215, 240}) {
         // A tile that opens nothing says so with its caption; other ids stay quiet.
         std::string warning;
         platform::test::PushModalAction([&](HWND box) {

@@ -1,4 +1,0 @@
-#pragma once
-// The wave pages' creators on the dialog seam.
-
-void RegisterWaveCreators();
