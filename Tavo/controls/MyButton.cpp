@@ -320,16 +320,21 @@ void CMyButton::DrawItem(LPDRAWITEMSTRUCT lpDrawItemStruct)
     memory.SelectObject(oldBitmap);
 }
 
+void CMyButton::TrackPointer()
+{
+    if (m_tracking)
+        return;
+    TRACKMOUSEEVENT track{};
+    track.cbSize = sizeof(track);
+    track.dwFlags = TME_LEAVE | TME_HOVER;
+    track.hwndTrack = m_hWnd;
+    track.dwHoverTime = 1;
+    m_tracking = TrackMouseEvent(&track);
+}
+
 void CMyButton::OnMouseMove(UINT nFlags, CPoint point)
 {
-    if (!m_tracking) {
-        TRACKMOUSEEVENT track{};
-        track.cbSize = sizeof(track);
-        track.dwFlags = TME_LEAVE | TME_HOVER;
-        track.hwndTrack = m_hWnd;
-        track.dwHoverTime = 1;
-        m_tracking = TrackMouseEvent(&track);
-    }
+    TrackPointer();
     if (m_closable && !MouseButtonDown(VK_LBUTTON) && !MouseButtonDown(VK_RBUTTON)) {
         m_overCloseIcon = GetCloseRect().PtInRect(point);
         Invalidate();
@@ -356,6 +361,11 @@ void CMyButton::OnMouseLeave()
 
 void CMyButton::OnLButtonDown(UINT nFlags, CPoint point)
 {
+    // A press is made with the pointer over the button: it shows hovered from the press, as after
+    // a rest there, and the hover's timer, due after a press that came at once, paints nothing
+    // more after the click. Its leaving takes the hover away.
+    TrackPointer();
+    m_hover = TRUE;
     if (m_closable) {
         m_closeIconPressed = GetCloseRect().PtInRect(point);
         Invalidate();

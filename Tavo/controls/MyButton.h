@@ -86,6 +86,8 @@ class CMyButton : public CButton
     DECLARE_MESSAGE_MAP()
 
   private:
+    // Watches for the pointer's rest over the button and for its leaving.
+    void TrackPointer();
     void PaintFace(CDC& dc, const CRect& rect, COLORREF face) const;
     void PaintCaption(CDC& dc, const CRect& rect, COLORREF text);
     // The picture the normal image stands for: the builder's picture when it holds one.

@@ -1,5 +1,6 @@
 // The persistent client surface of each window, its update region and the WM_PAINT cycle.
 
+#include <QCoreApplication>
 #include <QImage>
 #include <QPainter>
 #include <QRegion>
@@ -280,6 +281,15 @@ RECT PendingPaintBox(HWND hwnd)
 
 namespace platform
 {
+
+void PaintPendingNow(HWND hwnd)
+{
+    const detail::WindowRecord* rec = detail::Find(hwnd);
+    if (rec == nullptr || rec->widget == nullptr)
+        return;
+    // The toolkit asks its top-level window to paint what is owed with one event, sent here.
+    QCoreApplication::sendPostedEvents(rec->widget->window(), QEvent::UpdateRequest);
+}
 
 void SetPaintsWholeClient(HWND hwnd, bool whole)
 {

@@ -6,13 +6,20 @@
 #include "tests/walkthrough/Walkthrough.h"
 #include "tests/walkthrough/WaybillWalkSteps.h"
 
+#include "Tavo/framework/dialog/MyDialog.h"
 #include "platform/base/CodePage.h"
 #include "platform/testing/LargePaints.h"
+#include "platform/testing/TestSeams.h"
 #include "platform/windows/WinUser.h"
+#include "platform/windows/Wnd.h"
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <functional>
 #include <string>
+
+#include <unistd.h>
 
 namespace query_paints_walk
 {
@@ -28,6 +35,9 @@ constexpr int kMostPaintsBeforeTheAnswer = 3;
 constexpr int kMostListPaintsBeforeTheAnswer = 1;
 // With the answer: the list once, its rows without the sign.
 constexpr int kMostPaintsWithTheAnswer = 1;
+// A press whose answer comes before the program painted anything of it: the page under the
+// pressed button and the box the focus left, the list with the sign, the list with the rows.
+constexpr int kMostPaintsOfAPress = 3;
 
 struct QueryPaintsCase {
     const char* user;
@@ -111,5 +121,61 @@ const QueryPaintsCase kQueryPaintsCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Pages, QueryPaintsWalk, ::testing::ValuesIn(kQueryPaintsCases));
+
+// Until held holds, looked at each millisecond for a step's time at most; false when it never did.
+bool HoldsWithin(const std::function<bool()>& held)
+{
+    for (int looks = 0; looks < Walkthrough::kStepMs; ++looks) {
+        if (held())
+            return true;
+        usleep(1000);
+    }
+    return held();
+}
+
+// Shows: 查询 on 运单管理 whose answer is in before the program had its turn to paint the press (the pressed button, the box the focus left): those are painted before the rows, and the list's paint, with the answer's rows, is the last
+TEST(QueryPaintsWalkAnswerFirst, TheListsPaintIsTheLast)
+{
+    constexpr const char* kPath = "/api/queryRZSOrder";
+    Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);
+    walk.Run([&](Walkthrough& w) {
+        w.LogIn("demo");
+        OpenNthTile(w, "运单管理", 0);
+        const HWND grid = w.Grid("托运单号");
+        ASSERT_NE(grid, nullptr);
+        ExpectIdle(w, grid);
+        const HWND page = w.Root(grid);
+        const Spot query = w.Expect("查询", page);
+        auto* dialog = dynamic_cast<CMyDialog*>(CWnd::FromHandle(GetParent(grid)));
+        ASSERT_NE(dialog, nullptr);
+        FakeService& service = w.Service();
+        service.HoldAnswers(kPath);
+        const size_t held = service.HeldAnswerCount();
+        const platform::test::LargePaints paints(kLargeWidth, kLargeHeight);
+        w.MarkCalls();
+        // The press, and the answer handed to the page, in one turn of the program's thread: the
+        // paints the press asked for still wait when the answer is taken.
+        std::atomic<bool> answered{false};
+        platform::test::PostToUi([&] {
+            platform::test::ScreenClick(query.Centre());
+            if (HoldsWithin([&] { return service.HeldAnswerCount() > held; })) {
+                service.ReleaseAnswers();
+                answered = HoldsWithin([&] { return dialog->PendingReplyCount() > 0; });
+            }
+        });
+        (void)w.ExpectCall(kPath);
+        w.ExpectGone(kWaiting, page);
+        ExpectIdle(w, grid);
+        EXPECT_TRUE(answered.load());
+        const std::vector<std::string> painted = paints.Painted();
+        ASSERT_FALSE(painted.empty());
+        RECT place{};
+        GetWindowRect(grid, &place);
+        const std::string gridSize = " " + std::to_string(place.right - place.left) + "x" +
+                                     std::to_string(place.bottom - place.top) + " ";
+        EXPECT_NE(painted.back().find(gridSize), std::string::npos) << Listed(paints);
+        EXPECT_LE(paints.Count(), kMostPaintsOfAPress) << Listed(paints);
+    });
+}
 
 } // namespace query_paints_walk

@@ -14,6 +14,7 @@
 #include "Tavo/framework/dialog/SmsVocabulary.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTableContainer.h"
+#include "platform/windows/WholeClientPaint.h"
 #include "src/text/Encoding.h"
 #include "src/text/StrUtil.h"
 
@@ -331,9 +332,15 @@ void CMyDialog::OnQueryReply(CAPPParamItem* reply)
     const bool mainList = !m_mainListName.IsEmpty() && tag == m_mainListName.str();
     const bool tableTag = !m_tableName.IsEmpty() && tag == m_tableName.str();
     // The answer to the query sent last: its rows are filled in this same handling, so the
-    // paint that shows them shows no waiting sign.
-    if (mainList && seq == m_querySeq)
+    // paint that shows them shows no waiting sign. What waits to be painted before it (the
+    // pressed 查询, the box the focus left) is painted first: the rows' paint, the long one,
+    // is then the answer's last.
+    if (mainList && seq == m_querySeq) {
+        if (CMyListCtrl* grid = ListGridOf(FindItem(m_mainListName));
+            grid != nullptr && grid->IsWindowVisible())
+            platform::PaintPendingNow(grid->GetSafeHwnd());
         EndListWaiting();
+    }
 
     if (!ReplySucceeded(reply)) {
         const int errorCode = std::atoi(code.c_str());
