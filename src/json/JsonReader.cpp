@@ -31,13 +31,19 @@ class CJsonReader
     CJsonReader(CParamArena& arena, const char* text) : CJsonReader(arena, text, std::strlen(text)) {}
     // A text whose length is known, zero-terminated there.
     CJsonReader(CParamArena& arena, const char* text, size_t length)
-        : arena(arena), pos(text), textBegin(text), textEnd(text + length), pending(kMaxJsonDepth + 1)
+        : arena(arena), pos(text), textBegin(text), textEnd(text + length)
     {
+        pending.reserve(256);
     }
     // The text lies at the start of pages that are the reader's to give away: those it has
     // passed go to the reply trees' blocks as it reads (see ParseJsonBodyPages).
     void HandOverPassedPages(char* text) { handOver = text; }
-    ~CJsonReader() { GiveHolds(); }
+    ~CJsonReader()
+    {
+        GiveHolds();
+        for (CAPPParamItem* node : pending)
+            delete node;
+    }
     CJsonReader(const CJsonReader&) = delete;
     CJsonReader& operator=(const CJsonReader&) = delete;
     // Takes the holds counted for shared values on their block: to be called before any node
@@ -72,9 +78,10 @@ class CJsonReader
     }
     static constexpr size_t kHandOverBytes = 4 * kParamArenaBlockBytes;
 
+    // Every white space byte lies below '!': most bytes are told apart in one comparison.
     void SkipWhite()
     {
-        while (IsSpaceChar(*pos))
+        while (static_cast<unsigned char>(*pos) <= ' ' && IsSpaceChar(*pos))
             ++pos;
     }
     // The first of the bytes Stops at or after p, or the end of the text.
@@ -83,19 +90,29 @@ class CJsonReader
     // The first quote or backslash at or after p, or the end of the text.
     [[nodiscard]] const char* StringStop(const char* p) const { return FirstOf<'"', '\\'>(p); }
     // The end of a bare token at p: the first ',', '}', ']' or zero.
-    [[nodiscard]] const char* BareStop(const char* p) const { return FirstOf<'\0', ',', '}', ']'>(p); }
-    bool Enter() { return ++depth <= kMaxJsonDepth; }
-    // Hands the nodes read at this depth to node in one step, so its list is sized once.
-    void Leave(CAPPParamItem& node)
+    [[nodiscard, gnu::always_inline]] const char* BareStop(const char* p) const
     {
-        node.children.TakeAllInArena(pending[static_cast<size_t>(depth)]);
+        return FirstOf<'\0', ',', '}', ']'>(p);
+    }
+    // Where the nodes of the list being entered will start among the pending ones; false past
+    // the deepest nesting.
+    bool Enter(std::size_t& first)
+    {
+        first = pending.size();
+        return ++depth <= kMaxJsonDepth;
+    }
+    // Hands the nodes read for node's list, from first, to node in one step, so its list is
+    // sized once.
+    void Leave(CAPPParamItem& node, std::size_t first)
+    {
+        node.children.AdoptInArena(pending.data() + first, pending.size() - first, arena);
+        pending.erase(pending.begin() + static_cast<std::ptrdiff_t>(first), pending.end());
         --depth;
     }
     CAPPParamItem* AddPending(std::unique_ptr<CAPPParamItem> item)
     {
-        CAPPParamItem* const added = item.get();
-        pending[static_cast<size_t>(depth)].push_back(std::move(item));
-        return added;
+        pending.push_back(item.get());
+        return item.release();
     }
 
     bool ReadMembers(CAPPParamItem& node);
@@ -114,7 +131,28 @@ class CJsonReader
     bool ReadMemberName(CAPPParamItem& node, std::uint32_t& previous);
     bool ReadStringValue(CAPPParamItem& node);
     // The value's text into the reply's blocks, sharing the bytes of an equal value read lately.
-    void SetValue(CAPPParamItem& node, std::string_view text);
+    // Inline for the values that are never shared (a word or less, or very long): most numbers.
+    [[gnu::always_inline]] void SetValue(CAPPParamItem& node, std::string_view text)
+    {
+        ++valuesRead;
+        if (text.size() <= 7 || text.size() > 64)
+            node.value.AssignInArena(text, arena);
+        else
+            SetSharedValue(node, text);
+    }
+    [[gnu::noinline]] void SetSharedValue(CAPPParamItem& node, std::string_view text);
+    // A bare token that starts with a digit or a minus (a number, or the server's bare text that
+    // looks like one): never true or false, never empty.
+    [[gnu::always_inline]] void ReadNumber(CAPPParamItem& node)
+    {
+        const char* start = pos;
+        pos = BareStop(pos);
+        const char* end = pos;
+        while (IsSpaceChar(end[-1]))
+            --end;
+        SetValue(node, std::string_view(start, static_cast<size_t>(end - start)));
+    }
+    [[nodiscard]] static bool StartsNumber(char c) { return IsDigitChar(c) || c == '-'; }
     // Out of line: its scan would crowd the registers of the string case, which is most values.
     [[gnu::noinline]] void ReadBare(CAPPParamItem& node);
     bool ReadUnicodeEscape(std::string& out);
@@ -131,9 +169,9 @@ class CJsonReader
     const char* textBegin;
     const char* textEnd; // the terminating zero
     int depth = 0;
-    // Nodes read but not yet handed to their parent, per depth; a rejected text never
-    // reaches the caller's node.
-    std::vector<CAPPParamItem::ItemList> pending;
+    // Nodes read but not yet handed to their parent, the lists being read one after the other,
+    // the innermost last; the reader owns them. A rejected text never reaches the caller's node.
+    std::vector<CAPPParamItem*> pending;
     std::string scratch;
     struct SeenName {
         std::uint64_t head = 0;
@@ -301,15 +339,11 @@ bool SameMiddle(const char* a, const char* b, std::size_t size)
     return true;
 }
 
-void CJsonReader::SetValue(CAPPParamItem& node, std::string_view text)
+// Values of a word or less sit inside it; very long ones are rarely repeated: SetValue keeps
+// both without looking for an equal one.
+void CJsonReader::SetSharedValue(CAPPParamItem& node, std::string_view text)
 {
-    // Values of a word or less sit inside it; very long ones are rarely repeated.
-    ++valuesRead;
     const std::size_t size = text.size();
-    if (size <= 7 || size > 64) {
-        node.value.AssignInArena(text, arena);
-        return;
-    }
     std::uint64_t first = 0;
     std::uint64_t last = 0;
     std::memcpy(&first, text.data(), 8);
@@ -355,7 +389,8 @@ bool CJsonReader::ReadTop(CAPPParamItem& node)
 // After '{': members up to and including the closing brace.
 bool CJsonReader::ReadMembers(CAPPParamItem& node)
 {
-    if (!Enter())
+    std::size_t first = 0;
+    if (!Enter(first))
         return false;
     SkipWhite();
     std::uint32_t previous = CParamName::kNone;
@@ -378,6 +413,8 @@ bool CJsonReader::ReadMembers(CAPPParamItem& node)
             ++pos;
             if (!ReadStringValue(*child))
                 return false;
+        } else if (StartsNumber(*pos)) {
+            ReadNumber(*child);
         } else if (!ReadValue(*child)) {
             return false;
         }
@@ -385,14 +422,15 @@ bool CJsonReader::ReadMembers(CAPPParamItem& node)
             return false;
     }
     ++pos;
-    Leave(node);
+    Leave(node, first);
     return true;
 }
 
 // After '[': elements, each an "item" child, up to and including the closing bracket.
 bool CJsonReader::ReadElements(CAPPParamItem& node)
 {
-    if (!Enter())
+    std::size_t first = 0;
+    if (!Enter(first))
         return false;
     SkipWhite();
     while (*pos != ']') {
@@ -402,13 +440,19 @@ bool CJsonReader::ReadElements(CAPPParamItem& node)
         std::unique_ptr<CAPPParamItem> element = CAPPParamItem::MakeIn(arena);
         element->name = CParamName::kItem;
         CAPPParamItem* child = AddPending(std::move(element));
-        if (*pos == '"')
-            child->type = CParamName::kStringType;
-        if (!ReadValue(*child) || !SkipSeparator(']'))
+        if (StartsNumber(*pos)) {
+            ReadNumber(*child);
+        } else {
+            if (*pos == '"')
+                child->type = CParamName::kStringType;
+            if (!ReadValue(*child))
+                return false;
+        }
+        if (!SkipSeparator(']'))
             return false;
     }
     ++pos;
-    Leave(node);
+    Leave(node, first);
     return true;
 }
 
@@ -657,7 +701,8 @@ bool CJsonReader::ReadJsonDocument(CAPPParamItem& node)
 // After '{'. Members need not be separated by commas; a member with an empty key is dropped.
 bool CJsonReader::ReadJsonObject(CAPPParamItem& node)
 {
-    if (!Enter())
+    std::size_t first = 0;
+    if (!Enter(first))
         return false;
     for (;;) {
         SkipWhite();
@@ -687,14 +732,15 @@ bool CJsonReader::ReadJsonObject(CAPPParamItem& node)
         }
     }
     ++pos;
-    Leave(node);
+    Leave(node, first);
     return true;
 }
 
 // After '['.
 bool CJsonReader::ReadJsonArray(CAPPParamItem& node)
 {
-    if (!Enter())
+    std::size_t first = 0;
+    if (!Enter(first))
         return false;
     for (;;) {
         SkipWhite();
@@ -712,7 +758,7 @@ bool CJsonReader::ReadJsonArray(CAPPParamItem& node)
             return false;
     }
     ++pos;
-    Leave(node);
+    Leave(node, first);
     return true;
 }
 

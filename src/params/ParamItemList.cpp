@@ -54,18 +54,23 @@ void CParamItemList::reserve(size_type wanted)
     Reserve(wanted, false);
 }
 
-void CParamItemList::TakeAllInArena(CParamItemList& from)
+void CParamItemList::AdoptInArena(CAPPParamItem* const* nodes, size_type count, CParamArena& arena)
 {
-    const size_type moved = from.size();
-    if (moved == 0)
+    if (count == 0)
         return;
     const size_type at = size();
-    Reserve(at + moved, true);
-    for (size_type i = 0; i < moved; ++i)
-        ::new (static_cast<void*>(items + at + i)) value_type(from.items[i].release());
-    Head()->count += static_cast<std::uint32_t>(moved);
-    // What is left there are empty pointers, which the next nodes are written over.
-    from.Head()->count = 0;
+    const std::size_t bytes = sizeof(Header) + count * sizeof(value_type);
+    if (items == nullptr && bytes <= CParamArena::kLargestPart) {
+        // Most lists of a reply: carved from the open block at once.
+        char* block = static_cast<char*>(arena.CarveStorageHere(bytes));
+        ::new (static_cast<void*>(block)) Header{0, static_cast<std::uint32_t>(count) | kCarvedRoom};
+        items = reinterpret_cast<value_type*>(block + sizeof(Header));
+    } else {
+        Reserve(at + count, true);
+    }
+    for (size_type i = 0; i < count; ++i)
+        ::new (static_cast<void*>(items + at + i)) value_type(nodes[i]);
+    Head()->count += static_cast<std::uint32_t>(count);
 }
 
 void CParamItemList::Reserve(size_type wanted, bool inArena)

@@ -14,6 +14,7 @@
 #include <utility>
 
 class CAPPParamItem;
+class CParamArena;
 
 class CParamItemList
 {
@@ -59,10 +60,10 @@ class CParamItemList
     [[nodiscard]] const_reference back() const noexcept { return items[size() - 1]; }
 
     void reserve(size_type wanted);
-    // Moves every node of from to the end of this list, whose room is made for exactly these
-    // nodes, carved from the innermost CParamArena's block when a scope is open on this thread
-    // (the reader knows each list's final size); from is left empty, its room kept.
-    void TakeAllInArena(CParamItemList& from);
+    // Appends count nodes and takes them over, in room made for exactly them and carved from
+    // arena, which must be the innermost scope on this thread: a reader's way, which has all of
+    // a list's nodes at hand when it has read the list.
+    void AdoptInArena(CAPPParamItem* const* nodes, size_type count, CParamArena& arena);
     void push_back(value_type&& item)
     {
         // Taken first: item may be one of this list's own elements, which growing moves.

@@ -244,7 +244,7 @@ class CParamText : public CParamTextOps<CParamText>
     // The same in arena, which must be the innermost scope on this thread (see
     // CParamArena::CarveTextHere).
     // Inline throughout: a reply's values are mostly short, where a call costs as much as the copy.
-    void AssignInArena(std::string_view text, CParamArena& arena)
+    [[gnu::always_inline]] void AssignInArena(std::string_view text, CParamArena& arena)
     {
         const std::size_t length = text.size();
         if (length <= 7) {
