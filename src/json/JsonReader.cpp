@@ -27,13 +27,16 @@ namespace
 class CJsonReader
 {
   public:
-    // Nodes and texts come from arena, the innermost scope on this thread.
-    CJsonReader(CParamArena& arena, const char* text) : CJsonReader(arena, text, std::strlen(text)) {}
+    // Nodes and texts come from arena, the innermost scope on this thread. The text's end is
+    // found as the reading nears it.
+    CJsonReader(CParamArena& arena, const char* text)
+        : arena(arena), pos(text), textBegin(text), textEnd(text)
+    {
+    }
     // A text whose length is known, zero-terminated there.
     CJsonReader(CParamArena& arena, const char* text, size_t length)
-        : arena(arena), pos(text), textBegin(text), textEnd(text + length)
+        : arena(arena), pos(text), textBegin(text), textEnd(text + length), endFound(true)
     {
-        pending.reserve(256);
     }
     // The text lies at the start of pages that are the reader's to give away: those it has
     // passed go to the reply trees' blocks as it reads (see ParseJsonBodyPages).
@@ -41,8 +44,8 @@ class CJsonReader
     ~CJsonReader()
     {
         GiveHolds();
-        for (CAPPParamItem* node : pending)
-            delete node;
+        for (std::size_t i = 0; i < pendingCount; ++i)
+            delete pending[i];
     }
     CJsonReader(const CJsonReader&) = delete;
     CJsonReader& operator=(const CJsonReader&) = delete;
@@ -85,12 +88,11 @@ class CJsonReader
             ++pos;
     }
     // The first of the bytes Stops at or after p, or the end of the text.
-    template <char... Stops>
-    [[nodiscard, gnu::always_inline]] inline const char* FirstOf(const char* p) const;
+    template <char... Stops> [[nodiscard, gnu::always_inline]] inline const char* FirstOf(const char* p);
     // The first quote or backslash at or after p, or the end of the text.
-    [[nodiscard]] const char* StringStop(const char* p) const { return FirstOf<'"', '\\'>(p); }
+    [[nodiscard, gnu::always_inline]] const char* StringStop(const char* p) { return FirstOf<'"', '\\'>(p); }
     // The end of a bare token at p: the first ',', '}', ']' or zero.
-    [[nodiscard, gnu::always_inline]] const char* BareStop(const char* p) const
+    [[nodiscard, gnu::always_inline]] const char* BareStop(const char* p)
     {
         return FirstOf<'\0', ',', '}', ']'>(p);
     }
@@ -98,21 +100,23 @@ class CJsonReader
     // the deepest nesting.
     bool Enter(std::size_t& first)
     {
-        first = pending.size();
+        first = pendingCount;
         return ++depth <= kMaxJsonDepth;
     }
     // Hands the nodes read for node's list, from first, to node in one step, so its list is
     // sized once.
     void Leave(CAPPParamItem& node, std::size_t first)
     {
-        node.children.AdoptInArena(pending.data() + first, pending.size() - first, arena);
-        pending.erase(pending.begin() + static_cast<std::ptrdiff_t>(first), pending.end());
+        node.children.AdoptInArena(pending.get() + first, pendingCount - first, arena);
+        pendingCount = first;
         --depth;
     }
     CAPPParamItem* AddPending(std::unique_ptr<CAPPParamItem> item)
     {
-        pending.push_back(item.get());
-        return item.release();
+        if (pendingCount == pendingRoom)
+            GrowPending();
+        pending[pendingCount] = item.release();
+        return pending[pendingCount++];
     }
 
     bool ReadMembers(CAPPParamItem& node);
@@ -167,11 +171,37 @@ class CJsonReader
     const char* pos;
     char* handOver = nullptr;
     const char* textBegin;
-    const char* textEnd; // the terminating zero
+    // No zero lies before it: the terminating zero once endFound, before it a bound that
+    // ReachPast moves on a piece at a time. A reply's text is read once, so the piece sought
+    // for its end is the piece read next, still in the cache.
+    const char* textEnd;
+    bool endFound = false;
+    static constexpr std::size_t kEndPiece = 16 * 1024;
+    // Whether at least bytes bytes from p lie before the text's end, moving the bound on
+    // where it has not yet been found. Out of line: once a piece.
+    [[gnu::noinline]] bool ReachPast(const char* p, std::ptrdiff_t bytes)
+    {
+        while (!endFound && textEnd - p < bytes) {
+            const std::size_t run = strnlen(textEnd, kEndPiece);
+            endFound = run < kEndPiece;
+            textEnd += run;
+        }
+        return textEnd - p >= bytes;
+    }
     int depth = 0;
     // Nodes read but not yet handed to their parent, the lists being read one after the other,
     // the innermost last; the reader owns them. A rejected text never reaches the caller's node.
-    std::vector<CAPPParamItem*> pending;
+    std::unique_ptr<CAPPParamItem*[]> pending;
+    std::size_t pendingCount = 0;
+    std::size_t pendingRoom = 0;
+    [[gnu::noinline]] void GrowPending()
+    {
+        const std::size_t room = std::max<std::size_t>(256, pendingRoom * 2);
+        auto grown = std::make_unique_for_overwrite<CAPPParamItem*[]>(room);
+        std::copy_n(pending.get(), pendingCount, grown.get());
+        pending = std::move(grown);
+        pendingRoom = room;
+    }
     std::string scratch;
     struct SeenName {
         std::uint64_t head = 0;
@@ -576,10 +606,10 @@ bool CJsonReader::ReadUnicodeEscape(std::string& out)
 
 // Sixteen bytes at a time (eight where the machine has no vector unit) while they lie inside the
 // text: a user's names and addresses run to 60 bytes, so a few steps find their end.
-template <char... Stops> inline const char* CJsonReader::FirstOf(const char* p) const
+template <char... Stops> inline const char* CJsonReader::FirstOf(const char* p)
 {
 #if defined(__SSE2__)
-    while (textEnd - p >= 16) {
+    while (textEnd - p >= 16 || ReachPast(p, 16)) {
         const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
         const int hit = _mm_movemask_epi8((_mm_cmpeq_epi8(bytes, _mm_set1_epi8(Stops)) | ...));
         if (hit != 0)
@@ -596,7 +626,7 @@ template <char... Stops> inline const char* CJsonReader::FirstOf(const char* p) 
         const std::uint64_t diff = word ^ (kOnes * static_cast<unsigned char>(stop));
         return (diff - kOnes) & ~diff & kHigh;
     };
-    while (textEnd - p >= 8) {
+    while (textEnd - p >= 8 || ReachPast(p, 8)) {
         std::uint64_t word = 0;
         std::memcpy(&word, p, sizeof word);
         const std::uint64_t hit = (flagged(word, Stops) | ...);
