@@ -133,18 +133,27 @@ class CJsonReader
     // A member's name; previous is the name before it in its object (kNone for the first),
     // and becomes this one.
     bool ReadMemberName(CAPPParamItem& node, std::uint32_t& previous);
-    bool ReadStringValue(CAPPParamItem& node);
+    // Inline where it is called, with the search for an equal value: most values of a list
+    // reply are strings, and a call costs them as much as the search.
+    [[gnu::always_inline]] bool ReadStringValue(CAPPParamItem& node);
     // The value's text into the reply's blocks, sharing the bytes of an equal value read lately.
     // Inline for the values that are never shared (a word or less, or very long): most numbers.
+    template <bool SearchInline = false>
     [[gnu::always_inline]] void SetValue(CAPPParamItem& node, std::string_view text)
     {
         ++valuesRead;
         if (text.size() <= 7 || text.size() > 64)
             node.value.AssignInArena(text, arena);
-        else
+        else if constexpr (SearchInline)
             SetSharedValue(node, text);
+        else
+            SetSharedValueOutOfLine(node, text);
     }
-    [[gnu::noinline]] void SetSharedValue(CAPPParamItem& node, std::string_view text);
+    [[gnu::always_inline]] void SetSharedValue(CAPPParamItem& node, std::string_view text);
+    [[gnu::noinline]] void SetSharedValueOutOfLine(CAPPParamItem& node, std::string_view text)
+    {
+        SetSharedValue(node, text);
+    }
     // A bare token that starts with a digit or a minus (a number, or the server's bare text that
     // looks like one): never true or false, never empty.
     [[gnu::always_inline]] void ReadNumber(CAPPParamItem& node)
@@ -345,12 +354,12 @@ bool CJsonReader::ReadName(CAPPParamItem& node)
     return true;
 }
 
-bool CJsonReader::ReadStringValue(CAPPParamItem& node)
+inline bool CJsonReader::ReadStringValue(CAPPParamItem& node)
 {
     std::string_view text;
     if (!ReadString(text))
         return false;
-    SetValue(node, text);
+    SetValue<true>(node, text);
     return true;
 }
 
@@ -371,7 +380,7 @@ bool SameMiddle(const char* a, const char* b, std::size_t size)
 
 // Values of a word or less sit inside it; very long ones are rarely repeated: SetValue keeps
 // both without looking for an equal one.
-void CJsonReader::SetSharedValue(CAPPParamItem& node, std::string_view text)
+inline void CJsonReader::SetSharedValue(CAPPParamItem& node, std::string_view text)
 {
     const std::size_t size = text.size();
     std::uint64_t first = 0;
