@@ -441,9 +441,11 @@ bool CJsonReader::ReadMembers(CAPPParamItem& node)
         std::unique_ptr<CAPPParamItem> member = CAPPParamItem::MakeIn(arena);
         if (!ReadMemberName(*member, previous))
             return false;
-        SkipWhite();
-        if (*pos != ':')
-            return false;
+        if (*pos != ':') {
+            SkipWhite();
+            if (*pos != ':')
+                return false;
+        }
         ++pos;
         SkipWhite();
         CAPPParamItem* child = AddPending(std::move(member));
