@@ -168,7 +168,7 @@ class CJsonReader
     [[nodiscard]] static bool StartsNumber(char c) { return IsDigitChar(c) || c == '-'; }
     // Out of line: its scan would crowd the registers of the string case, which is most values.
     [[gnu::noinline]] void ReadBare(CAPPParamItem& node);
-    bool ReadUnicodeEscape(std::string& out);
+    std::size_t ReadUnicodeEscape(char* to);
     bool ReadJsonObject(CAPPParamItem& node);
     bool ReadJsonArray(CAPPParamItem& node);
     bool ReadJsonValue(CAPPParamItem& node);
@@ -553,24 +553,43 @@ void CJsonReader::ReadBare(CAPPParamItem& node)
     }
 }
 
-void AppendUtf8(std::string& out, unsigned int cp)
+// Writes the UTF-8 bytes of cp at to; their count.
+std::size_t WriteUtf8(char* to, unsigned int cp)
 {
     if (cp < 0x80) {
-        out += static_cast<char>(cp);
-    } else if (cp < 0x800) {
-        out += static_cast<char>(0xC0 | (cp >> 6));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else if (cp < 0x10000) {
-        out += static_cast<char>(0xE0 | (cp >> 12));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (cp >> 18));
-        out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
+        to[0] = static_cast<char>(cp);
+        return 1;
     }
+    if (cp < 0x800) {
+        to[0] = static_cast<char>(0xC0 | (cp >> 6));
+        to[1] = static_cast<char>(0x80 | (cp & 0x3F));
+        return 2;
+    }
+    if (cp < 0x10000) {
+        to[0] = static_cast<char>(0xE0 | (cp >> 12));
+        to[1] = static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        to[2] = static_cast<char>(0x80 | (cp & 0x3F));
+        return 3;
+    }
+    to[0] = static_cast<char>(0xF0 | (cp >> 18));
+    to[1] = static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
+    to[2] = static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+    to[3] = static_cast<char>(0x80 | (cp & 0x3F));
+    return 4;
 }
+
+// What a backslash and the byte after it stand for where that is one byte; zero where not.
+constexpr std::array<char, 256> kOneByteEscapes = [] {
+    std::array<char, 256> table{};
+    for (const char same : {'"', '\'', '\\', '/', '\r', '\n', '\t'})
+        table[static_cast<unsigned char>(same)] = same;
+    table['n'] = '\n';
+    table['r'] = '\r';
+    table['t'] = '\t';
+    table['b'] = '\b';
+    table['f'] = '\f';
+    return table;
+}();
 
 // Four hex digits at p, or -1.
 int Hex4(const char* p)
@@ -592,12 +611,13 @@ int Hex4(const char* p)
     return value;
 }
 
-// pos is at the 'u' of an escape; false when it is not followed by four hex digits.
-bool CJsonReader::ReadUnicodeEscape(std::string& out)
+// pos is at the 'u' of an escape: the count of the bytes written at to, at most four, or zero
+// when it is not followed by four hex digits.
+std::size_t CJsonReader::ReadUnicodeEscape(char* to)
 {
     const int unit = Hex4(pos + 1);
     if (unit < 0)
-        return false;
+        return 0;
     pos += 5;
     unsigned int cp = static_cast<unsigned int>(unit);
     if (cp >= 0xD800 && cp <= 0xDBFF) {
@@ -611,8 +631,7 @@ bool CJsonReader::ReadUnicodeEscape(std::string& out)
     } else if (cp >= 0xDC00 && cp <= 0xDFFF) {
         cp = 0xFFFD;
     }
-    AppendUtf8(out, cp);
-    return true;
+    return WriteUtf8(to, cp);
 }
 
 // Sixteen bytes at a time (eight where the machine has no vector unit) while they lie inside the
@@ -666,60 +685,41 @@ inline bool CJsonReader::ReadString(std::string_view& text)
 
 bool CJsonReader::ReadEscapedString(const char* first, std::string_view& text)
 {
+    // Decoded into scratch, which always has room for the next escape's bytes (four at most) and
+    // is made larger before a run of plain bytes is copied.
     std::string& out = scratch;
-    out.assign(first, static_cast<size_t>(pos - first));
+    std::size_t used = static_cast<size_t>(pos - first);
+    const auto makeRoom = [&out, &used](std::size_t more) {
+        if (out.size() < used + more + 4)
+            out.resize(std::max(used + more + 4, out.size() * 2));
+    };
+    makeRoom(0);
+    std::memcpy(out.data(), first, used);
     for (;;) {
         if (*pos == '"') {
             ++pos;
-            text = out;
+            text = std::string_view(out.data(), used);
             return true;
         }
         if (*pos == '\0')
             return false;
         ++pos; // the backslash
-        const char c = *pos;
-        switch (c) {
-        case '"':
-        case '\'':
-        case '\\':
-        case '/':
-        case '\r':
-        case '\n':
-        case '\t':
-            out += c;
+        if (const char one = kOneByteEscapes[static_cast<unsigned char>(*pos)]; one != 0) {
+            out[used++] = one;
             ++pos;
-            break;
-        case 'n':
-            out += '\n';
-            ++pos;
-            break;
-        case 'r':
-            out += '\r';
-            ++pos;
-            break;
-        case 't':
-            out += '\t';
-            ++pos;
-            break;
-        case 'b':
-            out += '\b';
-            ++pos;
-            break;
-        case 'f':
-            out += '\f';
-            ++pos;
-            break;
-        case 'u':
-            if (!ReadUnicodeEscape(out))
-                out += '\\';
-            break;
-        default:
-            out += '\\';
-            break;
+        } else if (const std::size_t written = *pos == 'u' ? ReadUnicodeEscape(out.data() + used) : 0;
+                   written != 0) {
+            used += written;
+        } else {
+            // Kept as it stands, the byte after it read as text.
+            out[used++] = '\\';
         }
         const char* run = pos;
         pos = StringStop(pos);
-        out.append(run, static_cast<size_t>(pos - run));
+        const auto length = static_cast<size_t>(pos - run);
+        makeRoom(length);
+        std::memcpy(out.data() + used, run, length);
+        used += length;
     }
 }
 

@@ -309,6 +309,27 @@ TEST(JsonReader, Escapes)
     }
 }
 
+// A string of many escapes and runs between them, far longer than the strings before it, reads
+// whole, each escape decoded in its place.
+TEST(JsonReader, AStringOfManyEscapesReadsWhole)
+{
+    std::string text = R"({"short":"a\nb","v":")";
+    std::string decoded;
+    for (int i = 0; i < 700; ++i) {
+        const std::string run(static_cast<size_t>(i % 37), static_cast<char>('a' + i % 26));
+        text += run + (i % 3 == 0 ? R"(\ud83d\ude00)" : i % 3 == 1 ? R"(\")" : R"(\u4e2d\q)");
+        decoded += run + (i % 3 == 0 ? "\xF0\x9F\x98\x80" : i % 3 == 1 ? "\"" : "\xE4\xB8\xAD\\q");
+    }
+    text += R"(","after":"x\ty"})";
+    CAPPParamItem tree;
+    bool ok = false;
+    Read(tree, text, &ok);
+    ASSERT_TRUE(ok);
+    EXPECT_EQ(tree.GetChildValue("short"), "a\nb");
+    EXPECT_EQ(tree.GetChildValue("v"), decoded);
+    EXPECT_EQ(tree.GetChildValue("after"), "x\ty");
+}
+
 // The reader looks for a string's end several bytes at a time: a quote, an escape or the end
 // of the text must be found at every offset from the string's start, near the end of the text
 // too, and bytes above 0x7F (which differ from '"' and '\\' only in the top bit) must not stop it.
