@@ -262,7 +262,7 @@ class CJsonReader
     // as much as copying the value.
     std::uintptr_t heldBlock = 0;
     long long heldCount = 0;
-    void HoldShared(const char* bytes)
+    [[gnu::always_inline]] void HoldShared(const char* bytes)
     {
         const std::uintptr_t block = reinterpret_cast<std::uintptr_t>(bytes) & ~(kParamArenaBlockBytes - 1);
         if (block != heldBlock) {

@@ -52,7 +52,7 @@ class CParamArena
         next = slot + bytes;
         return slot;
     }
-    [[nodiscard]] char* CarveTextHere(std::size_t bytes)
+    [[nodiscard, gnu::always_inline]] char* CarveTextHere(std::size_t bytes)
     {
         if (bytes > kLargestPart)
             return nullptr;

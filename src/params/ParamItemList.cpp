@@ -12,9 +12,7 @@ static_assert(sizeof(CParamItemList) == sizeof(void*), "the list is meant to sta
 namespace
 {
 
-// The top bit of the room says the storage was carved from a CParamArena block.
-constexpr std::uint32_t kCarvedRoom = 1U << 31;
-constexpr std::size_t kMostItems = kCarvedRoom - 1;
+constexpr std::size_t kMostItems = (std::size_t{1} << 31) - 1;
 
 } // namespace
 
@@ -54,20 +52,12 @@ void CParamItemList::reserve(size_type wanted)
     Reserve(wanted, false);
 }
 
-void CParamItemList::AdoptInArena(CAPPParamItem* const* nodes, size_type count, CParamArena& arena)
+void CParamItemList::AdoptInReserved(CAPPParamItem* const* nodes, size_type count)
 {
     if (count == 0)
         return;
     const size_type at = size();
-    const std::size_t bytes = sizeof(Header) + count * sizeof(value_type);
-    if (items == nullptr && bytes <= CParamArena::kLargestPart) {
-        // Most lists of a reply: carved from the open block at once.
-        char* block = static_cast<char*>(arena.CarveStorageHere(bytes));
-        ::new (static_cast<void*>(block)) Header{0, static_cast<std::uint32_t>(count) | kCarvedRoom};
-        items = reinterpret_cast<value_type*>(block + sizeof(Header));
-    } else {
-        Reserve(at + count, true);
-    }
+    Reserve(at + count, true);
     for (size_type i = 0; i < count; ++i)
         ::new (static_cast<void*>(items + at + i)) value_type(nodes[i]);
     Head()->count += static_cast<std::uint32_t>(count);
