@@ -19,7 +19,6 @@
 #include <cstdio>
 #include <cstring>
 #include <memory>
-#include <vector>
 
 namespace
 {
@@ -481,7 +480,12 @@ bool CJsonReader::ReadElements(CAPPParamItem& node)
         std::unique_ptr<CAPPParamItem> element = CAPPParamItem::MakeIn(arena);
         element->name = CParamName::kItem;
         CAPPParamItem* child = AddPending(std::move(element));
-        if (StartsNumber(*pos)) {
+        // A list's elements are mostly records or numbers: read here, without the dispatch.
+        if (*pos == '{') {
+            ++pos;
+            if (!ReadMembers(*child))
+                return false;
+        } else if (StartsNumber(*pos)) {
             ReadNumber(*child);
         } else {
             if (*pos == '"')
