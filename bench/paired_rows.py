@@ -41,10 +41,9 @@ NEEDS = {
     "bench_json_tree": "RapidJSON's and simdjson's headers (rapidjson-dev, libsimdjson-dev)",
     "BM_EndToEnd_CurlRapidJsonQt": "rapidjson-dev",
     "BM_EndToEndNested_CurlRapidJsonQt": "rapidjson-dev",
-    "BM_JsonRead_RapidJson": "rapidjson-dev",
-    "BM_JsonRead_RapidJsonInsitu": "rapidjson-dev",
-    "BM_JsonRead_Simdjson": "libsimdjson-dev",
-    "BM_JsonRead_SimdjsonOnDemand": "libsimdjson-dev",
+    **{f"{prefix}{peer}": package for prefix in ("BM_JsonRead_", "BM_JsonReadTracks_")
+       for peer, package in (("RapidJson", "rapidjson-dev"), ("RapidJsonInsitu", "rapidjson-dev"),
+                             ("Simdjson", "libsimdjson-dev"), ("SimdjsonOnDemand", "libsimdjson-dev"))},
 }
 
 
@@ -98,14 +97,16 @@ def rows():
                   "LayerPaintWindow", "QtPaintWindow", "a plain QWidget painting with QPainter", CPU))
     table.append(("CDC, a 1920×1080 surface painted with 2,000 text cells", "bench_gdi", "PaintWithCDC",
                   "PaintWithQPainter", "plain QPainter on the same surface", CPU))
-    peers = [("BM_JsonRead_RapidJson", "RapidJSON DOM, copying (default flags)"),
-             ("BM_JsonRead_RapidJsonInsitu", "RapidJSON DOM, in situ"),
-             ("BM_JsonRead_Simdjson", "simdjson DOM, parser kept"),
-             ("BM_JsonRead_SimdjsonOnDemand", "simdjson on-demand, every value walked")]
-    for size in SIZES:
-        for peer, setup in peers:
-            table.append((f"JSON read, {SIZE_NAMES[size]}", "bench_json_tree",
-                          f"BM_JsonRead_Tavo/{size}", f"{peer}/{size}", setup, CPU))
+    peers = [("RapidJson", "RapidJSON DOM, copying (default flags), its document kept"),
+             ("RapidJsonInsitu", "RapidJSON DOM, in situ on a fresh copy of the reply, its document kept"),
+             ("Simdjson", "simdjson DOM, parser kept"),
+             ("SimdjsonOnDemand", "simdjson on-demand, parser kept, every value walked")]
+    for prefix, shape in (("BM_JsonRead_", "the user's list"),
+                          ("BM_JsonReadTracks_", "the tracking reply, five deep, mostly bare numbers")):
+        for size in SIZES:
+            for peer, setup in peers:
+                table.append((f"JSON read, {SIZE_NAMES[size]}, {shape}", "bench_json_tree",
+                              f"{prefix}Tavo/{size}", f"{prefix}{peer}/{size}", setup, CPU))
     return table
 
 

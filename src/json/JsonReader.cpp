@@ -19,7 +19,6 @@
 #include <cstdio>
 #include <cstring>
 #include <memory>
-#include <vector>
 
 namespace
 {
@@ -27,17 +26,26 @@ namespace
 class CJsonReader
 {
   public:
-    // Nodes and texts come from arena, the innermost scope on this thread.
-    CJsonReader(CParamArena& arena, const char* text) : CJsonReader(arena, text, std::strlen(text)) {}
+    // Nodes and texts come from arena, the innermost scope on this thread. The text's end is
+    // found as the reading nears it.
+    CJsonReader(CParamArena& arena, const char* text)
+        : arena(arena), pos(text), textBegin(text), textEnd(text)
+    {
+    }
     // A text whose length is known, zero-terminated there.
     CJsonReader(CParamArena& arena, const char* text, size_t length)
-        : arena(arena), pos(text), textBegin(text), textEnd(text + length), pending(kMaxJsonDepth + 1)
+        : arena(arena), pos(text), textBegin(text), textEnd(text + length), endFound(true)
     {
     }
     // The text lies at the start of pages that are the reader's to give away: those it has
     // passed go to the reply trees' blocks as it reads (see ParseJsonBodyPages).
     void HandOverPassedPages(char* text) { handOver = text; }
-    ~CJsonReader() { GiveHolds(); }
+    ~CJsonReader()
+    {
+        GiveHolds();
+        for (std::size_t i = 0; i < pendingCount; ++i)
+            delete pending[i];
+    }
     CJsonReader(const CJsonReader&) = delete;
     CJsonReader& operator=(const CJsonReader&) = delete;
     // Takes the holds counted for shared values on their block: to be called before any node
@@ -72,30 +80,42 @@ class CJsonReader
     }
     static constexpr size_t kHandOverBytes = 4 * kParamArenaBlockBytes;
 
+    // Every white space byte lies below '!': most bytes are told apart in one comparison.
     void SkipWhite()
     {
-        while (IsSpaceChar(*pos))
+        while (static_cast<unsigned char>(*pos) <= ' ' && IsSpaceChar(*pos))
             ++pos;
     }
     // The first of the bytes Stops at or after p, or the end of the text.
-    template <char... Stops>
-    [[nodiscard, gnu::always_inline]] inline const char* FirstOf(const char* p) const;
+    template <char... Stops> [[nodiscard, gnu::always_inline]] inline const char* FirstOf(const char* p);
     // The first quote or backslash at or after p, or the end of the text.
-    [[nodiscard]] const char* StringStop(const char* p) const { return FirstOf<'"', '\\'>(p); }
+    [[nodiscard, gnu::always_inline]] const char* StringStop(const char* p) { return FirstOf<'"', '\\'>(p); }
     // The end of a bare token at p: the first ',', '}', ']' or zero.
-    [[nodiscard]] const char* BareStop(const char* p) const { return FirstOf<'\0', ',', '}', ']'>(p); }
-    bool Enter() { return ++depth <= kMaxJsonDepth; }
-    // Hands the nodes read at this depth to node in one step, so its list is sized once.
-    void Leave(CAPPParamItem& node)
+    [[nodiscard, gnu::always_inline]] const char* BareStop(const char* p)
     {
-        node.children.TakeAllInArena(pending[static_cast<size_t>(depth)]);
+        return FirstOf<'\0', ',', '}', ']'>(p);
+    }
+    // Where the nodes of the list being entered will start among the pending ones; false past
+    // the deepest nesting.
+    bool Enter(std::size_t& first)
+    {
+        first = pendingCount;
+        return ++depth <= kMaxJsonDepth;
+    }
+    // Hands the nodes read for node's list, from first, to node in one step, so its list is
+    // sized once.
+    void Leave(CAPPParamItem& node, std::size_t first)
+    {
+        node.children.AdoptInArena(pending.get() + first, pendingCount - first, arena);
+        pendingCount = first;
         --depth;
     }
     CAPPParamItem* AddPending(std::unique_ptr<CAPPParamItem> item)
     {
-        CAPPParamItem* const added = item.get();
-        pending[static_cast<size_t>(depth)].push_back(std::move(item));
-        return added;
+        if (pendingCount == pendingRoom)
+            GrowPending();
+        pending[pendingCount] = item.release();
+        return pending[pendingCount++];
     }
 
     bool ReadMembers(CAPPParamItem& node);
@@ -112,12 +132,42 @@ class CJsonReader
     // A member's name; previous is the name before it in its object (kNone for the first),
     // and becomes this one.
     bool ReadMemberName(CAPPParamItem& node, std::uint32_t& previous);
-    bool ReadStringValue(CAPPParamItem& node);
+    // Inline where it is called, with the search for an equal value: most values of a list
+    // reply are strings, and a call costs them as much as the search.
+    [[gnu::always_inline]] bool ReadStringValue(CAPPParamItem& node);
     // The value's text into the reply's blocks, sharing the bytes of an equal value read lately.
-    void SetValue(CAPPParamItem& node, std::string_view text);
+    // Inline for the values that are never shared (a word or less, or very long): most numbers.
+    template <bool SearchInline = false>
+    [[gnu::always_inline]] void SetValue(CAPPParamItem& node, std::string_view text)
+    {
+        ++valuesRead;
+        if (text.size() <= 7 || text.size() > 64)
+            node.value.AssignInArena(text, arena);
+        else if constexpr (SearchInline)
+            SetSharedValue(node, text);
+        else
+            SetSharedValueOutOfLine(node, text);
+    }
+    [[gnu::always_inline]] void SetSharedValue(CAPPParamItem& node, std::string_view text);
+    [[gnu::noinline]] void SetSharedValueOutOfLine(CAPPParamItem& node, std::string_view text)
+    {
+        SetSharedValue(node, text);
+    }
+    // A bare token that starts with a digit or a minus (a number, or the server's bare text that
+    // looks like one): never true or false, never empty.
+    [[gnu::always_inline]] void ReadNumber(CAPPParamItem& node)
+    {
+        const char* start = pos;
+        pos = BareStop(pos);
+        const char* end = pos;
+        while (IsSpaceChar(end[-1]))
+            --end;
+        SetValue(node, std::string_view(start, static_cast<size_t>(end - start)));
+    }
+    [[nodiscard]] static bool StartsNumber(char c) { return IsDigitChar(c) || c == '-'; }
     // Out of line: its scan would crowd the registers of the string case, which is most values.
     [[gnu::noinline]] void ReadBare(CAPPParamItem& node);
-    bool ReadUnicodeEscape(std::string& out);
+    std::size_t ReadUnicodeEscape(char* to);
     bool ReadJsonObject(CAPPParamItem& node);
     bool ReadJsonArray(CAPPParamItem& node);
     bool ReadJsonValue(CAPPParamItem& node);
@@ -129,11 +179,37 @@ class CJsonReader
     const char* pos;
     char* handOver = nullptr;
     const char* textBegin;
-    const char* textEnd; // the terminating zero
+    // No zero lies before it: the terminating zero once endFound, before it a bound that
+    // ReachPast moves on a piece at a time. A reply's text is read once, so the piece sought
+    // for its end is the piece read next, still in the cache.
+    const char* textEnd;
+    bool endFound = false;
+    static constexpr std::size_t kEndPiece = 16 * 1024;
+    // Whether at least bytes bytes from p lie before the text's end, moving the bound on
+    // where it has not yet been found. Out of line: once a piece.
+    [[gnu::noinline]] bool ReachPast(const char* p, std::ptrdiff_t bytes)
+    {
+        while (!endFound && textEnd - p < bytes) {
+            const std::size_t run = strnlen(textEnd, kEndPiece);
+            endFound = run < kEndPiece;
+            textEnd += run;
+        }
+        return textEnd - p >= bytes;
+    }
     int depth = 0;
-    // Nodes read but not yet handed to their parent, per depth; a rejected text never
-    // reaches the caller's node.
-    std::vector<CAPPParamItem::ItemList> pending;
+    // Nodes read but not yet handed to their parent, the lists being read one after the other,
+    // the innermost last; the reader owns them. A rejected text never reaches the caller's node.
+    std::unique_ptr<CAPPParamItem*[]> pending;
+    std::size_t pendingCount = 0;
+    std::size_t pendingRoom = 0;
+    [[gnu::noinline]] void GrowPending()
+    {
+        const std::size_t room = std::max<std::size_t>(256, pendingRoom * 2);
+        auto grown = std::make_unique_for_overwrite<CAPPParamItem*[]>(room);
+        std::copy_n(pending.get(), pendingCount, grown.get());
+        pending = std::move(grown);
+        pendingRoom = room;
+    }
     std::string scratch;
     struct SeenName {
         std::uint64_t head = 0;
@@ -185,7 +261,7 @@ class CJsonReader
     // as much as copying the value.
     std::uintptr_t heldBlock = 0;
     long long heldCount = 0;
-    void HoldShared(const char* bytes)
+    [[gnu::always_inline]] void HoldShared(const char* bytes)
     {
         const std::uintptr_t block = reinterpret_cast<std::uintptr_t>(bytes) & ~(kParamArenaBlockBytes - 1);
         if (block != heldBlock) {
@@ -277,12 +353,12 @@ bool CJsonReader::ReadName(CAPPParamItem& node)
     return true;
 }
 
-bool CJsonReader::ReadStringValue(CAPPParamItem& node)
+inline bool CJsonReader::ReadStringValue(CAPPParamItem& node)
 {
     std::string_view text;
     if (!ReadString(text))
         return false;
-    SetValue(node, text);
+    SetValue<true>(node, text);
     return true;
 }
 
@@ -301,15 +377,11 @@ bool SameMiddle(const char* a, const char* b, std::size_t size)
     return true;
 }
 
-void CJsonReader::SetValue(CAPPParamItem& node, std::string_view text)
+// Values of a word or less sit inside it; very long ones are rarely repeated: SetValue keeps
+// both without looking for an equal one.
+inline void CJsonReader::SetSharedValue(CAPPParamItem& node, std::string_view text)
 {
-    // Values of a word or less sit inside it; very long ones are rarely repeated.
-    ++valuesRead;
     const std::size_t size = text.size();
-    if (size <= 7 || size > 64) {
-        node.value.AssignInArena(text, arena);
-        return;
-    }
     std::uint64_t first = 0;
     std::uint64_t last = 0;
     std::memcpy(&first, text.data(), 8);
@@ -355,7 +427,8 @@ bool CJsonReader::ReadTop(CAPPParamItem& node)
 // After '{': members up to and including the closing brace.
 bool CJsonReader::ReadMembers(CAPPParamItem& node)
 {
-    if (!Enter())
+    std::size_t first = 0;
+    if (!Enter(first))
         return false;
     SkipWhite();
     std::uint32_t previous = CParamName::kNone;
@@ -367,9 +440,11 @@ bool CJsonReader::ReadMembers(CAPPParamItem& node)
         std::unique_ptr<CAPPParamItem> member = CAPPParamItem::MakeIn(arena);
         if (!ReadMemberName(*member, previous))
             return false;
-        SkipWhite();
-        if (*pos != ':')
-            return false;
+        if (*pos != ':') {
+            SkipWhite();
+            if (*pos != ':')
+                return false;
+        }
         ++pos;
         SkipWhite();
         CAPPParamItem* child = AddPending(std::move(member));
@@ -378,6 +453,8 @@ bool CJsonReader::ReadMembers(CAPPParamItem& node)
             ++pos;
             if (!ReadStringValue(*child))
                 return false;
+        } else if (StartsNumber(*pos)) {
+            ReadNumber(*child);
         } else if (!ReadValue(*child)) {
             return false;
         }
@@ -385,14 +462,15 @@ bool CJsonReader::ReadMembers(CAPPParamItem& node)
             return false;
     }
     ++pos;
-    Leave(node);
+    Leave(node, first);
     return true;
 }
 
 // After '[': elements, each an "item" child, up to and including the closing bracket.
 bool CJsonReader::ReadElements(CAPPParamItem& node)
 {
-    if (!Enter())
+    std::size_t first = 0;
+    if (!Enter(first))
         return false;
     SkipWhite();
     while (*pos != ']') {
@@ -402,13 +480,24 @@ bool CJsonReader::ReadElements(CAPPParamItem& node)
         std::unique_ptr<CAPPParamItem> element = CAPPParamItem::MakeIn(arena);
         element->name = CParamName::kItem;
         CAPPParamItem* child = AddPending(std::move(element));
-        if (*pos == '"')
-            child->type = CParamName::kStringType;
-        if (!ReadValue(*child) || !SkipSeparator(']'))
+        // A list's elements are mostly records or numbers: read here, without the dispatch.
+        if (*pos == '{') {
+            ++pos;
+            if (!ReadMembers(*child))
+                return false;
+        } else if (StartsNumber(*pos)) {
+            ReadNumber(*child);
+        } else {
+            if (*pos == '"')
+                child->type = CParamName::kStringType;
+            if (!ReadValue(*child))
+                return false;
+        }
+        if (!SkipSeparator(']'))
             return false;
     }
     ++pos;
-    Leave(node);
+    Leave(node, first);
     return true;
 }
 
@@ -468,24 +557,43 @@ void CJsonReader::ReadBare(CAPPParamItem& node)
     }
 }
 
-void AppendUtf8(std::string& out, unsigned int cp)
+// Writes the UTF-8 bytes of cp at to; their count.
+std::size_t WriteUtf8(char* to, unsigned int cp)
 {
     if (cp < 0x80) {
-        out += static_cast<char>(cp);
-    } else if (cp < 0x800) {
-        out += static_cast<char>(0xC0 | (cp >> 6));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else if (cp < 0x10000) {
-        out += static_cast<char>(0xE0 | (cp >> 12));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (cp >> 18));
-        out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
+        to[0] = static_cast<char>(cp);
+        return 1;
     }
+    if (cp < 0x800) {
+        to[0] = static_cast<char>(0xC0 | (cp >> 6));
+        to[1] = static_cast<char>(0x80 | (cp & 0x3F));
+        return 2;
+    }
+    if (cp < 0x10000) {
+        to[0] = static_cast<char>(0xE0 | (cp >> 12));
+        to[1] = static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        to[2] = static_cast<char>(0x80 | (cp & 0x3F));
+        return 3;
+    }
+    to[0] = static_cast<char>(0xF0 | (cp >> 18));
+    to[1] = static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
+    to[2] = static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+    to[3] = static_cast<char>(0x80 | (cp & 0x3F));
+    return 4;
 }
+
+// What a backslash and the byte after it stand for where that is one byte; zero where not.
+constexpr std::array<char, 256> kOneByteEscapes = [] {
+    std::array<char, 256> table{};
+    for (const char same : {'"', '\'', '\\', '/', '\r', '\n', '\t'})
+        table[static_cast<unsigned char>(same)] = same;
+    table['n'] = '\n';
+    table['r'] = '\r';
+    table['t'] = '\t';
+    table['b'] = '\b';
+    table['f'] = '\f';
+    return table;
+}();
 
 // Four hex digits at p, or -1.
 int Hex4(const char* p)
@@ -507,12 +615,13 @@ int Hex4(const char* p)
     return value;
 }
 
-// pos is at the 'u' of an escape; false when it is not followed by four hex digits.
-bool CJsonReader::ReadUnicodeEscape(std::string& out)
+// pos is at the 'u' of an escape: the count of the bytes written at to, at most four, or zero
+// when it is not followed by four hex digits.
+std::size_t CJsonReader::ReadUnicodeEscape(char* to)
 {
     const int unit = Hex4(pos + 1);
     if (unit < 0)
-        return false;
+        return 0;
     pos += 5;
     unsigned int cp = static_cast<unsigned int>(unit);
     if (cp >= 0xD800 && cp <= 0xDBFF) {
@@ -526,16 +635,15 @@ bool CJsonReader::ReadUnicodeEscape(std::string& out)
     } else if (cp >= 0xDC00 && cp <= 0xDFFF) {
         cp = 0xFFFD;
     }
-    AppendUtf8(out, cp);
-    return true;
+    return WriteUtf8(to, cp);
 }
 
 // Sixteen bytes at a time (eight where the machine has no vector unit) while they lie inside the
 // text: a user's names and addresses run to 60 bytes, so a few steps find their end.
-template <char... Stops> inline const char* CJsonReader::FirstOf(const char* p) const
+template <char... Stops> inline const char* CJsonReader::FirstOf(const char* p)
 {
 #if defined(__SSE2__)
-    while (textEnd - p >= 16) {
+    while (textEnd - p >= 16 || ReachPast(p, 16)) {
         const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
         const int hit = _mm_movemask_epi8((_mm_cmpeq_epi8(bytes, _mm_set1_epi8(Stops)) | ...));
         if (hit != 0)
@@ -552,7 +660,7 @@ template <char... Stops> inline const char* CJsonReader::FirstOf(const char* p) 
         const std::uint64_t diff = word ^ (kOnes * static_cast<unsigned char>(stop));
         return (diff - kOnes) & ~diff & kHigh;
     };
-    while (textEnd - p >= 8) {
+    while (textEnd - p >= 8 || ReachPast(p, 8)) {
         std::uint64_t word = 0;
         std::memcpy(&word, p, sizeof word);
         const std::uint64_t hit = (flagged(word, Stops) | ...);
@@ -581,60 +689,41 @@ inline bool CJsonReader::ReadString(std::string_view& text)
 
 bool CJsonReader::ReadEscapedString(const char* first, std::string_view& text)
 {
+    // Decoded into scratch, which always has room for the next escape's bytes (four at most) and
+    // is made larger before a run of plain bytes is copied.
     std::string& out = scratch;
-    out.assign(first, static_cast<size_t>(pos - first));
+    std::size_t used = static_cast<size_t>(pos - first);
+    const auto makeRoom = [&out, &used](std::size_t more) {
+        if (out.size() < used + more + 4)
+            out.resize(std::max(used + more + 4, out.size() * 2));
+    };
+    makeRoom(0);
+    std::memcpy(out.data(), first, used);
     for (;;) {
         if (*pos == '"') {
             ++pos;
-            text = out;
+            text = std::string_view(out.data(), used);
             return true;
         }
         if (*pos == '\0')
             return false;
         ++pos; // the backslash
-        const char c = *pos;
-        switch (c) {
-        case '"':
-        case '\'':
-        case '\\':
-        case '/':
-        case '\r':
-        case '\n':
-        case '\t':
-            out += c;
+        if (const char one = kOneByteEscapes[static_cast<unsigned char>(*pos)]; one != 0) {
+            out[used++] = one;
             ++pos;
-            break;
-        case 'n':
-            out += '\n';
-            ++pos;
-            break;
-        case 'r':
-            out += '\r';
-            ++pos;
-            break;
-        case 't':
-            out += '\t';
-            ++pos;
-            break;
-        case 'b':
-            out += '\b';
-            ++pos;
-            break;
-        case 'f':
-            out += '\f';
-            ++pos;
-            break;
-        case 'u':
-            if (!ReadUnicodeEscape(out))
-                out += '\\';
-            break;
-        default:
-            out += '\\';
-            break;
+        } else if (const std::size_t written = *pos == 'u' ? ReadUnicodeEscape(out.data() + used) : 0;
+                   written != 0) {
+            used += written;
+        } else {
+            // Kept as it stands, the byte after it read as text.
+            out[used++] = '\\';
         }
         const char* run = pos;
         pos = StringStop(pos);
-        out.append(run, static_cast<size_t>(pos - run));
+        const auto length = static_cast<size_t>(pos - run);
+        makeRoom(length);
+        std::memcpy(out.data() + used, run, length);
+        used += length;
     }
 }
 
@@ -657,7 +746,8 @@ bool CJsonReader::ReadJsonDocument(CAPPParamItem& node)
 // After '{'. Members need not be separated by commas; a member with an empty key is dropped.
 bool CJsonReader::ReadJsonObject(CAPPParamItem& node)
 {
-    if (!Enter())
+    std::size_t first = 0;
+    if (!Enter(first))
         return false;
     for (;;) {
         SkipWhite();
@@ -687,14 +777,15 @@ bool CJsonReader::ReadJsonObject(CAPPParamItem& node)
         }
     }
     ++pos;
-    Leave(node);
+    Leave(node, first);
     return true;
 }
 
 // After '['.
 bool CJsonReader::ReadJsonArray(CAPPParamItem& node)
 {
-    if (!Enter())
+    std::size_t first = 0;
+    if (!Enter(first))
         return false;
     for (;;) {
         SkipWhite();
@@ -712,7 +803,7 @@ bool CJsonReader::ReadJsonArray(CAPPParamItem& node)
             return false;
     }
     ++pos;
-    Leave(node);
+    Leave(node, first);
     return true;
 }
 

@@ -52,7 +52,7 @@ class CParamArena
         next = slot + bytes;
         return slot;
     }
-    [[nodiscard]] char* CarveTextHere(std::size_t bytes)
+    [[nodiscard, gnu::always_inline]] char* CarveTextHere(std::size_t bytes)
     {
         if (bytes > kLargestPart)
             return nullptr;
@@ -63,10 +63,11 @@ class CParamArena
         return end;
     }
 
-  private:
-    struct Block;
     // Longer texts and lists go to the heap, so that a block is never mostly one part.
     static constexpr std::size_t kLargestPart = 2048;
+
+  private:
+    struct Block;
     void* Carve(std::size_t size, std::size_t alignment);
     void DropOpenBlock() noexcept;
 

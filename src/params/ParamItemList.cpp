@@ -12,9 +12,7 @@ static_assert(sizeof(CParamItemList) == sizeof(void*), "the list is meant to sta
 namespace
 {
 
-// The top bit of the room says the storage was carved from a CParamArena block.
-constexpr std::uint32_t kCarvedRoom = 1U << 31;
-constexpr std::size_t kMostItems = kCarvedRoom - 1;
+constexpr std::size_t kMostItems = (std::size_t{1} << 31) - 1;
 
 } // namespace
 
@@ -54,18 +52,15 @@ void CParamItemList::reserve(size_type wanted)
     Reserve(wanted, false);
 }
 
-void CParamItemList::TakeAllInArena(CParamItemList& from)
+void CParamItemList::AdoptInReserved(CAPPParamItem* const* nodes, size_type count)
 {
-    const size_type moved = from.size();
-    if (moved == 0)
+    if (count == 0)
         return;
     const size_type at = size();
-    Reserve(at + moved, true);
-    for (size_type i = 0; i < moved; ++i)
-        ::new (static_cast<void*>(items + at + i)) value_type(from.items[i].release());
-    Head()->count += static_cast<std::uint32_t>(moved);
-    // What is left there are empty pointers, which the next nodes are written over.
-    from.Head()->count = 0;
+    Reserve(at + count, true);
+    for (size_type i = 0; i < count; ++i)
+        ::new (static_cast<void*>(items + at + i)) value_type(nodes[i]);
+    Head()->count += static_cast<std::uint32_t>(count);
 }
 
 void CParamItemList::Reserve(size_type wanted, bool inArena)

@@ -6,6 +6,8 @@
 // are plain pointers, so the standard algorithms work on it as on a vector, and the same
 // operations invalidate them.
 
+#include "src/params/ParamArena.h"
+
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -59,10 +61,24 @@ class CParamItemList
     [[nodiscard]] const_reference back() const noexcept { return items[size() - 1]; }
 
     void reserve(size_type wanted);
-    // Moves every node of from to the end of this list, whose room is made for exactly these
-    // nodes, carved from the innermost CParamArena's block when a scope is open on this thread
-    // (the reader knows each list's final size); from is left empty, its room kept.
-    void TakeAllInArena(CParamItemList& from);
+    // Appends count nodes and takes them over, in room made for exactly them and carved from
+    // arena, which must be the innermost scope on this thread: a reader's way, which has all of
+    // a list's nodes at hand when it has read the list. Inline for the lists of a reply, which
+    // are new and short: a reply has one for every record.
+    void AdoptInArena(CAPPParamItem* const* nodes, size_type count, CParamArena& arena)
+    {
+        const std::size_t bytes = sizeof(Header) + count * sizeof(value_type);
+        if (items != nullptr || count == 0 || bytes > CParamArena::kLargestPart) {
+            AdoptInReserved(nodes, count);
+            return;
+        }
+        char* block = static_cast<char*>(arena.CarveStorageHere(bytes));
+        ::new (static_cast<void*>(block))
+            Header{static_cast<std::uint32_t>(count), static_cast<std::uint32_t>(count) | kCarvedRoom};
+        items = reinterpret_cast<value_type*>(block + sizeof(Header));
+        for (size_type i = 0; i < count; ++i)
+            ::new (static_cast<void*>(items + i)) value_type(nodes[i]);
+    }
     void push_back(value_type&& item)
     {
         // Taken first: item may be one of this list's own elements, which growing moves.
@@ -107,6 +123,10 @@ class CParamItemList
     {
         return reinterpret_cast<Header*>(reinterpret_cast<char*>(items) - sizeof(Header));
     }
+    // The top bit of the room says the storage was carved from a CParamArena block.
+    static constexpr std::uint32_t kCarvedRoom = 1U << 31;
+    // AdoptInArena's other lists: those with nodes already and the longest.
+    void AdoptInReserved(CAPPParamItem* const* nodes, size_type count);
     void Grow(size_type needed);
     void Reserve(size_type wanted, bool inArena);
     void FreeStorage() noexcept;

@@ -244,7 +244,7 @@ class CParamText : public CParamTextOps<CParamText>
     // The same in arena, which must be the innermost scope on this thread (see
     // CParamArena::CarveTextHere).
     // Inline throughout: a reply's values are mostly short, where a call costs as much as the copy.
-    void AssignInArena(std::string_view text, CParamArena& arena)
+    [[gnu::always_inline]] void AssignInArena(std::string_view text, CParamArena& arena)
     {
         const std::size_t length = text.size();
         if (length <= 7) {
@@ -290,7 +290,8 @@ class CParamText : public CParamTextOps<CParamText>
     // fixed loads, which overlap where the length is not a power of two: a copy of a variable
     // length is a call, and reading the word it wrote byte by byte back at once stalls; a reply
     // has hundreds of thousands of such values.
-    [[nodiscard]] static std::uint64_t ShortTextWord(const char* bytes, std::size_t length) noexcept
+    [[nodiscard, gnu::always_inline]] static std::uint64_t ShortTextWord(const char* bytes,
+                                                                         std::size_t length) noexcept
     {
         if (length >= 4) {
             std::uint32_t front = 0;
@@ -307,7 +308,7 @@ class CParamText : public CParamTextOps<CParamText>
         return byteAt(0) | byteAt(length / 2) | byteAt(length - 1);
     }
     // length bytes (at least eight) from from to to, in two overlapping fixed copies up to 64.
-    static void CopyBytes(char* to, const char* from, std::size_t length) noexcept
+    [[gnu::always_inline]] static void CopyBytes(char* to, const char* from, std::size_t length) noexcept
     {
         const auto copyEnds = [to, from, length](auto chunk) {
             decltype(chunk) head;

@@ -309,6 +309,27 @@ TEST(JsonReader, Escapes)
     }
 }
 
+// A string of many escapes and runs between them, far longer than the strings before it, reads
+// whole, each escape decoded in its place.
+TEST(JsonReader, AStringOfManyEscapesReadsWhole)
+{
+    std::string text = R"({"short":"a\nb","v":")";
+    std::string decoded;
+    for (int i = 0; i < 700; ++i) {
+        const std::string run(static_cast<size_t>(i % 37), static_cast<char>('a' + i % 26));
+        text += run + (i % 3 == 0 ? R"(\ud83d\ude00)" : i % 3 == 1 ? R"(\")" : R"(\u4e2d\q)");
+        decoded += run + (i % 3 == 0 ? "\xF0\x9F\x98\x80" : i % 3 == 1 ? "\"" : "\xE4\xB8\xAD\\q");
+    }
+    text += R"(","after":"x\ty"})";
+    CAPPParamItem tree;
+    bool ok = false;
+    Read(tree, text, &ok);
+    ASSERT_TRUE(ok);
+    EXPECT_EQ(tree.GetChildValue("short"), "a\nb");
+    EXPECT_EQ(tree.GetChildValue("v"), decoded);
+    EXPECT_EQ(tree.GetChildValue("after"), "x\ty");
+}
+
 // The reader looks for a string's end several bytes at a time: a quote, an escape or the end
 // of the text must be found at every offset from the string's start, near the end of the text
 // too, and bytes above 0x7F (which differ from '"' and '\\' only in the top bit) must not stop it.
@@ -983,5 +1004,64 @@ TEST(JsonReader, ARejectedBodyInItsOwnPagesLeavesTheTreeAsItWas)
         EXPECT_FALSE(ParseJsonBodyPages(&tree, body.text, body.size, body.spanBytes));
         ASSERT_EQ(tree.children.size(), 1u);
         EXPECT_EQ(tree.GetChildValue("kept"), "1");
+    }
+}
+
+namespace
+{
+
+// The tree as names, types and values, one node a line, nested by indent.
+void Outline(const CAPPParamItem& node, std::string& out, int depth = 0)
+{
+    out.append(static_cast<size_t>(depth) * 2, ' ');
+    out.append(node.name).append(" <").append(node.type).append("> ").append(node.value).append("\n");
+    for (const auto& child : node.children)
+        Outline(*child, out, depth + 1);
+}
+
+} // namespace
+
+// The reader finds a long text's end as it reads, in steps: a record reads the same wherever it
+// stands in a long reply (its numbers, bare tokens, escapes and lists across any step), a reply
+// ends where its text ends at any length, and one cut anywhere near the end is rejected.
+TEST(JsonReader, ARecordReadsAloneAsItReadsAnywhereInALongReply)
+{
+    const std::string record =
+        R"({"at":1798000060000,"temp":-3.4 ,"alt":-1.5e-1,"kind":7,"size":[20, 30 ,10],)"
+        R"("by":{"clerk":12,"note":"a \"q\" \/ \u4e2d and a longer note that runs on","ok":true},)"
+        R"("raw":some text ,"cod":false,"tags":["x","yy",-2]})";
+    CAPPParamItem alone;
+    ASSERT_NE(ParseJsonText(&alone, record.c_str(), 0), nullptr);
+    std::string expected;
+    Outline(alone, expected);
+    for (const size_t around : {size_t{16} << 10, size_t{32} << 10, size_t{48} << 10}) {
+        for (size_t before = 0; before <= record.size() + 40; ++before) {
+            // A filler member puts the record's start before the step by 'before' bytes.
+            const std::string head = R"({"filler":")";
+            const std::string tail = R"(","r":)";
+            const size_t start = around - before;
+            std::string text = head + std::string(start - head.size() - tail.size(), 'f') + tail;
+            ASSERT_EQ(text.size(), start);
+            text += record + "}";
+            CAPPParamItem tree;
+            const char* end = ParseJsonText(&tree, text.c_str(), 0);
+            ASSERT_NE(end, nullptr) << around << " " << before;
+            EXPECT_EQ(end, text.c_str() + text.size()) << around << " " << before;
+            const CAPPParamItem* read = tree.FindChild("r");
+            ASSERT_NE(read, nullptr) << around << " " << before;
+            std::string outline;
+            Outline(*read, outline);
+            // The record's node is named "r" in the reply and nothing alone.
+            EXPECT_EQ(outline.substr(outline.find(' ')), expected.substr(expected.find(' ')))
+                << around << " " << before;
+            // Cut inside the note, which the bytes after the zero would close: they are not the
+            // text's.
+            std::string cut = text.substr(0, start + record.find("a longer") + before % 24);
+            cut += std::string(1, '\0') + R"("}}})";
+            CAPPParamItem rejected;
+            rejected.AddChild("kept", "1");
+            EXPECT_EQ(ParseJsonText(&rejected, cut.c_str(), 0), nullptr) << around << " " << before;
+            ASSERT_EQ(rejected.children.size(), 1u);
+        }
     }
 }
