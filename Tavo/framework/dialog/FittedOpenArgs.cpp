@@ -1,13 +1,10 @@
 #include "Tavo/framework/dialog/FittedOpenArgs.h"
 
 #include "Tavo/framework/dialog/MyDialog.h"
+#include "Tavo/framework/dialog/SizedOpenArgs.h"
 
 DialogOpenArgs FittedOpenArgs(CMyDialog& opener, int width, int height)
 {
-    DialogOpenArgs args;
-    args.owner = &opener;
     const CSize size = opener.FitSizeToScreen(width, height);
-    args.width = size.cx;
-    args.height = size.cy;
-    return args;
+    return SizedOpenArgs(&opener, size.cx, size.cy);
 }

@@ -8,6 +8,7 @@
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/framework/dialog/ExportWriters.h"
 #include "Tavo/framework/dialog/MyDialog.h"
+#include "Tavo/framework/dialog/SizedOpenArgs.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/store/EntryPoints.h"
 #include "Tavo/store/LogisticsDB.h"
@@ -222,10 +223,7 @@ void CMyDialog::ExportFromServer(const char* kind)
     const CControlItem* list = m_mainListName.IsEmpty() ? nullptr : FindItem(m_mainListName);
     if (!list || list->ui_table.IsEmpty() || m_apiPaths[kPathMainQuery].IsEmpty())
         return;
-    DialogOpenArgs chooser;
-    chooser.owner = this;
-    chooser.width = 400;
-    chooser.height = 300;
+    DialogOpenArgs chooser = SizedOpenArgs(this, 400, 300);
     chooser.SetField("code", list->name);
     CRZTable chosen;
     if (OpenDialogModal("CSelectExpTempDlg", chooser, &chosen) != IDOK)
@@ -257,10 +255,7 @@ void CMyDialog::ExportMonthlyDailyStock(const char* /*kind*/)
     const CControlItem* list = m_mainListName.IsEmpty() ? nullptr : FindItem(m_mainListName);
     if (!list || list->ui_table.IsEmpty() || m_apiPaths[kPathMainQuery].IsEmpty())
         return;
-    DialogOpenArgs picker;
-    picker.owner = this;
-    picker.width = 400;
-    picker.height = 300;
+    DialogOpenArgs picker = SizedOpenArgs(this, 400, 300);
     CRZTable chosen;
     CString start;
     if (OpenDialogModal("CSelectMonthDlg", picker, &chosen) != IDOK ||

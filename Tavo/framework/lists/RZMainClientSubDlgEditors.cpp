@@ -5,6 +5,7 @@
 
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
+#include "Tavo/framework/dialog/SizedOpenArgs.h"
 #include "Tavo/framework/orders/MyOrderDlg.h"
 #include "src/text/StrUtil.h"
 
@@ -67,10 +68,7 @@ void CRZMainClientSubDlg::OpenDocumentEditor(EditorKind kind, const char* classN
 {
     if (!MakeRoomForDocument(kind, orderId, false))
         return;
-    DialogOpenArgs args;
-    args.owner = this;
-    args.width = size.cx;
-    args.height = size.cy;
+    DialogOpenArgs args = SizedOpenArgs(this, size.cx, size.cy);
     args.SetField("transport_type", transportType);
     auto editor = CreateDialogByName(className, args);
     if (!editor)
@@ -104,10 +102,7 @@ void CRZMainClientSubDlg::OpenShippingOrderDlg(int mode, const CString& waybillI
                                                const CString& departmentId, const CString& siteId)
 {
     const CSize size = FitSizeToScreen(1024, 748);
-    DialogOpenArgs args;
-    args.owner = this;
-    args.width = size.cx;
-    args.height = size.cy;
+    DialogOpenArgs args = SizedOpenArgs(this, size.cx, size.cy);
     std::list<CMyDialog*>& editors = m_editors[kWaybillEditors];
 
     if (mode == 1 || mode == 20) {

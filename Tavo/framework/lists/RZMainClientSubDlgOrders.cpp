@@ -5,6 +5,7 @@
 
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
+#include "Tavo/framework/dialog/SizedOpenArgs.h"
 #include "src/params/ParamItem.h"
 #include "src/text/StrUtil.h"
 
@@ -22,10 +23,7 @@ CString OrderIdOf(const CRZTable& row)
 
 bool CRZMainClientSubDlg::PickRecord(const char* className, int width, int height, CRZTable& chosen)
 {
-    DialogOpenArgs picker;
-    picker.owner = this;
-    picker.width = width;
-    picker.height = height;
+    DialogOpenArgs picker = SizedOpenArgs(this, width, height);
     return OpenDialogModal(className, picker, &chosen) == IDOK;
 }
 
@@ -61,10 +59,7 @@ void CRZMainClientSubDlg::OpenWmsOrderDlg(int mode, const CString& orderType, co
                             : orderType == "in" ? "CRZWMSOrderInDlg"
                                                 : "CRZWMSOrderOutDlg";
     const CSize size = FitSizeToScreen(1300, 780);
-    DialogOpenArgs args;
-    args.owner = this;
-    args.width = size.cx;
-    args.height = size.cy;
+    DialogOpenArgs args = SizedOpenArgs(this, size.cx, size.cy);
 
     if (mode == 1) {
         CString customerName, customerId, palletLimit, palletStock;
@@ -119,10 +114,7 @@ void CRZMainClientSubDlg::OpenPssOrderDlg(int mode, const CString& orderType)
     const bool purchase = orderType == "purchase";
     const char* className = purchase ? "CRZPSSPurchaseOrderDlg" : "CRZPSSSalesOrderDlg";
     const CSize size = FitSizeToScreen(1200, 760);
-    DialogOpenArgs args;
-    args.owner = this;
-    args.width = size.cx;
-    args.height = size.cy;
+    DialogOpenArgs args = SizedOpenArgs(this, size.cx, size.cy);
 
     if (mode == 1) {
         if (purchase) {

@@ -4,6 +4,7 @@
 #include "Tavo/framework/lists/RZMainClientSubDlg.h"
 
 #include "Tavo/framework/dialog/DialogFactory.h"
+#include "Tavo/framework/dialog/SizedOpenArgs.h"
 #include "src/text/StrUtil.h"
 
 namespace
@@ -27,10 +28,7 @@ void CRZMainClientSubDlg::OpenTransportDlg(int mode, const char* legKind)
         return;
     const CString kind = legKind ? legKind : "";
     const CSize size = FitSizeToScreen(1200, 740);
-    DialogOpenArgs args;
-    args.owner = this;
-    args.width = size.cx;
-    args.height = size.cy;
+    DialogOpenArgs args = SizedOpenArgs(this, size.cx, size.cy);
     std::list<CMyDialog*>& editors = m_editors[kTransportEditors];
     const CRZTable* row = GetCurrentRecord(FindItem(m_mainListName));
     CString id;

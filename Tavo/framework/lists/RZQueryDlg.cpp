@@ -25,8 +25,7 @@ CRZQueryDlg::~CRZQueryDlg()
 
 std::unique_ptr<CMyDialog> CRZQueryDlg::MakeForOpener(const DialogOpenArgs& args)
 {
-    auto dialog = std::make_unique<CRZQueryDlg>(args.owner);
-    ApplyDialogOpenArgs(*dialog, args);
+    auto dialog = MakeWithOpenArgs<CRZQueryDlg>(args);
     dialog->m_templateType = args.GetField("type");
     return dialog;
 }

@@ -2,6 +2,7 @@
 
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/framework/dialog/MyDialogShared.h"
+#include "Tavo/framework/forms/ListDialogSetUp.h"
 #include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/framework/pickers/PickerLists.h"
 #include "Tavo/schema/registry/ControlItem.h"
@@ -32,10 +33,7 @@ std::string TrimmedText(const CString& text)
 
 CSelectOilCardDlg::CSelectOilCardDlg(CWnd* pParentWnd) : CRZBaseDlg(kEmptyTemplate, pParentWnd)
 {
-    m_captionText = "油卡选择";
-    m_tableName = "RZ_OIL_CARD";
-    m_mainListName = kList;
-    m_apiPaths[kPathMainQuery] = "/api/queryOilCard";
+    SetUpListDialog(*this, "油卡选择", "RZ_OIL_CARD", kList, "/api/queryOilCard");
     m_buttonMargin[3] = 50;
 }
 

@@ -1,11 +1,11 @@
 #include "Tavo/admin/master/carriers/RZCarrierMgSubDlg.h"
 
 #include "Tavo/admin/RowEditorOpening.h"
-#include "Tavo/admin/SizedOpenArgs.h"
 #include "Tavo/admin/master/PartnerListRows.h"
 #include "Tavo/admin/master/carriers/CarrierBinding.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
+#include "Tavo/framework/dialog/SizedOpenArgs.h"
 #include "Tavo/framework/lists/ListPageDef.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
