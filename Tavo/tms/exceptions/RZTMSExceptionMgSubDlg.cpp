@@ -3,6 +3,7 @@
 #include "Tavo/framework/dialog/Commands.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
+#include "Tavo/framework/dialog/SizedOpenArgs.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
 #include "Tavo/tms/TmsCaptionRowForm.h"
@@ -114,10 +115,7 @@ void CRZTMSExceptionMgSubDlg::DeleteRecord(int code, int id)
 
 void CRZTMSExceptionMgSubDlg::OpenExceptionDlg(int mode)
 {
-    DialogOpenArgs args;
-    args.owner = this;
-    args.width = 600;
-    args.height = 640;
+    DialogOpenArgs args = SizedOpenArgs(this, 600, 640);
     if (mode == 3) {
         const CRZTable* row = GetCurrentRecord(FindItem(kMainList));
         if (row == nullptr)

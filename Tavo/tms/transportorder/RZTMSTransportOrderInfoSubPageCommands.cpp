@@ -7,6 +7,7 @@
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/framework/dialog/MyDialogShared.h"
 #include "Tavo/framework/dialog/PopupMenuRows.h"
+#include "Tavo/framework/dialog/SizedOpenArgs.h"
 #include "Tavo/framework/lists/RZTMSMainClientSubDlg.h"
 #include "Tavo/framework/pickers/SelectOilCardDlg.h"
 #include "Tavo/framework/pickers/SelectProvinceCityDlg.h"
@@ -132,10 +133,7 @@ void CRZTMSTransportOrderInfoSubPage::PostLoadedGoodsChange(int command)
         return;
     CString arrivedTime;
     if (command == kCmdMenuConfirmArrival) {
-        DialogOpenArgs args;
-        args.owner = this;
-        args.width = 320;
-        args.height = 400;
+        DialogOpenArgs args = SizedOpenArgs(this, 320, 400);
         args.mode = 1;
         args.options = CRZTMSMainClientSubDlg::kArrivalEditable;
         CRZTable confirmed;

@@ -11,6 +11,7 @@
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/framework/dialog/PopupMenuRows.h"
+#include "Tavo/framework/dialog/SizedOpenArgs.h"
 #include "Tavo/framework/dialog/services/FolderPicker.h"
 #include "Tavo/framework/forms/InputNameDlg.h"
 #include "Tavo/framework/lists/ListPageDef.h"
@@ -172,10 +173,7 @@ void CRZTMSShippingOrderMgSubDlg::OpenRowDialog(
     const CRZTable* row = CurrentWaybill();
     if (row == nullptr)
         return;
-    DialogOpenArgs args;
-    args.owner = this;
-    args.width = width;
-    args.height = height;
+    DialogOpenArgs args = SizedOpenArgs(this, width, height);
     if (fitted) {
         const CSize fittedSize = FitSizeToScreen(width, height);
         args.width = fittedSize.cx;
@@ -211,10 +209,7 @@ void CRZTMSShippingOrderMgSubDlg::MarkCurrent(bool mark)
 
 void CRZTMSShippingOrderMgSubDlg::AssignFleet()
 {
-    DialogOpenArgs args;
-    args.owner = this;
-    args.width = 400;
-    args.height = 400;
+    DialogOpenArgs args = SizedOpenArgs(this, 400, 400);
     CRZTable chosen;
     if (OpenDialogModal("CFleetSelectDlg", args, &chosen) != IDOK)
         return;
@@ -280,10 +275,7 @@ void CRZTMSShippingOrderMgSubDlg::ChangeConsignorName()
 void CRZTMSShippingOrderMgSubDlg::SetCheckedConstant(int command)
 {
     const bool state = command == kCmdSetWaybillState;
-    DialogOpenArgs args;
-    args.owner = this;
-    args.width = 400;
-    args.height = 320;
+    DialogOpenArgs args = SizedOpenArgs(this, 400, 320);
     args.newRecord = true;
     args.SetField("type", state ? "shipping_order_state" : "tms_warehouse");
     // The picker's title is "选择" and its label: "选择运单状态", "选择仓库类型".
@@ -343,17 +335,11 @@ void CRZTMSShippingOrderMgSubDlg::ChooseEWaybillFolder()
 
 void CRZTMSShippingOrderMgSubDlg::PrintBlankDocument()
 {
-    DialogOpenArgs args;
-    args.owner = this;
-    args.width = 320;
-    args.height = 240;
+    DialogOpenArgs args = SizedOpenArgs(this, 320, 240);
     CRZTable chosen;
     if (OpenDialogModal("CSelectPrintTempDlg", args, &chosen) != IDOK)
         return;
-    DialogOpenArgs print;
-    print.owner = this;
-    print.width = 400;
-    print.height = 340;
+    DialogOpenArgs print = SizedOpenArgs(this, 400, 340);
     print.SetField("temp_id", chosen.GetValue("id"));
     print.SetField("temp_name", chosen.GetValue("name"));
     print.SetField("temp_type", chosen.GetValue("type"));
