@@ -29,7 +29,7 @@ const QueryFieldDef kSmsQueryFields[] = {
 // No data event: messages sent meanwhile show after the next query.
 const ListPageDef kSmsPage{
     .table = "SMS",
-    .mainList = CRZSMSMgSubDlg::kList,
+    .mainList = "ui_sms_table",
     .uiTable = CRZSMSMgSubDlg::kUITable,
     .caption = "短信列表:",
     .profileSection = "/pub/sms_mg",

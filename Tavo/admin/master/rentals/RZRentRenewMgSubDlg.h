@@ -9,8 +9,6 @@ class CRZRentRenewMgSubDlg : public CRZMainClientSubDlg
   public:
     // Registers the page's row (its tab and its menu tile) and its class with the factory.
     static void Register();
-    static constexpr const char* kList = "ui_rent_renew_mg_table";
-    static constexpr const char* kUITable = "ui_table_r_renew";
 
     explicit CRZRentRenewMgSubDlg(CWnd* pParentWnd = nullptr);
 

@@ -10,7 +10,6 @@ class CRZLineRegionMgSubDlg : public CRZMainClientSubDlg
     // Registers the page's row (its tab and its menu tile) and its class with the factory.
     static void Register();
     static constexpr const char* kList = "dest_region_mg_table";
-    static constexpr const char* kUITable = "ui_dest_region";
 
     explicit CRZLineRegionMgSubDlg(CWnd* pParentWnd = nullptr);
 
