@@ -8,7 +8,6 @@
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/framework/dialog/ExportWriters.h"
 #include "Tavo/framework/dialog/MyDialog.h"
-#include "Tavo/framework/dialog/SizedOpenArgs.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/store/EntryPoints.h"
 #include "Tavo/store/LogisticsDB.h"
@@ -223,7 +222,10 @@ void CMyDialog::ExportFromServer(const char* kind)
     const CControlItem* list = m_mainListName.IsEmpty() ? nullptr : FindItem(m_mainListName);
     if (!list || list->ui_table.IsEmpty() || m_apiPaths[kPathMainQuery].IsEmpty())
         return;
-    DialogOpenArgs chooser = SizedOpenArgs(this, 400, 300);
+    DialogOpenArgs chooser;
+    chooser.owner = this;
+    chooser.width = 400;
+    chooser.height = 300;
     chooser.SetField("code", list->name);
     CRZTable chosen;
     if (OpenDialogModal("CSelectExpTempDlg", chooser, &chosen) != IDOK)
@@ -255,7 +257,10 @@ void CMyDialog::ExportMonthlyDailyStock(const char* /*kind*/)
     const CControlItem* list = m_mainListName.IsEmpty() ? nullptr : FindItem(m_mainListName);
     if (!list || list->ui_table.IsEmpty() || m_apiPaths[kPathMainQuery].IsEmpty())
         return;
-    DialogOpenArgs picker = SizedOpenArgs(this, 400, 300);
+    DialogOpenArgs picker;
+    picker.owner = this;
+    picker.width = 400;
+    picker.height = 300;
     CRZTable chosen;
     CString start;
     if (OpenDialogModal("CSelectMonthDlg", picker, &chosen) != IDOK ||

@@ -7,7 +7,6 @@
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/framework/dialog/MyDialogShared.h"
-#include "Tavo/framework/dialog/SizedOpenArgs.h"
 #include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/framework/lists/ListPageDef.h"
 #include "Tavo/framework/lists/querybar/QueryRowOnPage.h"
@@ -341,7 +340,10 @@ void CRZMainClientSubDlg::OpenFleetDispatchDlg(int mode)
 {
     const bool tall = DialogEnvironment().GetDispatchUi() == "d1";
     const CSize size = FitSizeToScreen(1100, tall ? 740 : 720);
-    DialogOpenArgs args = SizedOpenArgs(this, size.cx, size.cy);
+    DialogOpenArgs args;
+    args.owner = this;
+    args.width = size.cx;
+    args.height = size.cy;
     std::list<CMyDialog*>& editors = m_editors[kFleetDispatchEditors];
     if (mode == 1) {
         for (auto it = editors.begin(); it != editors.end();) {

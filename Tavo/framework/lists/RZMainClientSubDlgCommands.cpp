@@ -9,7 +9,6 @@
 #include "Tavo/framework/dialog/ActingRows.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
-#include "Tavo/framework/dialog/SizedOpenArgs.h"
 #include "Tavo/framework/lists/ListPageDef.h"
 
 int CRZMainClientSubDlg::OnCommandId(int code, int id)
@@ -164,7 +163,10 @@ void CRZMainClientSubDlg::QueryServiceAccount()
 
 void CRZMainClientSubDlg::OpenDataMigration()
 {
-    DialogOpenArgs args = SizedOpenArgs(this, 400, 400);
+    DialogOpenArgs args;
+    args.owner = this;
+    args.width = 400;
+    args.height = 400;
     args.SetField("table_name", m_tableName);
     (void)OpenDialogModal("CRZTransferDataDlg", args);
 }

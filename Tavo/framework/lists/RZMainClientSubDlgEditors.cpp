@@ -5,7 +5,6 @@
 
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
-#include "Tavo/framework/dialog/SizedOpenArgs.h"
 #include "Tavo/framework/orders/MyOrderDlg.h"
 #include "src/text/StrUtil.h"
 
@@ -68,7 +67,10 @@ void CRZMainClientSubDlg::OpenDocumentEditor(EditorKind kind, const char* classN
 {
     if (!MakeRoomForDocument(kind, orderId, false))
         return;
-    DialogOpenArgs args = SizedOpenArgs(this, size.cx, size.cy);
+    DialogOpenArgs args;
+    args.owner = this;
+    args.width = size.cx;
+    args.height = size.cy;
     args.SetField("transport_type", transportType);
     auto editor = CreateDialogByName(className, args);
     if (!editor)
@@ -102,7 +104,10 @@ void CRZMainClientSubDlg::OpenShippingOrderDlg(int mode, const CString& waybillI
                                                const CString& departmentId, const CString& siteId)
 {
     const CSize size = FitSizeToScreen(1024, 748);
-    DialogOpenArgs args = SizedOpenArgs(this, size.cx, size.cy);
+    DialogOpenArgs args;
+    args.owner = this;
+    args.width = size.cx;
+    args.height = size.cy;
     std::list<CMyDialog*>& editors = m_editors[kWaybillEditors];
 
     if (mode == 1 || mode == 20) {

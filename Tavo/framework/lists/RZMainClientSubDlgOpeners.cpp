@@ -9,7 +9,6 @@
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/framework/dialog/FittedOpenArgs.h"
 #include "Tavo/framework/dialog/MyDialogShared.h"
-#include "Tavo/framework/dialog/SizedOpenArgs.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "src/params/ParamItem.h"
 #include "src/text/StrUtil.h"
@@ -153,7 +152,10 @@ void CRZMainClientSubDlg::OpenDocumentByNumber(const CRZTable& row, bool waybill
         CMyDialog::OpenRow(cell, listId);
         return;
     }
-    DialogOpenArgs args = SizedOpenArgs(this, 400, 400);
+    DialogOpenArgs args;
+    args.owner = this;
+    args.width = 400;
+    args.height = 400;
     args.SetField("bill_number", number);
     args.SetField("bill_type", kind);
     args.SetField("department_id", CString(JoinedDepartmentIds()));
@@ -255,7 +257,10 @@ void CRZMainClientSubDlg::AddOrderNote(int /*mode*/)
     const CRZTable* row = CurrentListRow();
     if (!row)
         return;
-    DialogOpenArgs args = SizedOpenArgs(this, 500, 400);
+    DialogOpenArgs args;
+    args.owner = this;
+    args.width = 500;
+    args.height = 400;
     args.newRecord = true;
     if (SetNoteTarget(*row, args))
         (void)OpenDialogModal("CRZOrderNoteDlg", args);

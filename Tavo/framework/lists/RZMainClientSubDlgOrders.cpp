@@ -5,7 +5,6 @@
 
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
-#include "Tavo/framework/dialog/SizedOpenArgs.h"
 #include "src/params/ParamItem.h"
 #include "src/text/StrUtil.h"
 
@@ -23,7 +22,10 @@ CString OrderIdOf(const CRZTable& row)
 
 bool CRZMainClientSubDlg::PickRecord(const char* className, int width, int height, CRZTable& chosen)
 {
-    DialogOpenArgs picker = SizedOpenArgs(this, width, height);
+    DialogOpenArgs picker;
+    picker.owner = this;
+    picker.width = width;
+    picker.height = height;
     return OpenDialogModal(className, picker, &chosen) == IDOK;
 }
 
@@ -59,7 +61,10 @@ void CRZMainClientSubDlg::OpenWmsOrderDlg(int mode, const CString& orderType, co
                             : orderType == "in" ? "CRZWMSOrderInDlg"
                                                 : "CRZWMSOrderOutDlg";
     const CSize size = FitSizeToScreen(1300, 780);
-    DialogOpenArgs args = SizedOpenArgs(this, size.cx, size.cy);
+    DialogOpenArgs args;
+    args.owner = this;
+    args.width = size.cx;
+    args.height = size.cy;
 
     if (mode == 1) {
         CString customerName, customerId, palletLimit, palletStock;
@@ -114,7 +119,10 @@ void CRZMainClientSubDlg::OpenPssOrderDlg(int mode, const CString& orderType)
     const bool purchase = orderType == "purchase";
     const char* className = purchase ? "CRZPSSPurchaseOrderDlg" : "CRZPSSSalesOrderDlg";
     const CSize size = FitSizeToScreen(1200, 760);
-    DialogOpenArgs args = SizedOpenArgs(this, size.cx, size.cy);
+    DialogOpenArgs args;
+    args.owner = this;
+    args.width = size.cx;
+    args.height = size.cy;
 
     if (mode == 1) {
         if (purchase) {

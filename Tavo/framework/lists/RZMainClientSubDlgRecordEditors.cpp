@@ -7,7 +7,6 @@
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/framework/dialog/MyDialogShared.h"
 #include "Tavo/framework/dialog/Permissions.h"
-#include "Tavo/framework/dialog/SizedOpenArgs.h"
 #include "src/text/StrUtil.h"
 
 namespace
@@ -15,7 +14,10 @@ namespace
 
 DialogOpenArgs EditorArgs(CWnd* page, CSize size, int mode)
 {
-    DialogOpenArgs args = SizedOpenArgs(page, size.cx, size.cy);
+    DialogOpenArgs args;
+    args.owner = page;
+    args.width = size.cx;
+    args.height = size.cy;
     args.newRecord = mode == 1;
     return args;
 }

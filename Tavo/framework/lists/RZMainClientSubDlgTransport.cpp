@@ -4,7 +4,6 @@
 #include "Tavo/framework/lists/RZMainClientSubDlg.h"
 
 #include "Tavo/framework/dialog/DialogFactory.h"
-#include "Tavo/framework/dialog/SizedOpenArgs.h"
 #include "src/text/StrUtil.h"
 
 namespace
@@ -28,7 +27,10 @@ void CRZMainClientSubDlg::OpenTransportDlg(int mode, const char* legKind)
         return;
     const CString kind = legKind ? legKind : "";
     const CSize size = FitSizeToScreen(1200, 740);
-    DialogOpenArgs args = SizedOpenArgs(this, size.cx, size.cy);
+    DialogOpenArgs args;
+    args.owner = this;
+    args.width = size.cx;
+    args.height = size.cy;
     std::list<CMyDialog*>& editors = m_editors[kTransportEditors];
     const CRZTable* row = GetCurrentRecord(FindItem(m_mainListName));
     CString id;

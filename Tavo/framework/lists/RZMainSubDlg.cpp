@@ -1,7 +1,6 @@
 #include "Tavo/framework/lists/RZMainSubDlg.h"
 
 #include "Tavo/framework/dialog/DialogFactory.h"
-#include "Tavo/framework/dialog/SizedOpenArgs.h"
 #include "src/text/StrUtil.h"
 
 namespace
@@ -35,7 +34,10 @@ void CRZMainSubDlg::OnListActivate(int /*code*/, int /*listId*/)
 void CRZMainSubDlg::OpenExpenseEditor(int mode)
 {
     const CSize size = FitSizeToScreen(320, 400);
-    DialogOpenArgs args = SizedOpenArgs(this, size.cx, size.cy);
+    DialogOpenArgs args;
+    args.owner = this;
+    args.width = size.cx;
+    args.height = size.cy;
     if (mode == 1) {
         args.newRecord = true;
         args.mode = 1;
@@ -52,7 +54,10 @@ void CRZMainSubDlg::OpenExpenseEditor(int mode)
 void CRZMainSubDlg::OpenFuelEditor(int mode)
 {
     const CSize size = FitSizeToScreen(400, 500);
-    DialogOpenArgs args = SizedOpenArgs(this, size.cx, size.cy);
+    DialogOpenArgs args;
+    args.owner = this;
+    args.width = size.cx;
+    args.height = size.cy;
     const CRZTable* row = m_mainListName.IsEmpty() ? nullptr : GetCurrentRecord(FindItem(m_mainListName));
     if (mode == 1) {
         if (m_tableName == "RZ_OIL_CARD") {

@@ -25,7 +25,8 @@ CRZQueryDlg::~CRZQueryDlg()
 
 std::unique_ptr<CMyDialog> CRZQueryDlg::MakeForOpener(const DialogOpenArgs& args)
 {
-    auto dialog = MakeWithOpenArgs<CRZQueryDlg>(args);
+    auto dialog = std::make_unique<CRZQueryDlg>(args.owner);
+    ApplyDialogOpenArgs(*dialog, args);
     dialog->m_templateType = args.GetField("type");
     return dialog;
 }

@@ -2,7 +2,6 @@
 
 #include "Tavo/controls/ItemWindow.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
-#include "Tavo/framework/dialog/SizedOpenArgs.h"
 #include "Tavo/framework/forms/ScrollViewDlg.h"
 #include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/schema/registry/ControlItem.h"
@@ -145,7 +144,10 @@ int CRZQuerySubDlg::OnCommandId(int code, int id)
     if (id != kCmdAdd)
         return CMyOrderDlg::OnCommandId(code, id);
     CAPPParamItem fields;
-    DialogOpenArgs args = SizedOpenArgs(this, 600, 600);
+    DialogOpenArgs args;
+    args.owner = this;
+    args.width = 600;
+    args.height = 600;
     args.SetField("table_name", m_templateType);
     args.resultTree = &fields;
     if (OpenDialogModal("CSelectTableItemDlg", args) == IDOK && !fields.children.empty())

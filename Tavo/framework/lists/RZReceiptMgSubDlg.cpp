@@ -8,7 +8,6 @@
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/framework/dialog/Permissions.h"
-#include "Tavo/framework/dialog/SizedOpenArgs.h"
 #include "Tavo/framework/dialog/UserSettings.h"
 #include "Tavo/framework/dialog/services/FolderPicker.h"
 #include "Tavo/framework/services/AttachmentFiles.h"
@@ -342,7 +341,10 @@ void CRZReceiptMgSubDlg::SignCurrentReceipt(int action)
     if (record == nullptr)
         return;
     const CSize size = FitSizeToScreen(600, 560);
-    DialogOpenArgs args = SizedOpenArgs(this, size.cx, size.cy);
+    DialogOpenArgs args;
+    args.owner = this;
+    args.width = size.cx;
+    args.height = size.cy;
     args.mode = action;
     args.options = m_tableName == "RZ_TRANSFER_ORDER" ? 1U : 0U;
     for (const auto& [name, value] : record->Fields())
@@ -459,7 +461,10 @@ void CRZReceiptMgSubDlg::DoAction(int action)
         if (entry.action == action)
             commands = &entry;
     const CSize size = FitSizeToScreen(400, 280);
-    DialogOpenArgs args = SizedOpenArgs(this, size.cx, size.cy);
+    DialogOpenArgs args;
+    args.owner = this;
+    args.width = size.cx;
+    args.height = size.cy;
     args.mode = commands != nullptr ? commands->batchKind : 2;
     CRZTable result;
     ClearActionInputs();
@@ -586,7 +591,10 @@ void CRZReceiptMgSubDlg::OpenReceiptUpload()
         m_scanner->DestroyWindow();
     m_scanner.reset();
     const CSize size = FitSizeToScreen(960, 700);
-    DialogOpenArgs args = SizedOpenArgs(this, size.cx, size.cy);
+    DialogOpenArgs args;
+    args.owner = this;
+    args.width = size.cx;
+    args.height = size.cy;
     if (const CRZTable* record = CurrentReceipt()) {
         for (const auto& [name, value] : record->Fields())
             args.SetField(name.c_str(), value);
@@ -607,7 +615,10 @@ void CRZReceiptMgSubDlg::BatchUploadFolder()
     if (url.IsEmpty())
         return;
     const CSize size = FitSizeToScreen(1000, 700);
-    DialogOpenArgs args = SizedOpenArgs(this, size.cx, size.cy);
+    DialogOpenArgs args;
+    args.owner = this;
+    args.width = size.cx;
+    args.height = size.cy;
     args.SetField("folder", folder);
     args.SetField("attachment_type", m_attachmentType);
     args.SetField("upload_url", url);

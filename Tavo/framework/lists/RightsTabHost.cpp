@@ -2,7 +2,6 @@
 
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/framework/dialog/Permissions.h"
-#include "Tavo/framework/dialog/RequestedSize.h"
 #include "Tavo/framework/lists/RZMainSheetSubPage.h"
 
 namespace
@@ -89,8 +88,8 @@ CMyDialog* CRightsTabHost::AddSubPage(const RightsTabDef& tab, const DialogOpenA
     holder->SetHostedDialog(std::move(page));
     CRect client;
     GetClientRect(&client);
-    const int width = RequestedWidthOr(*this, client.Width());
-    const int height = RequestedHeightOr(*this, client.Height());
+    const int width = m_requestedWidth > 0 ? m_requestedWidth : client.Width();
+    const int height = m_requestedHeight > 0 ? m_requestedHeight : client.Height();
     holder->SetDialogSize(width - 2 * m_sideMargin, TabPageHeight(height));
     if (!holder->Create(CRZMainSheetSubPage::kTemplate, &m_sheet) ||
         m_sheet.AddPage(tab.width, tab.caption, holder, 0, 0, 0, m_added) == nullptr) {

@@ -16,7 +16,8 @@ void RegisterFrameworkPickers()
     RegisterDialogClassWithOpenArgs<CSelectPrintTempDlg>("CSelectPrintTempDlg");
     // The account picker also leaves the chosen names in the opener's tree.
     RegisterDialogCreator("CSelectUsernameDlg", [](const DialogOpenArgs& args) -> std::unique_ptr<CMyDialog> {
-        auto picker = MakeWithOpenArgs<CSelectUsernameDlg>(args);
+        auto picker = std::make_unique<CSelectUsernameDlg>(args.owner);
+        ApplyDialogOpenArgs(*picker, args);
         picker->m_resultTree = args.resultTree;
         return picker;
     });

@@ -2,7 +2,6 @@
 
 #include "Tavo/framework/dialog/DateOffsets.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
-#include "Tavo/framework/dialog/RequestedSize.h"
 #include "Tavo/schema/registry/ControlItem.h"
 
 namespace
@@ -30,7 +29,7 @@ void CSelectAccountSetAndVerificationInfoDlg::BuildForm()
         return;
     UseRequestedSizeForLayout();
     m_buttonMargin[0] = kCaptionLeft;
-    const int width = RequestedWidthOr(*this, 400) - 140;
+    const int width = (m_requestedWidth > 0 ? m_requestedWidth : 400) - 140;
 
     auto* form = new CControlItem;
     form->name = kInfoForm;

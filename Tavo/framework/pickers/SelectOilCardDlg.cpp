@@ -2,7 +2,6 @@
 
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/framework/dialog/MyDialogShared.h"
-#include "Tavo/framework/forms/ListDialogSetUp.h"
 #include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/framework/pickers/PickerLists.h"
 #include "Tavo/schema/registry/ControlItem.h"
@@ -33,7 +32,10 @@ std::string TrimmedText(const CString& text)
 
 CSelectOilCardDlg::CSelectOilCardDlg(CWnd* pParentWnd) : CRZBaseDlg(kEmptyTemplate, pParentWnd)
 {
-    SetUpListDialog(*this, "油卡选择", "RZ_OIL_CARD", kList, "/api/queryOilCard");
+    m_captionText = "油卡选择";
+    m_tableName = "RZ_OIL_CARD";
+    m_mainListName = kList;
+    m_apiPaths[kPathMainQuery] = "/api/queryOilCard";
     m_buttonMargin[3] = 50;
 }
 

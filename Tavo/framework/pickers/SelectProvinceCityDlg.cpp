@@ -1,6 +1,5 @@
 #include "Tavo/framework/pickers/SelectProvinceCityDlg.h"
 
-#include "Tavo/framework/dialog/RequestedSize.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/TableContainer.h"
 
@@ -35,7 +34,8 @@ BOOL CSelectProvinceCityDlg::OnInitDialog()
 
 void CSelectProvinceCityDlg::BuildUI()
 {
-    const auto [width, height] = RequestedSizeOr(*this, 320, 400);
+    const int width = m_requestedWidth > 0 ? m_requestedWidth : 320;
+    const int height = m_requestedHeight > 0 ? m_requestedHeight : 400;
     auto* form = new CControlItem;
     form->name = kTable;
     form->type = "note";

@@ -2,7 +2,6 @@
 
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/framework/dialog/MyDialogShared.h"
-#include "Tavo/framework/forms/ListDialogSetUp.h"
 #include "Tavo/framework/pickers/PickerLists.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
@@ -17,8 +16,11 @@ constexpr const char* kUsernamePickerList = "select_account_list";
 
 CSelectUsernameDlg::CSelectUsernameDlg(CWnd* pParentWnd) : CRZBaseDlg(kEmptyTemplate, pParentWnd)
 {
-    SetUpListDialog(*this, "选中账号", "ACCOUNT", kUsernamePickerList, "/api/queryAccount");
+    m_captionText = "选中账号";
     m_buttonMargin[3] = 50;
+    m_tableName = "ACCOUNT";
+    m_apiPaths[kPathMainQuery] = "/api/queryAccount";
+    m_mainListName = kUsernamePickerList;
 }
 
 BOOL CSelectUsernameDlg::OnInitDialog()

@@ -10,7 +10,6 @@
 #include "Tavo/framework/dialog/MyDialog.h"
 #include "Tavo/framework/dialog/MyDialogShared.h"
 #include "Tavo/framework/dialog/Permissions.h"
-#include "Tavo/framework/dialog/SizedOpenArgs.h"
 #include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/store/LogisticsDB.h"
@@ -254,7 +253,10 @@ void CMyDialog::OnApplyLayoutToUsers()
     if (!list || list->type != ControlKind::List)
         return;
     CAPPParamItem picked;
-    DialogOpenArgs args = SizedOpenArgs(this, 500, 480);
+    DialogOpenArgs args;
+    args.owner = this;
+    args.width = 500;
+    args.height = 480;
     args.resultTree = &picked;
     if (OpenDialogModal("CSelectUsernameDlg", args) != IDOK || picked.children.empty())
         return;

@@ -6,7 +6,6 @@
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/framework/dialog/MyDialog.h"
 #include "Tavo/framework/dialog/MyDialogShared.h"
-#include "Tavo/framework/dialog/SizedOpenArgs.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "platform/base/CodePage.h"
 #include "src/params/ParamItem.h"
@@ -177,7 +176,10 @@ void CMyDialog::OpenRemarkManager(const char* remarkType)
 {
     const CString type = remarkType ? remarkType : "";
     const CSize size = FitSizeToScreen(600, 500);
-    DialogOpenArgs args = SizedOpenArgs(this, size.cx, size.cy);
+    DialogOpenArgs args;
+    args.owner = this;
+    args.width = size.cx;
+    args.height = size.cy;
     args.SetField("remark_type", type);
     (void)OpenDialogModal("CRemarkMgDlg", args);
     if (type == "spec_req")

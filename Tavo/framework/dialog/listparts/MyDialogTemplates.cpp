@@ -7,7 +7,6 @@
 #include "Tavo/framework/dialog/FittedOpenArgs.h"
 #include "Tavo/framework/dialog/MyDialog.h"
 #include "Tavo/framework/dialog/Permissions.h"
-#include "Tavo/framework/dialog/SizedOpenArgs.h"
 #include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
@@ -203,7 +202,10 @@ void CMyDialog::OpenTableDialog(int /*code*/, int /*id*/)
 {
     if (m_tableName.IsEmpty() || !FindItem(m_tableName))
         return;
-    DialogOpenArgs args = SizedOpenArgs(this, 400, 480);
+    DialogOpenArgs args;
+    args.owner = this;
+    args.width = 400;
+    args.height = 480;
     args.SetField("table_name", m_tableName);
     (void)OpenDialogModal("CSetOptionsDlg", args);
 }
@@ -212,7 +214,10 @@ void CMyDialog::ManageInputMemory(int /*code*/, int /*id*/)
 {
     if (m_tableName.IsEmpty() || !FindItem(m_tableName))
         return;
-    DialogOpenArgs args = SizedOpenArgs(this, 1000, 720);
+    DialogOpenArgs args;
+    args.owner = this;
+    args.width = 1000;
+    args.height = 720;
     args.SetField("table_name", m_tableName);
     (void)OpenDialogModal("CRZMemoryMgDlg", args);
     if (m_tableName != "RZ_SHIPPING_ORDER")

@@ -7,7 +7,6 @@
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/framework/dialog/FittedOpenArgs.h"
 #include "Tavo/framework/dialog/MyDialog.h"
-#include "Tavo/framework/dialog/SizedOpenArgs.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
 #include "Tavo/store/LogisticsDB.h"
@@ -30,7 +29,10 @@ bool ChooseTemplate(CMyDialog& dialog, const CString& printType, CString& templa
         templateId = templates.children.front()->GetChildValue("id").c_str();
         return true;
     }
-    DialogOpenArgs args = SizedOpenArgs(&dialog, 320, 240);
+    DialogOpenArgs args;
+    args.owner = &dialog;
+    args.width = 320;
+    args.height = 240;
     args.SetField("print_type", printType);
     CRZTable chosen;
     if (OpenDialogModal("CSelectPrintTempDlg", args, &chosen) != IDOK)

@@ -9,7 +9,6 @@
 #include "Tavo/framework/dialog/FittedOpenArgs.h"
 #include "Tavo/framework/dialog/MyDialog.h"
 #include "Tavo/framework/dialog/MyDialogShared.h"
-#include "Tavo/framework/dialog/SizedOpenArgs.h"
 #include "Tavo/framework/dialog/services/FolderPicker.h"
 #include "Tavo/framework/services/AttachmentFiles.h"
 #include "Tavo/framework/services/InvoiceOpeners.h"
@@ -140,7 +139,10 @@ void CMyDialog::OpenRateEditor(int mode)
     const CRZTable* row =
         grid && grid->GetSelectedItem() != 0 ? grid->GetItemData(grid->GetSelectedItem()) : nullptr;
     const bool newer = DialogEnvironment().GetWmsOrderUi() == "w3";
-    DialogOpenArgs args = SizedOpenArgs(this, 1000, newer ? 680 : 640);
+    DialogOpenArgs args;
+    args.owner = this;
+    args.width = 1000;
+    args.height = newer ? 680 : 640;
     if (mode == 1) {
         args.newRecord = true;
         for (const char* name : {"t", "relate_id", "customer_id", "customer_name"})
@@ -177,7 +179,10 @@ void CMyDialog::UploadRowPhotos()
         return;
 
     const CSize size = FitSizeToScreen(1000, 700);
-    DialogOpenArgs args = SizedOpenArgs(this, size.cx, size.cy);
+    DialogOpenArgs args;
+    args.owner = this;
+    args.width = size.cx;
+    args.height = size.cy;
     args.SetField("folder", folder);
     args.SetField("order_id", orderId);
     args.SetField("attachment_type", m_attachmentType);
@@ -190,7 +195,10 @@ void CMyDialog::UploadRowPhotos()
 
 void CMyDialog::OpenChangeLog(const CString& table, const CString& documentId, const CString& departmentId)
 {
-    DialogOpenArgs args = SizedOpenArgs(this, 800, 600);
+    DialogOpenArgs args;
+    args.owner = this;
+    args.width = 800;
+    args.height = 600;
     args.SetField("table", table);
     args.SetField("id", documentId);
     args.SetField("department_id", departmentId);
@@ -199,14 +207,20 @@ void CMyDialog::OpenChangeLog(const CString& table, const CString& documentId, c
 
 void CMyDialog::OpenEquipmentList(const CString& shippingOrderId)
 {
-    DialogOpenArgs args = SizedOpenArgs(this, 1000, 600);
+    DialogOpenArgs args;
+    args.owner = this;
+    args.width = 1000;
+    args.height = 600;
     args.SetField("shipping_order_id", shippingOrderId);
     (void)OpenDialogModal("CEquipmentUsedListDlg", args);
 }
 
 void CMyDialog::OpenInvoiceDlg(int mode)
 {
-    DialogOpenArgs args = SizedOpenArgs(this, 500, 600);
+    DialogOpenArgs args;
+    args.owner = this;
+    args.width = 500;
+    args.height = 600;
     CControlItem* list = m_mainListName.IsEmpty() ? nullptr : FindItem(m_mainListName);
     if (mode != 1) {
         // The list's current row (where the cursor is), as Enter and a double click leave it.
