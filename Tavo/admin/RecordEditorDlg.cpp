@@ -17,3 +17,8 @@ BOOL CRecordEditorDlg::OnInitDialog()
     ShowRecord();
     return TRUE;
 }
+
+void CRecordEditorDlg::ShowRecord()
+{
+    ReloadRecord(CString());
+}

@@ -17,6 +17,7 @@ class CRecordEditorDlg : public CRZBaseDlg
     virtual void BuildForm() = 0;
 
   protected:
-    // What the editor does with its record once it is made; nothing by default.
-    virtual void ShowRecord() {}
+    // What the editor does with its record once it is made: by default the stored record is read
+    // again (nothing is asked without one).
+    virtual void ShowRecord();
 };

@@ -1,6 +1,7 @@
 #include "Tavo/admin/RecordEditorForm.h"
 
 #include "Tavo/framework/dialog/MyDialog.h"
+#include "Tavo/framework/dialog/RequestedSize.h"
 #include "Tavo/framework/items/FormItem.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
@@ -26,4 +27,15 @@ void FinishRecordEditorForm(CMyDialog& editor, CControlItem* form)
         editor.AddSaveExitButtons(true);
     else
         editor.AddEditExitButtons(true, false);
+}
+
+FormGrid EditorColumnGrid(const CMyDialog& editor, const EditorColumn& column)
+{
+    const int margin = editor.m_buttonMargin[0];
+    return {.left = margin,
+            .top = editor.m_buttonMargin[1],
+            .captionWidth = column.captionWidth,
+            .valueWidth = RequestedWidthOr(editor, column.defaultWidth) - 2 * margin - column.valueInset,
+            .rowHeight = column.rowHeight,
+            .fieldHeight = column.fieldHeight};
 }

@@ -1,17 +1,14 @@
 #include "Tavo/admin/RowEditorOpening.h"
 
 #include "Tavo/framework/dialog/DialogFactory.h"
+#include "Tavo/framework/dialog/FittedOpenArgs.h"
 #include "Tavo/framework/lists/RZMainClientSubDlg.h"
 #include "Tavo/schema/registry/RZTable.h"
 
 bool OpenRowEditor(CRZMainClientSubDlg& page, const char* editorClass, const char* list, int width,
                    int height, int mode, RowHanding handing)
 {
-    DialogOpenArgs args;
-    args.owner = &page;
-    const CSize size = page.FitSizeToScreen(width, height);
-    args.width = size.cx;
-    args.height = size.cy;
+    DialogOpenArgs args = FittedOpenArgs(page, width, height);
     if (mode == 1) {
         args.newRecord = true;
     } else if (const CRZTable* row = page.GetCurrentRecord(page.FindItem(list)); row == nullptr) {

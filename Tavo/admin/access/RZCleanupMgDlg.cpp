@@ -1,6 +1,7 @@
 #include "Tavo/admin/access/RZCleanupMgDlg.h"
 
-#include "Tavo/admin/ListDialogSetUp.h"
+#include "Tavo/framework/dialog/RequestedSize.h"
+#include "Tavo/framework/forms/ListDialogSetUp.h"
 #include "Tavo/framework/lists/ListPageDef.h"
 #include "Tavo/framework/pickers/PickerLists.h"
 #include "Tavo/schema/registry/ControlItem.h"
@@ -32,8 +33,7 @@ CRZCleanupMgDlg::CRZCleanupMgDlg(CWnd* pParentWnd) : CRZBaseDlg(kEmptyTemplate, 
 BOOL CRZCleanupMgDlg::OnInitDialog()
 {
     UseRequestedSizeForLayout();
-    const int width = m_requestedWidth > 0 ? m_requestedWidth : 800;
-    const int height = m_requestedHeight > 0 ? m_requestedHeight : 700;
+    const auto [width, height] = RequestedSizeOr(*this, 800, 700);
     const int left = m_buttonMargin[0];
     const int top = m_buttonMargin[1];
     int x = left;

@@ -120,7 +120,7 @@ const ApiPathDef kOpLogPaths[] = {
 
 const ListPageDef kOpLogPage{
     .table = "RZ_OP_LOG",
-    .mainList = CRZOpLogSubDlg::kList,
+    .mainList = "ui_op_log_table",
     .uiTable = CRZOpLogSubDlg::kUITable,
     .caption = "操作日志:",
     .profileSection = "/pub/op_log",

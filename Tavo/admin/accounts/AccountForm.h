@@ -33,8 +33,7 @@ void AttachAccountForm(CMyDialog& dialog, CControlItem* form, bool made);
 // the field "username" names, and the opener as the page its save answers, in edit mode.
 template <class Dialog> std::unique_ptr<Dialog> MakeAccountDialog(const DialogOpenArgs& args)
 {
-    auto dialog = std::make_unique<Dialog>(args.owner);
-    ApplyDialogOpenArgs(*dialog, args);
+    auto dialog = MakeWithOpenArgs<Dialog>(args);
     dialog->m_userName = args.GetField("username");
     dialog->m_ownerPage = args.owner;
     dialog->m_editModify = 1;

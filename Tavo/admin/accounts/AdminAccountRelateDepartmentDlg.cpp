@@ -1,12 +1,12 @@
 #include "Tavo/admin/accounts/AdminAccountRelateDepartmentDlg.h"
 
-#include "Tavo/admin/ListDialogSetUp.h"
 #include "Tavo/admin/accounts/AccountForm.h"
 #include "Tavo/controls/Palette.h"
 #include "Tavo/controls/grid/GridRecords.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
+#include "Tavo/framework/forms/ListDialogSetUp.h"
 #include "Tavo/framework/items/FormItem.h"
 #include "Tavo/framework/pickers/PickerLists.h"
 #include "Tavo/schema/registry/ControlItem.h"
@@ -43,8 +43,7 @@ CAdminAccountRelateDepartmentDlg::CAdminAccountRelateDepartmentDlg(CWnd* pParent
 
 std::unique_ptr<CMyDialog> CAdminAccountRelateDepartmentDlg::MakeForOpener(const DialogOpenArgs& args)
 {
-    auto dialog = std::make_unique<CAdminAccountRelateDepartmentDlg>(args.owner);
-    ApplyDialogOpenArgs(*dialog, args);
+    auto dialog = MakeWithOpenArgs<CAdminAccountRelateDepartmentDlg>(args);
     dialog->m_userName = args.GetField("username");
     return dialog;
 }

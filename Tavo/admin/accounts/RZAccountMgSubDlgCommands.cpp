@@ -4,9 +4,9 @@
 
 #include "Tavo/admin/accounts/RZAccountMgSubDlg.h"
 
-#include "Tavo/admin/SizedOpenArgs.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/framework/dialog/FittedOpenArgs.h"
+#include "Tavo/framework/dialog/SizedOpenArgs.h"
 #include "Tavo/framework/lists/ListPageDef.h"
 #include "Tavo/framework/pickers/SelectEmployeeDlg.h"
 #include "Tavo/schema/registry/RZTable.h"

@@ -1,8 +1,9 @@
 #include "Tavo/admin/accounts/RZUserAccountSetMgDlg.h"
 
 #include "Tavo/admin/DialogItems.h"
-#include "Tavo/admin/ListDialogSetUp.h"
 #include "Tavo/framework/dialog/Permissions.h"
+#include "Tavo/framework/dialog/RequestedSize.h"
+#include "Tavo/framework/forms/ListDialogSetUp.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "src/params/ParamItem.h"
 
@@ -38,8 +39,7 @@ void CRZUserAccountSetMgDlg::BuildLayout()
     UseRequestedSizeForLayout();
     if (FindItem(kList) != nullptr)
         return;
-    const int width = m_requestedWidth > 0 ? m_requestedWidth : 700;
-    const int height = m_requestedHeight > 0 ? m_requestedHeight : 600;
+    const auto [width, height] = RequestedSizeOr(*this, 700, 600);
     const int left = m_buttonMargin[0];
     const int top = m_buttonMargin[1];
     if (HasPermission("rz_user_account_set_delete"))

@@ -4,6 +4,7 @@
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/framework/dialog/FittedOpenArgs.h"
+#include "Tavo/framework/dialog/RequestedSize.h"
 #include "Tavo/framework/forms/FormFields.h"
 #include "Tavo/framework/forms/InputNameDlg.h"
 #include "Tavo/framework/items/FormItem.h"
@@ -89,7 +90,7 @@ void CRZApprovalInfoDlg::BuildForm()
         if (CControlItem* department = form->AddItem("department_id", "", "", "id", "id", 0))
             department->value = DialogEnvironment().GetCurrentDepartmentId();
     }
-    const int width = m_requestedWidth > 0 ? m_requestedWidth : 600;
+    const int width = RequestedWidthOr(*this, 600);
     const int cell = (width - 2 * 20) / 2;
     // Two to a row while a half row holds a date and time whole (the approvals page's 600 px);
     // narrower (a goods record's application at 400 px), one to a row across the form.

@@ -1,7 +1,7 @@
 #include "Tavo/admin/approvals/RZApproveListDlg.h"
 
-#include "Tavo/admin/ListDialogSetUp.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
+#include "Tavo/framework/forms/ListDialogSetUp.h"
 #include "Tavo/framework/pickers/PickerLists.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "src/params/ParamItem.h"

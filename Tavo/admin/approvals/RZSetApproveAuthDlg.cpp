@@ -1,7 +1,8 @@
 #include "Tavo/admin/approvals/RZSetApproveAuthDlg.h"
 
 #include "Tavo/admin/DialogItems.h"
-#include "Tavo/admin/ListDialogSetUp.h"
+#include "Tavo/framework/dialog/RequestedSize.h"
+#include "Tavo/framework/forms/ListDialogSetUp.h"
 #include "Tavo/framework/pickers/SelectEmployeeDlg.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
@@ -52,8 +53,7 @@ void CRZSetApproveAuthDlg::BuildLayout()
     UseRequestedSizeForLayout();
     if (FindItem(kList) != nullptr)
         return;
-    const int width = m_requestedWidth > 0 ? m_requestedWidth : 500;
-    const int height = m_requestedHeight > 0 ? m_requestedHeight : 500;
+    const auto [width, height] = RequestedSizeOr(*this, 500, 500);
     const int left = m_buttonMargin[0];
     const int top = m_buttonMargin[1];
     (void)AddButtonItem("small_button", "添加", kCmdAdd, left, top, kApproveButtonWidth,

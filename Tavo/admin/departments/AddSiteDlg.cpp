@@ -4,6 +4,7 @@
 #include "Tavo/admin/departments/InfoFormCells.h"
 #include "Tavo/controls/Palette.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
+#include "Tavo/framework/dialog/RequestedSize.h"
 #include "Tavo/framework/items/FormItem.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "platform/base/CodePage.h"
@@ -28,8 +29,7 @@ CAddSiteDlg::CAddSiteDlg(CWnd* pParentWnd) : CRZBaseDlg(kEmptyTemplate, pParentW
 
 std::unique_ptr<CMyDialog> CAddSiteDlg::MakeForOpener(const DialogOpenArgs& args)
 {
-    auto dialog = std::make_unique<CAddSiteDlg>(args.owner);
-    ApplyDialogOpenArgs(*dialog, args);
+    auto dialog = MakeWithOpenArgs<CAddSiteDlg>(args);
     dialog->m_editNew = 1;
     return dialog;
 }
@@ -45,7 +45,7 @@ void CAddSiteDlg::BuildForm()
     name->length = 64;
     name->value_color = kPaletteRequiredCaption;
     const int top = m_buttonMargin[1] + kSiteRow;
-    const int width = (m_requestedWidth > 0 ? m_requestedWidth : 320) - 2 * kSiteMargin - 80;
+    const int width = RequestedWidthOr(*this, 320) - 2 * kSiteMargin - 80;
     name->name_rc.SetRect(kSiteMargin, top, kSiteMargin + 60, top + kSiteRow);
     name->value_rc.SetRect(kSiteMargin + 60, top, kSiteMargin + 60 + width, top + kSiteRow);
     (void)form->AddChild(name);

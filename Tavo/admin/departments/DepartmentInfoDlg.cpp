@@ -1,6 +1,7 @@
 #include "Tavo/admin/departments/DepartmentInfoDlg.h"
 
 #include "Tavo/admin/departments/InfoFormCells.h"
+#include "Tavo/framework/dialog/RequestedSize.h"
 #include "Tavo/framework/items/FormItem.h"
 #include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/schema/registry/ControlItem.h"
@@ -51,8 +52,7 @@ void CDepartmentInfoDlg::BuildForm()
         form = NewFormItem(kTable, "table");
         (void)form->AddItem("id", "", "", "id", "id", 0);
     }
-    const InfoFormGrid grid{m_buttonMargin[0], m_buttonMargin[1],
-                            m_requestedWidth > 0 ? m_requestedWidth : 800};
+    const InfoFormGrid grid{m_buttonMargin[0], m_buttonMargin[1], RequestedWidthOr(*this, 800)};
     PlaceInfoFormRows(*this, *form, theTableContainer.FindUITable("ui_table_department"), grid,
                       kDepartmentRows, std::size(kDepartmentRows));
     if (made)

@@ -3,10 +3,10 @@
 #include "Tavo/controls/Palette.h"
 #include "Tavo/framework/dialog/PageRows.h"
 
-#include "Tavo/admin/SizedOpenArgs.h"
 #include "Tavo/controls/grid/GridRecords.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
+#include "Tavo/framework/dialog/SizedOpenArgs.h"
 #include "Tavo/framework/lists/ListPageDef.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"

@@ -4,6 +4,7 @@
 #include "Tavo/admin/departments/InfoFormCells.h"
 #include "Tavo/controls/combo/MyComboBox.h"
 #include "Tavo/framework/dialog/Permissions.h"
+#include "Tavo/framework/dialog/RequestedSize.h"
 #include "Tavo/framework/items/FormItem.h"
 #include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/schema/registry/ControlItem.h"
@@ -73,8 +74,7 @@ void CEmployeeInfoDlg::BuildForm()
         AddRecordIdKey(*form, m_record);
         AddDepartmentItem(form);
     }
-    const InfoFormGrid grid{m_buttonMargin[0], m_buttonMargin[1],
-                            m_requestedWidth > 0 ? m_requestedWidth : 800};
+    const InfoFormGrid grid{m_buttonMargin[0], m_buttonMargin[1], RequestedWidthOr(*this, 800)};
     PlaceInfoFormRows(*this, *form, theTableContainer.FindUITable("ui_table_employee"), grid, kEmployeeRows,
                       std::size(kEmployeeRows));
     if (made)

@@ -5,6 +5,7 @@
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/framework/dialog/MyDialogShared.h"
+#include "Tavo/framework/dialog/RequestedSize.h"
 #include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/framework/lists/RowMove.h"
 #include "Tavo/framework/pickers/PickerLists.h"
@@ -80,8 +81,7 @@ CAdjustUIDlg::CAdjustUIDlg(CWnd* pParentWnd) : CRZBaseDlg(kEmptyTemplate, pParen
 
 std::unique_ptr<CMyDialog> CAdjustUIDlg::MakeForOpener(const DialogOpenArgs& args)
 {
-    auto dialog = std::make_unique<CAdjustUIDlg>(args.owner);
-    ApplyDialogOpenArgs(*dialog, args);
+    auto dialog = MakeWithOpenArgs<CAdjustUIDlg>(args);
     if (auto* opener = dynamic_cast<CMyDialog*>(args.owner)) {
         dialog->SetOpener(opener);
         CControlItem* list = opener->FindItem(args.GetField("code"));
@@ -95,8 +95,7 @@ std::unique_ptr<CMyDialog> CAdjustUIDlg::MakeForOpener(const DialogOpenArgs& arg
 BOOL CAdjustUIDlg::OnInitDialog()
 {
     UseRequestedSizeForLayout();
-    const int dialogWidth = m_requestedWidth > 0 ? m_requestedWidth : 600;
-    const int dialogHeight = m_requestedHeight > 0 ? m_requestedHeight : 700;
+    const auto [dialogWidth, dialogHeight] = RequestedSizeOr(*this, 600, 700);
     const int left = (dialogWidth - 80) / 2;
     if (FindItem(kAvailable) == nullptr)
         AddPickerList(*this, MakeAdjustList(kAvailable, "备选列表:", 10, left, dialogHeight - 84));

@@ -8,7 +8,7 @@ namespace
 
 const ListPageDef kGroupPage{
     .table = "RZ_GROUP",
-    .mainList = CRZGroupMgSubDlg::kList,
+    .mainList = "rz_group_mg_table",
     .uiTable = nullptr,
     .caption = nullptr,
     .stateField = "group_state",

@@ -1,8 +1,9 @@
 #include "Tavo/admin/partners/RZSetUserCustomerPrivilegeDlg.h"
 
 #include "Tavo/admin/DialogItems.h"
-#include "Tavo/admin/SizedOpenArgs.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
+#include "Tavo/framework/dialog/RequestedSize.h"
+#include "Tavo/framework/dialog/SizedOpenArgs.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/ControlItemContext.h"
 #include "Tavo/schema/registry/RZTable.h"
@@ -84,8 +85,7 @@ void CRZSetUserCustomerPrivilegeDlg::BuildLayout()
     UseRequestedSizeForLayout();
     if (FindItem(kList) != nullptr)
         return;
-    const int width = m_requestedWidth > 0 ? m_requestedWidth : 600;
-    const int height = m_requestedHeight > 0 ? m_requestedHeight : 500;
+    const auto [width, height] = RequestedSizeOr(*this, 600, 500);
     const int margin = kPartnerMargin;
     const int top = m_buttonMargin[1] + 20;
     CControlItem* user = NewTextItem("username", "edit", "用户帐号：");

@@ -1,6 +1,7 @@
 #include "Tavo/admin/privileges/RZSetDepartmentPrivilegeDlg.h"
 
 #include "Tavo/framework/dialog/PrivilegeText.h"
+#include "Tavo/framework/dialog/RequestedSize.h"
 #include "Tavo/framework/items/FormItem.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "src/params/ParamItem.h"
@@ -65,7 +66,7 @@ void CRZSetDepartmentPrivilegeDlg::BuildLayout()
     UseRequestedSizeForLayout();
     if (FindItem(kTable) != nullptr)
         return;
-    const int width = m_requestedWidth > 0 ? m_requestedWidth : 400;
+    const int width = RequestedWidthOr(*this, 400);
     const int margin = kGrantMargin;
     const int top = m_buttonMargin[1];
     auto* form = NewFormItem(kTable, "table");

@@ -1,10 +1,11 @@
 #include "Tavo/admin/privileges/RZSetUserPrivilegeDlg.h"
 
-#include "Tavo/admin/SizedOpenArgs.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/framework/dialog/Permissions.h"
 #include "Tavo/framework/dialog/PrivilegeText.h"
+#include "Tavo/framework/dialog/RequestedSize.h"
+#include "Tavo/framework/dialog/SizedOpenArgs.h"
 #include "Tavo/framework/items/FormItem.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/TableContainer.h"
@@ -101,7 +102,7 @@ void CRZSetUserPrivilegeDlg::BuildLayout()
     UseRequestedSizeForLayout();
     if (FindItem(kTable) != nullptr)
         return;
-    const int width = m_requestedWidth > 0 ? m_requestedWidth : 400;
+    const int width = RequestedWidthOr(*this, 400);
     const int k = (width - 80) / 2;
     const int top = m_buttonMargin[1];
     auto* form = NewFormItem(kTable, "table");

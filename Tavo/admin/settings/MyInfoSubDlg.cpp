@@ -5,6 +5,7 @@
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/framework/dialog/FittedOpenArgs.h"
 #include "Tavo/framework/dialog/Permissions.h"
+#include "Tavo/framework/dialog/RequestedSize.h"
 #include "Tavo/framework/forms/ChildPageTemplate.h"
 #include "Tavo/framework/forms/FormFields.h"
 #include "Tavo/framework/forms/RecordEditorSetUp.h"
@@ -122,8 +123,7 @@ void CMyInfoSubDlg::BuildRows(CControlItem* form, int valueWidth)
 void CMyInfoSubDlg::OnLayout()
 {
     m_buttonMargin[0] = 20;
-    const int width = m_requestedWidth > 0 ? m_requestedWidth : 800;
-    const int height = m_requestedHeight > 0 ? m_requestedHeight : 700;
+    const auto [width, height] = RequestedSizeOr(*this, 800, 700);
     const int valueWidth = (width - 60) / 2 - 100;
     CControlItem* form = FindItem(kForm);
     if (form == nullptr) {

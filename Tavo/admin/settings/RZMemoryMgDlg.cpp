@@ -1,7 +1,6 @@
 #include "Tavo/admin/settings/RZMemoryMgDlg.h"
 
 #include "Tavo/admin/DialogItems.h"
-#include "Tavo/admin/ListDialogSetUp.h"
 #include "Tavo/admin/settings/MemoryKinds.h"
 #include "Tavo/admin/settings/MemoryListRows.h"
 #include "Tavo/controls/Palette.h"
@@ -9,6 +8,8 @@
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/framework/dialog/Permissions.h"
+#include "Tavo/framework/dialog/RequestedSize.h"
+#include "Tavo/framework/forms/ListDialogSetUp.h"
 #include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
@@ -51,8 +52,7 @@ CRZMemoryMgDlg::CRZMemoryMgDlg(CWnd* pParentWnd) : CRZBaseDlg(kEmptyTemplate, pP
 
 std::unique_ptr<CMyDialog> CRZMemoryMgDlg::MakeForOpener(const DialogOpenArgs& args)
 {
-    auto dialog = std::make_unique<CRZMemoryMgDlg>(args.owner);
-    ApplyDialogOpenArgs(*dialog, args);
+    auto dialog = MakeWithOpenArgs<CRZMemoryMgDlg>(args);
     if (args.HasField("table_name"))
         dialog->SetTableName(args.GetField("table_name"));
     return dialog;
@@ -140,8 +140,7 @@ void CRZMemoryMgDlg::PlaceList(CControlItem* list, int x, int y)
 {
     if (list == nullptr)
         return;
-    const int width = m_requestedWidth > 0 ? m_requestedWidth : 1000;
-    const int height = m_requestedHeight > 0 ? m_requestedHeight : 720;
+    const auto [width, height] = RequestedSizeOr(*this, 1000, 720);
     list->name_rc.SetRect(0, 0, 0, 0);
     list->value_rc.SetRect(x, y, width - m_buttonMargin[0],
                            height - m_pageBarHeight - m_buttonMargin[2] - m_captionHeight -

@@ -2,6 +2,7 @@
 
 #include "Tavo/core/Session.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
+#include "Tavo/framework/dialog/RequestedSize.h"
 #include "Tavo/framework/items/FormItem.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "platform/system/SysTime.h"
@@ -47,8 +48,7 @@ CRZTransferDataDlg::CRZTransferDataDlg(CWnd* pParentWnd) : CRZBaseDlg(kEmptyTemp
 
 std::unique_ptr<CMyDialog> CRZTransferDataDlg::MakeForOpener(const DialogOpenArgs& args)
 {
-    auto dialog = std::make_unique<CRZTransferDataDlg>(args.owner);
-    ApplyDialogOpenArgs(*dialog, args);
+    auto dialog = MakeWithOpenArgs<CRZTransferDataDlg>(args);
     if (args.HasField("table_name"))
         dialog->m_tableName = args.GetField("table_name");
     // The window is made with the title of the kind of migration.
@@ -89,7 +89,7 @@ void CRZTransferDataDlg::BuildForm()
         struct tm today {
         };
         (void)GetLocalTm(GetWallClockTime(), &today);
-        const int width = m_requestedWidth > 0 ? m_requestedWidth : 400;
+        const int width = RequestedWidthOr(*this, 400);
         const int left = m_buttonMargin[0];
         const int valueWidth = width - 2 * left - 116;
         int y = m_buttonMargin[1] + 10;

@@ -6,6 +6,7 @@
 #include "Tavo/core/Session.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/framework/dialog/MyDialogShared.h"
+#include "Tavo/framework/dialog/RequestedSize.h"
 #include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/framework/lists/RowMove.h"
 #include "Tavo/schema/registry/ControlItem.h"
@@ -111,8 +112,7 @@ CSetOptionsDlg::CSetOptionsDlg(CWnd* pParentWnd) : CRZBaseDlg(kTemplate, pParent
 
 std::unique_ptr<CMyDialog> CSetOptionsDlg::MakeForOpener(const DialogOpenArgs& args)
 {
-    auto dialog = std::make_unique<CSetOptionsDlg>(args.owner);
-    ApplyDialogOpenArgs(*dialog, args);
+    auto dialog = MakeWithOpenArgs<CSetOptionsDlg>(args);
     if (args.HasField("table_name")) {
         dialog->SetTableName(args.GetField("table_name"));
         // The opener's own form container: the fields whose choices can be narrowed.
@@ -161,8 +161,8 @@ void CSetOptionsDlg::BuildForm()
     UseRequestedSizeForLayout();
     const int left = m_buttonMargin[0];
     const int top = m_buttonMargin[1];
-    const int width = m_requestedWidth > 0 ? m_requestedWidth : 400;
-    const int clientHeight = (m_requestedHeight > 0 ? m_requestedHeight : 480) - m_captionHeight;
+    const int width = RequestedWidthOr(*this, 400);
+    const int clientHeight = RequestedHeightOr(*this, 480) - m_captionHeight;
     const int listWidth = (width - 2 * left - 60) / 2;
     const int gridBottom = clientHeight - kOptionsButtonBar - m_buttonMargin[2] - 4;
 

@@ -1,9 +1,9 @@
 #include "Tavo/admin/sms/RZSMSMgSubDlg.h"
 
-#include "Tavo/admin/SizedOpenArgs.h"
 #include "Tavo/controls/Palette.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/framework/dialog/PageRows.h"
+#include "Tavo/framework/dialog/SizedOpenArgs.h"
 #include "Tavo/framework/lists/ListPageDef.h"
 #include "Tavo/schema/registry/ControlItem.h"
 
@@ -31,7 +31,7 @@ const QueryFieldDef kSmsQueryFields[] = {
 // No data event: messages sent meanwhile show after the next query.
 const ListPageDef kSmsPage{
     .table = "SMS",
-    .mainList = CRZSMSMgSubDlg::kList,
+    .mainList = "ui_sms_table",
     .uiTable = CRZSMSMgSubDlg::kUITable,
     .caption = "短信列表:",
     .profileSection = "/pub/sms_mg",

@@ -8,7 +8,6 @@
 class CRZSMSMgSubDlg : public CRZMainClientSubDlg
 {
   public:
-    static constexpr const char* kList = "ui_sms_table";
     static constexpr const char* kUITable = "ui_table_sms";
 
     explicit CRZSMSMgSubDlg(CWnd* pParentWnd = nullptr);

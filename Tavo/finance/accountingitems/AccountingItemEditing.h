@@ -14,8 +14,7 @@ class CMyDialog;
 // taken out of the record so that they are not sent again as fields of the new item.
 template <class Editor> std::unique_ptr<CMyDialog> MakeAccountingItemEditor(const DialogOpenArgs& args)
 {
-    auto editor = std::make_unique<Editor>(args.owner);
-    ApplyDialogOpenArgs(*editor, args);
+    auto editor = MakeWithOpenArgs<Editor>(args);
     editor->m_editNew = 1;
     editor->m_parentCode = args.GetField("parent_code");
     editor->m_parentDir = args.GetField("parent_dir");

@@ -5,6 +5,7 @@
 #include "Tavo/finance/accountingitems/AccountingItemEditing.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/framework/dialog/MyDialogShared.h"
+#include "Tavo/framework/dialog/RequestedSize.h"
 #include "Tavo/framework/items/FormItem.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/TableContainer.h"
@@ -45,7 +46,7 @@ BOOL CFinanceAddAccountingItemDlg::OnInitDialog()
 void CFinanceAddAccountingItemDlg::BuildForm()
 {
     UseRequestedSizeForLayout();
-    const int width = m_requestedWidth > 0 ? m_requestedWidth : 460;
+    const int width = RequestedWidthOr(*this, 460);
     const int left = (width - 240) / 2 - 20;
     const int top = (m_buttonMargin[1] > 0 ? m_buttonMargin[1] : 10) + 17;
     const std::string parent = m_parentCode.str();

@@ -16,6 +16,7 @@
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/framework/dialog/MyDialogShared.h"
 #include "Tavo/framework/dialog/Permissions.h"
+#include "Tavo/framework/dialog/SizedOpenArgs.h"
 #include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/framework/lists/ListPageDef.h"
 #include "Tavo/schema/registry/ControlItem.h"
@@ -121,10 +122,8 @@ void CRZFinanceAccountingItemMgSubDlg::AddChildItem()
 void CRZFinanceAccountingItemMgSubDlg::OpenEditor(const CString& parentCode, const CString& parentDir)
 {
     const CSize workArea = WorkAreaSize();
-    DialogOpenArgs args;
-    args.owner = this;
-    args.width = workArea.cx > 0 && workArea.cx < 460 ? static_cast<int>(workArea.cx) - 100 : 460;
-    args.height = 320;
+    DialogOpenArgs args = SizedOpenArgs(
+        this, workArea.cx > 0 && workArea.cx < 460 ? static_cast<int>(workArea.cx) - 100 : 460, 320);
     args.newRecord = true;
     if (!parentCode.IsEmpty()) {
         args.SetField("parent_code", parentCode);

@@ -3,6 +3,7 @@
 #include "Tavo/core/Session.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/MyDialogShared.h"
+#include "Tavo/framework/dialog/RequestedSize.h"
 #include "Tavo/framework/forms/FormFields.h"
 #include "Tavo/framework/forms/RecordEditorSetUp.h"
 #include "Tavo/framework/items/ItemWindows.h"
@@ -60,7 +61,7 @@ BOOL CAccountSetInfoDlg::OnInitDialog()
 void CAccountSetInfoDlg::BuildForm()
 {
     UseRequestedSizeForLayout();
-    const int width = m_requestedWidth > 0 ? m_requestedWidth : 320;
+    const int width = RequestedWidthOr(*this, 320);
     const int inner = width - 2 * kAccountSetSide;
     const int captionWidth = inner / 3;
     const int valueWidth = inner - captionWidth;

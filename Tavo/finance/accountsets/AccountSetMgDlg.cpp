@@ -7,6 +7,9 @@
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/framework/dialog/Permissions.h"
+#include "Tavo/framework/dialog/RequestedSize.h"
+#include "Tavo/framework/dialog/SizedOpenArgs.h"
+#include "Tavo/framework/forms/ListDialogSetUp.h"
 #include "Tavo/framework/pickers/SelectUsernameDlg.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
@@ -62,18 +65,14 @@ const AccountSetAction* AccountSetActionOf(int id)
 
 CAccountSetMgDlg::CAccountSetMgDlg(CWnd* pParentWnd) : CRZBaseDlg(kEmptyTemplate, pParentWnd)
 {
-    m_captionText = "帐套管理";
-    m_tableName = "RZ_ACCOUNT_SET";
-    m_mainListName = kList;
-    m_apiPaths[kPathMainQuery] = "/api/queryRZAccountSet";
-    m_apiPaths[kPathDelete] = "/api/deleteRZAccountSet";
+    SetUpListDialog(*this, "帐套管理", "RZ_ACCOUNT_SET", kList, "/api/queryRZAccountSet",
+                    "/api/deleteRZAccountSet");
     m_buttonMargin[3] = 8;
 }
 
 std::unique_ptr<CMyDialog> CAccountSetMgDlg::MakeForOpener(const DialogOpenArgs& args)
 {
-    auto manager = std::make_unique<CAccountSetMgDlg>(args.owner);
-    ApplyDialogOpenArgs(*manager, args);
+    auto manager = MakeWithOpenArgs<CAccountSetMgDlg>(args);
     manager->SetDialogSize(args.width > 0 ? args.width : 800, args.height > 0 ? args.height : 600);
     return manager;
 }
@@ -93,8 +92,7 @@ BOOL CAccountSetMgDlg::OnInitDialog()
 void CAccountSetMgDlg::BuildLayout()
 {
     UseRequestedSizeForLayout();
-    const int width = m_requestedWidth > 0 ? m_requestedWidth : 800;
-    const int height = m_requestedHeight > 0 ? m_requestedHeight : 600;
+    const auto [width, height] = RequestedSizeOr(*this, 800, 600);
     const int left = m_buttonMargin[0] > 0 ? m_buttonMargin[0] : 10;
     const int right = width - (m_buttonMargin[2] > 0 ? m_buttonMargin[2] : 10);
     const int top = m_buttonMargin[1] > 0 ? m_buttonMargin[1] : 10;
@@ -254,10 +252,7 @@ void CAccountSetMgDlg::OpenUserAccountSets()
     const CRZTable* row = GetCurrentRecord(FindItem(kList));
     if (row == nullptr)
         return;
-    DialogOpenArgs args;
-    args.owner = this;
-    args.width = 700;
-    args.height = 600;
+    DialogOpenArgs args = SizedOpenArgs(this, 700, 600);
     args.SetField("account_set_id", row->GetValue("id"));
     args.SetField("account_set_name", row->GetValue("name"));
     (void)OpenDialogModal("CRZUserAccountSetMgDlg", args);

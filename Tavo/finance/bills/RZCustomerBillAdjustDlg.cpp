@@ -5,6 +5,8 @@
 #include "Tavo/finance/bills/RZCustomerBillSubDlg.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/framework/dialog/Permissions.h"
+#include "Tavo/framework/dialog/SizedOpenArgs.h"
+#include "Tavo/framework/forms/ListDialogSetUp.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
 #include "Tavo/schema/registry/TableContainer.h"
@@ -46,11 +48,8 @@ bool LineCommandAllowed(int id)
 
 CRZCustomerBillAdjustDlg::CRZCustomerBillAdjustDlg(CWnd* pParentWnd) : CRZBaseDlg(kEmptyTemplate, pParentWnd)
 {
-    m_captionText = "费用调整";
-    m_tableName = "RZ_CUSTOMER_BILL_ITEM";
-    m_mainListName = kList;
-    m_apiPaths[kPathMainQuery] = "/api/queryCustomerBillItem";
-    m_apiPaths[kPathDelete] = "/api/deleteCustomerBillItem";
+    SetUpListDialog(*this, "费用调整", "RZ_CUSTOMER_BILL_ITEM", kList, "/api/queryCustomerBillItem",
+                    "/api/deleteCustomerBillItem");
     // A line is taken off the bill, never invalidated first.
     m_deleteInvalidOnly = false;
     m_pageSize = 100;
@@ -194,10 +193,7 @@ void CRZCustomerBillAdjustDlg::AdjustCurrentCharge()
         return;
     // Taken now: the row may be read again while the adjustment is open.
     const CString chargeId = row->GetValue("charge_id");
-    DialogOpenArgs args;
-    args.owner = this;
-    args.width = 400;
-    args.height = 440;
+    DialogOpenArgs args = SizedOpenArgs(this, 400, 440);
     args.SetField("id", chargeId);
     args.SetField("department_id", m_record.GetValue("department_id"));
     std::unique_ptr<CMyDialog> adjust = CreateDialogByName("CRZAdjustFeeDlg", args);

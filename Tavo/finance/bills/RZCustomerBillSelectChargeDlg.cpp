@@ -3,6 +3,7 @@
 #include "Tavo/controls/Palette.h"
 #include "Tavo/controls/grid/ItemColors.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
+#include "Tavo/framework/forms/ListDialogSetUp.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/ControlItemContext.h"
 #include "Tavo/schema/registry/TableContainer.h"
@@ -29,10 +30,7 @@ CString CustomerBillAllShownQuestion(int shown)
 CRZCustomerBillSelectChargeDlg::CRZCustomerBillSelectChargeDlg(CWnd* pParentWnd)
     : CRZBaseDlg(kEmptyTemplate, pParentWnd)
 {
-    m_captionText = "选择费用";
-    m_apiPaths[kPathMainQuery] = "/api/queryCharge";
-    m_tableName = "CHARGE_LIST";
-    m_mainListName = kList;
+    SetUpListDialog(*this, "选择费用", "CHARGE_LIST", kList, "/api/queryCharge");
     m_stateField = "charge_status";
     m_pageSize = kChunk;
     m_pagingMode = 0;

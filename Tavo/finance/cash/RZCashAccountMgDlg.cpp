@@ -2,7 +2,9 @@
 
 #include "Tavo/framework/dialog/MyDialogShared.h"
 #include "Tavo/framework/dialog/Permissions.h"
+#include "Tavo/framework/dialog/RequestedSize.h"
 #include "Tavo/framework/forms/InputNameDlg.h"
+#include "Tavo/framework/forms/ListDialogSetUp.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
 #include "platform/base/CodePage.h"
@@ -16,11 +18,8 @@ namespace
 
 CRZCashAccountMgDlg::CRZCashAccountMgDlg(CWnd* pParentWnd) : CRZBaseDlg(kEmptyTemplate, pParentWnd)
 {
-    m_captionText = "收款账户管理";
-    m_tableName = "RZ_CASH_ACCOUNT";
-    m_mainListName = kList;
-    m_apiPaths[kPathMainQuery] = "/api/queryCashAccount";
-    m_apiPaths[kPathDelete] = "/api/deleteCashAccount";
+    SetUpListDialog(*this, "收款账户管理", "RZ_CASH_ACCOUNT", kList, "/api/queryCashAccount",
+                    "/api/deleteCashAccount");
     m_pagingMode = 0;
     m_buttonMargin[3] = 24;
 }
@@ -38,8 +37,7 @@ BOOL CRZCashAccountMgDlg::OnInitDialog()
 void CRZCashAccountMgDlg::BuildForm()
 {
     UseRequestedSizeForLayout();
-    const int width = m_requestedWidth > 0 ? m_requestedWidth : 480;
-    const int height = m_requestedHeight > 0 ? m_requestedHeight : 500;
+    const auto [width, height] = RequestedSizeOr(*this, 480, 500);
     const int side = m_buttonMargin[0] > 0 ? m_buttonMargin[0] : 10;
     const int top = m_buttonMargin[1] > 0 ? m_buttonMargin[1] : 10;
 

@@ -8,6 +8,7 @@
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/MyDialogShared.h"
 #include "Tavo/framework/dialog/Permissions.h"
+#include "Tavo/framework/dialog/RequestedSize.h"
 #include "Tavo/framework/forms/FormFields.h"
 #include "Tavo/framework/forms/RecordEditorSetUp.h"
 #include "Tavo/framework/items/FormItem.h"
@@ -115,7 +116,7 @@ void CRZCashDlg::BuildForm()
     if (FindItem(kTable) != nullptr)
         return;
     UseRequestedSizeForLayout();
-    const int width = m_requestedWidth > 0 ? m_requestedWidth : 800;
+    const int width = RequestedWidthOr(*this, 800);
     const int side = m_buttonMargin[0] > 0 ? m_buttonMargin[0] : 10;
     const int top = (m_buttonMargin[1] > 0 ? m_buttonMargin[1] : 10) + 30;
     const int inner = width - 2 * side;

@@ -3,6 +3,7 @@
 #include "Tavo/finance/cash/CashReceiptButtons.h"
 #include "Tavo/finance/cash/RZCashDlg.h"
 #include "Tavo/framework/dialog/Permissions.h"
+#include "Tavo/framework/dialog/RequestedSize.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
 
@@ -34,8 +35,7 @@ BOOL CRZCashListDlg::OnInitDialog()
 void CRZCashListDlg::BuildForm()
 {
     UseRequestedSizeForLayout();
-    const int width = m_requestedWidth > 0 ? m_requestedWidth : 1000;
-    const int height = m_requestedHeight > 0 ? m_requestedHeight : 640;
+    const auto [width, height] = RequestedSizeOr(*this, 1000, 640);
     const int side = m_buttonMargin[0] > 0 ? m_buttonMargin[0] : 10;
     const int top = m_buttonMargin[1] > 0 ? m_buttonMargin[1] : 10;
 

@@ -18,7 +18,10 @@
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/framework/dialog/MyDialogShared.h"
 #include "Tavo/framework/dialog/Permissions.h"
+#include "Tavo/framework/dialog/RequestedSize.h"
+#include "Tavo/framework/dialog/SizedOpenArgs.h"
 #include "Tavo/framework/forms/FormFields.h"
+#include "Tavo/framework/forms/ListDialogSetUp.h"
 #include "Tavo/framework/items/FormItem.h"
 #include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/schema/registry/ControlItem.h"
@@ -125,15 +128,11 @@ void AddHiddenField(CControlItem& form, const char* name, const char* kind)
 
 CRZHandoverDlg::CRZHandoverDlg(CWnd* pParentWnd) : CRZBaseDlg(kEmptyTemplate, pParentWnd)
 {
-    m_captionText = "收款交接单";
-    m_tableName = kTable;
-    m_mainListName = kList;
+    SetUpListDialog(*this, "收款交接单", kTable, kList, "/api/queryHandOver", "/api/deleteHandOverDetail");
     m_stateField = "handover_status";
-    m_apiPaths[kPathMainQuery] = "/api/queryHandOver";
     m_apiPaths[kPathInsert] = "/api/insertHandOver";
     m_apiPaths[kPathUpdate] = "/api/updateHandOver";
     m_apiPaths[kPathInvalidate] = "/api/invalidHandOver";
-    m_apiPaths[kPathDelete] = "/api/deleteHandOverDetail";
     m_buttonMargin[3] = kBarHeight;
     m_pagingMode = 0;
     m_pageSize = 40;
@@ -174,8 +173,7 @@ void CRZHandoverDlg::BuildForm()
     if (FindItem(kTable) != nullptr)
         return;
     UseRequestedSizeForLayout();
-    const int width = m_requestedWidth > 0 ? m_requestedWidth : 1200;
-    const int height = m_requestedHeight > 0 ? m_requestedHeight : 720;
+    const auto [width, height] = RequestedSizeOr(*this, 1200, 720);
     const int side = m_buttonMargin[0] > 0 ? m_buttonMargin[0] : 10;
     const int top = (m_buttonMargin[1] > 0 ? m_buttonMargin[1] : 10) + m_captionHeight;
     const UITableDef* layout = theTableContainer.FindUITable(kLayout);
@@ -245,8 +243,7 @@ void CRZHandoverDlg::BuildForm()
 void CRZHandoverDlg::BuildButtonBar()
 {
     UseRequestedSizeForLayout();
-    const int width = m_requestedWidth > 0 ? m_requestedWidth : 1200;
-    const int height = m_requestedHeight > 0 ? m_requestedHeight : 720;
+    const auto [width, height] = RequestedSizeOr(*this, 1200, 720);
     const int side = m_buttonMargin[0] > 0 ? m_buttonMargin[0] : 10;
     const int y = height - m_captionHeight - kBarHeight + (kBarHeight - 30) / 2;
     int x = side + 18;
@@ -368,10 +365,7 @@ void CRZHandoverDlg::CloseSheet()
 {
     if (!HasSheetId() || m_postInFlight || m_outcomeUnknown || !AllowedActions().close)
         return;
-    DialogOpenArgs args;
-    args.owner = this;
-    args.width = 400;
-    args.height = 400;
+    DialogOpenArgs args = SizedOpenArgs(this, 400, 400);
     args.newRecord = true;
     args.SetField("department_id", m_record.GetValue("department_id"));
     CRZTable info;

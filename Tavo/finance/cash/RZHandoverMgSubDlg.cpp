@@ -10,6 +10,7 @@
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/framework/dialog/ReplyStatus.h"
+#include "Tavo/framework/dialog/SizedOpenArgs.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
 #include "src/params/ParamItem.h"
@@ -144,10 +145,7 @@ void CRZHandoverMgSubDlg::CloseCurrent()
     const CString id = CurrentSheetId();
     if (id.IsEmpty() || m_postInFlight || m_outcomeUnknown)
         return;
-    DialogOpenArgs args;
-    args.owner = this;
-    args.width = 400;
-    args.height = 400;
+    DialogOpenArgs args = SizedOpenArgs(this, 400, 400);
     args.newRecord = true;
     CRZTable info;
     if (OpenDialogModal("CSelectAccountSetAndVerificationInfoDlg", args, &info) != IDOK)

@@ -2,6 +2,7 @@
 
 #include "Tavo/core/Session.h"
 #include "Tavo/framework/dialog/MyDialogShared.h"
+#include "Tavo/framework/dialog/RequestedSize.h"
 #include "Tavo/framework/forms/FormFields.h"
 #include "Tavo/framework/forms/RZBaseDlg.h"
 #include "Tavo/schema/registry/ControlItem.h"
@@ -22,7 +23,7 @@ constexpr int kFeeLineRow = 32;
 void BuildFeeLineForm(CRZBaseDlg& dialog, const FeeLineFormSetup& setup)
 {
     dialog.UseRequestedSizeForLayout();
-    const int width = dialog.m_requestedWidth > 0 ? dialog.m_requestedWidth : 800;
+    const int width = RequestedWidthOr(dialog, 800);
     const int margin = dialog.m_buttonMargin[0] > 0 ? dialog.m_buttonMargin[0] : 20;
     const int top = dialog.m_buttonMargin[1] > 0 ? dialog.m_buttonMargin[1] : 10;
     const int cellValueWidth = (width - 2 * margin) / 2 - kFeeLineCaption;

@@ -11,6 +11,7 @@
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/framework/dialog/PageRows.h"
 #include "Tavo/framework/dialog/Permissions.h"
+#include "Tavo/framework/dialog/SizedOpenArgs.h"
 #include "Tavo/framework/lists/ActingRowsPost.h"
 #include "Tavo/framework/lists/ListPageDef.h"
 #include "Tavo/schema/registry/ControlItem.h"
@@ -144,10 +145,7 @@ void CRZChargeMgSubDlg::AdjustCurrent()
     const CRZTable* row = GetCurrentRecord(FindItem(kList));
     if (row == nullptr || !IsPositiveId(row->GetValue("id")) || row->GetValue("is_verified") == "1")
         return;
-    DialogOpenArgs args;
-    args.owner = this;
-    args.width = 400;
-    args.height = 440;
+    DialogOpenArgs args = SizedOpenArgs(this, 400, 440);
     args.SetField("id", row->GetValue("id"));
     args.SetField("department_id", row->GetValue("department_id"));
     std::unique_ptr<CMyDialog> adjust = CreateDialogByName("CRZAdjustFeeDlg", args);

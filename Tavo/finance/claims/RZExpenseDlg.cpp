@@ -8,6 +8,7 @@
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/framework/dialog/MyDialogShared.h"
 #include "Tavo/framework/dialog/ReplyStatus.h"
+#include "Tavo/framework/forms/ListDialogSetUp.h"
 #include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/framework/pickers/PickedRecords.h"
 #include "Tavo/framework/pickers/SelectTMSDispatchDlg.h"
@@ -33,13 +34,9 @@ constexpr const char* kChosenFeeFields[] = {"fee_name", "unit", "price"};
 
 CRZExpenseDlg::CRZExpenseDlg(CWnd* pParentWnd) : CRZBaseDlg(kEmptyTemplate, pParentWnd)
 {
-    m_captionText = "报销信息";
-    m_tableName = kTable;
-    m_mainListName = kLineList;
-    m_apiPaths[kPathMainQuery] = "/api/v1/queryExpense";
+    SetUpListDialog(*this, "报销信息", kTable, kLineList, "/api/v1/queryExpense", "/api/v1/deleteExpense");
     m_apiPaths[kPathInsert] = "/api/v1/insertExpense";
     m_apiPaths[kPathUpdate] = "/api/v1/updateExpense";
-    m_apiPaths[kPathDelete] = "/api/v1/deleteExpense";
     m_deleteInvalidOnly = false;
     m_pagingMode = 0;
     m_pageSize = kClaimLineRows;

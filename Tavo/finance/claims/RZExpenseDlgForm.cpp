@@ -6,6 +6,7 @@
 #include "Tavo/core/Session.h"
 #include "Tavo/framework/dialog/MyDialogShared.h"
 #include "Tavo/framework/dialog/Permissions.h"
+#include "Tavo/framework/dialog/RequestedSize.h"
 #include "Tavo/framework/forms/FormFields.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
@@ -145,8 +146,7 @@ void AddClaimGridButtons(CMyDialog& dialog, bool tmsDispatch, int dispatchTop)
 void CRZExpenseDlg::BuildLayout()
 {
     UseRequestedSizeForLayout();
-    const int width = m_requestedWidth > 0 ? m_requestedWidth : 1000;
-    const int height = m_requestedHeight > 0 ? m_requestedHeight : 640;
+    const auto [width, height] = RequestedSizeOr(*this, 1000, 640);
     const UITableDef* layout = theTableContainer.FindUITable("ui_table_rz_expense");
 
     auto* form = new CControlItem;

@@ -14,6 +14,7 @@
 #include "Tavo/framework/dialog/FittedOpenArgs.h"
 #include "Tavo/framework/dialog/PageRows.h"
 #include "Tavo/framework/dialog/Permissions.h"
+#include "Tavo/framework/dialog/SizedOpenArgs.h"
 #include "Tavo/framework/lists/ListPageDef.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/ItemFlags.h"
@@ -133,10 +134,7 @@ void CRZExpenseMgSubDlg::OpenExpenseTypes()
 
 void CRZExpenseMgSubDlg::OpenFeeItems()
 {
-    DialogOpenArgs picker;
-    picker.owner = this;
-    picker.width = 480;
-    picker.height = 400;
+    DialogOpenArgs picker = SizedOpenArgs(this, 480, 400);
     CRZTable chosen;
     if (OpenDialogModal("CSelectExpenseTypeDlg", picker, &chosen) != IDOK)
         return;

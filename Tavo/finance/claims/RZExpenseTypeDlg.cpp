@@ -5,6 +5,7 @@
 #include "Tavo/core/Session.h"
 #include "Tavo/finance/accountingitems/AccountingItemPick.h"
 #include "Tavo/framework/dialog/MyDialogShared.h"
+#include "Tavo/framework/dialog/RequestedSize.h"
 #include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
@@ -57,7 +58,7 @@ BOOL CRZExpenseTypeDlg::OnInitDialog()
 void CRZExpenseTypeDlg::BuildLayout()
 {
     UseRequestedSizeForLayout();
-    const int width = m_requestedWidth > 0 ? m_requestedWidth : 380;
+    const int width = RequestedWidthOr(*this, 380);
     const int margin = 10;
     const int top = m_buttonMargin[1];
     const int fieldWidth = width - 2 * margin - 130;

@@ -7,6 +7,8 @@
 #include "Tavo/framework/dialog/FittedOpenArgs.h"
 #include "Tavo/framework/dialog/MyDialogShared.h"
 #include "Tavo/framework/dialog/Permissions.h"
+#include "Tavo/framework/dialog/RequestedSize.h"
+#include "Tavo/framework/forms/ListDialogSetUp.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
 #include "Tavo/schema/registry/TableContainer.h"
@@ -22,11 +24,8 @@ constexpr const char* kExpenseTypeLayout = "ui_table_rz_expense_type";
 
 CRZExpenseTypeMgDlg::CRZExpenseTypeMgDlg(CWnd* pParentWnd) : CRZBaseDlg(kEmptyTemplate, pParentWnd)
 {
-    m_captionText = "报销类型管理";
-    m_tableName = "RZ_EXPENSE_TYPE";
-    m_mainListName = kList;
-    m_apiPaths[kPathMainQuery] = "/api/queryExpenseType";
-    m_apiPaths[kPathDelete] = "/api/deleteExpenseType";
+    SetUpListDialog(*this, "报销类型管理", "RZ_EXPENSE_TYPE", kList, "/api/queryExpenseType",
+                    "/api/deleteExpenseType");
     m_buttonMargin[3] = 50;
     // Types are deleted as they are, never invalidated first.
     m_deleteInvalidOnly = false;
@@ -46,8 +45,7 @@ BOOL CRZExpenseTypeMgDlg::OnInitDialog()
 void CRZExpenseTypeMgDlg::BuildLayout()
 {
     UseRequestedSizeForLayout();
-    const int width = m_requestedWidth > 0 ? m_requestedWidth : 1000;
-    const int height = m_requestedHeight > 0 ? m_requestedHeight : 700;
+    const auto [width, height] = RequestedSizeOr(*this, 1000, 700);
     const int right = width - (m_buttonMargin[2] > 0 ? m_buttonMargin[2] : 20);
     const int bottom =
         height - m_buttonMargin[3] - m_captionHeight - (m_buttonMargin[1] > 0 ? m_buttonMargin[1] : 10);

@@ -3,6 +3,7 @@
 #include "Tavo/controls/Palette.h"
 #include "Tavo/finance/drayage/RZFinanceDrayageOrderStatementGoodsListSubPage.h"
 #include "Tavo/finance/drayage/RZFinanceDrayageOrderStatementInfoSubPage.h"
+#include "Tavo/framework/dialog/RequestedSize.h"
 #include "Tavo/framework/forms/RZSheet.h"
 
 #include <algorithm>
@@ -29,8 +30,7 @@ CRZFinanceDrayageOrderStatementDlg::~CRZFinanceDrayageOrderStatementDlg() = defa
 BOOL CRZFinanceDrayageOrderStatementDlg::OnInitDialog()
 {
     CRZFinanceStatementDlg::OnInitDialog();
-    const int width = m_requestedWidth > 0 ? m_requestedWidth : 1200;
-    const int height = m_requestedHeight > 0 ? m_requestedHeight : 740;
+    const auto [width, height] = RequestedSizeOr(*this, 1200, 740);
     m_sheet.SetDialogSize(width - 2 * kDrayageSide, height - kDrayageTop - m_captionHeight);
     m_sheet.m_editNew = m_editNew;
     m_sheet.m_stripColor = m_backgroundColor;
@@ -58,8 +58,7 @@ BOOL CRZFinanceDrayageOrderStatementDlg::OnInitDialog()
 void CRZFinanceDrayageOrderStatementDlg::AddSheetPage(CMyDialog* page, const char* title, int minTabWidth,
                                                       int position)
 {
-    const int width = m_requestedWidth > 0 ? m_requestedWidth : 1200;
-    const int height = m_requestedHeight > 0 ? m_requestedHeight : 740;
+    const auto [width, height] = RequestedSizeOr(*this, 1200, 740);
     page->m_editNew = m_editNew;
     // The strip of this layer's sheet may be taller than the usual 22 pixels; the page fits below it.
     const int strip = std::max(kDrayageTabStrip, m_sheet.GetTabHeight() + 1);

@@ -2,6 +2,7 @@
 
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/MyDialogShared.h"
+#include "Tavo/framework/dialog/RequestedSize.h"
 #include "Tavo/framework/forms/RecordEditorSetUp.h"
 #include "Tavo/framework/items/FormItem.h"
 #include "Tavo/schema/registry/ControlItem.h"
@@ -27,7 +28,7 @@ BOOL CRZFeeItemDlg::OnInitDialog()
 void CRZFeeItemDlg::BuildForm()
 {
     UseRequestedSizeForLayout();
-    const int width = m_requestedWidth > 0 ? m_requestedWidth : 380;
+    const int width = RequestedWidthOr(*this, 380);
     const int side = m_buttonMargin[0] > 0 ? m_buttonMargin[0] : 10;
     const int valueWidth = width - 2 * side - 130;
     int y = m_buttonMargin[1] + 40;

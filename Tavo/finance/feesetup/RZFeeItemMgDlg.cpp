@@ -7,6 +7,8 @@
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/MyDialogShared.h"
 #include "Tavo/framework/dialog/Permissions.h"
+#include "Tavo/framework/dialog/RequestedSize.h"
+#include "Tavo/framework/forms/ListDialogSetUp.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/ControlItemContext.h"
 #include "Tavo/schema/registry/TableContainer.h"
@@ -19,11 +21,7 @@ namespace
 
 CRZFeeItemMgDlg::CRZFeeItemMgDlg(CWnd* pParentWnd) : CRZBaseDlg(kEmptyTemplate, pParentWnd)
 {
-    m_captionText = "费用类型管理";
-    m_tableName = "RZ_FEE_ITEM";
-    m_mainListName = kList;
-    m_apiPaths[kPathMainQuery] = "/api/queryFeeItem";
-    m_apiPaths[kPathDelete] = "/api/deleteFeeItem";
+    SetUpListDialog(*this, "费用类型管理", "RZ_FEE_ITEM", kList, "/api/queryFeeItem", "/api/deleteFeeItem");
     m_deleteInvalidOnly = false;
     m_pagingMode = 0;
     m_buttonMargin[3] = 20;
@@ -43,8 +41,7 @@ BOOL CRZFeeItemMgDlg::OnInitDialog()
 void CRZFeeItemMgDlg::BuildForm()
 {
     UseRequestedSizeForLayout();
-    const int width = m_requestedWidth > 0 ? m_requestedWidth : 1000;
-    const int height = m_requestedHeight > 0 ? m_requestedHeight : 700;
+    const auto [width, height] = RequestedSizeOr(*this, 1000, 700);
     const int side = m_buttonMargin[0] > 0 ? m_buttonMargin[0] : 20;
 
     auto* type = new CControlItem;

@@ -1,6 +1,7 @@
 #include "Tavo/finance/feesetup/RZFeeNameDlg.h"
 
 #include "Tavo/framework/dialog/MyDialogShared.h"
+#include "Tavo/framework/dialog/RequestedSize.h"
 #include "Tavo/framework/forms/RecordEditorSetUp.h"
 #include "Tavo/framework/items/FormItem.h"
 #include "Tavo/schema/registry/ControlItem.h"
@@ -35,7 +36,7 @@ BOOL CRZFeeNameDlg::OnInitDialog()
 void CRZFeeNameDlg::BuildForm()
 {
     UseRequestedSizeForLayout();
-    const int width = m_requestedWidth > 0 ? m_requestedWidth : 400;
+    const int width = RequestedWidthOr(*this, 400);
     const int valueWidth = std::min(180, width - 2 * m_buttonMargin[0] - 100);
     // The caption and value columns stand in the middle of the editor.
     m_buttonMargin[0] = (width - valueWidth - 100) / 2;

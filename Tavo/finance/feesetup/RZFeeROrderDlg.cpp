@@ -3,6 +3,7 @@
 #include "Tavo/controls/combo/MyComboBox.h"
 #include "Tavo/finance/feesetup/OrderFeeCodes.h"
 #include "Tavo/framework/dialog/MyDialogShared.h"
+#include "Tavo/framework/dialog/RequestedSize.h"
 #include "Tavo/framework/forms/RecordEditorSetUp.h"
 #include "Tavo/framework/items/FormItem.h"
 #include "Tavo/schema/registry/ControlItem.h"
@@ -64,7 +65,7 @@ BOOL CRZFeeROrderDlg::OnInitDialog()
 void CRZFeeROrderDlg::BuildForm()
 {
     UseRequestedSizeForLayout();
-    const int width = m_requestedWidth > 0 ? m_requestedWidth : 400;
+    const int width = RequestedWidthOr(*this, 400);
     const int side = m_buttonMargin[0] > 0 ? m_buttonMargin[0] : 10;
     const int valueWidth = width - 2 * side - 200;
     int y = m_buttonMargin[1] + 20;

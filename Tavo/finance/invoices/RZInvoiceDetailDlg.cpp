@@ -1,6 +1,8 @@
 #include "Tavo/finance/invoices/RZInvoiceDetailDlg.h"
 
 #include "Tavo/framework/dialog/Permissions.h"
+#include "Tavo/framework/dialog/RequestedSize.h"
+#include "Tavo/framework/forms/ListDialogSetUp.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
 #include "Tavo/schema/registry/TableContainer.h"
@@ -22,11 +24,8 @@ constexpr const char* kLineColumns[] = {
 
 CRZInvoiceDetailDlg::CRZInvoiceDetailDlg(CWnd* pParentWnd) : CRZBaseDlg(kEmptyTemplate, pParentWnd)
 {
-    m_captionText = "发票明细";
-    m_tableName = "RZ_INVOICE_R_BILL";
-    m_mainListName = kList;
-    m_apiPaths[kPathMainQuery] = "/api/queryRZInvoiceItem";
-    m_apiPaths[kPathDelete] = "/api/deleteRZInvoiceItem";
+    SetUpListDialog(*this, "发票明细", "RZ_INVOICE_R_BILL", kList, "/api/queryRZInvoiceItem",
+                    "/api/deleteRZInvoiceItem");
     m_queryType = "s_fee|s_finance";
     m_pagingMode = 0;
     // A line leaves the invoice whether or not it was invalidated.
@@ -45,8 +44,7 @@ BOOL CRZInvoiceDetailDlg::OnInitDialog()
 void CRZInvoiceDetailDlg::BuildLayout()
 {
     UseRequestedSizeForLayout();
-    const int width = m_requestedWidth > 0 ? m_requestedWidth : 1200;
-    const int height = m_requestedHeight > 0 ? m_requestedHeight : 700;
+    const auto [width, height] = RequestedSizeOr(*this, 1200, 700);
     const int side = m_buttonMargin[0] > 0 ? m_buttonMargin[0] : 10;
     const int top = (m_buttonMargin[1] > 0 ? m_buttonMargin[1] : 10) + 30;
 

@@ -6,6 +6,7 @@
 #include "Tavo/controls/Palette.h"
 #include "Tavo/finance/invoices/RZInvoiceDetailDlg.h"
 #include "Tavo/framework/dialog/MyDialogShared.h"
+#include "Tavo/framework/dialog/RequestedSize.h"
 #include "Tavo/framework/forms/FormFields.h"
 #include "Tavo/framework/forms/RecordEditorSetUp.h"
 #include "Tavo/framework/items/FormItem.h"
@@ -115,7 +116,7 @@ void CRZInvoiceDlg::BuildForm()
     if (FindItem(kTable) != nullptr)
         return;
     UseRequestedSizeForLayout();
-    const int width = m_requestedWidth > 0 ? m_requestedWidth : 500;
+    const int width = RequestedWidthOr(*this, 500);
     const int side = m_buttonMargin[0] > 0 ? m_buttonMargin[0] : 10;
     const int top = (m_buttonMargin[1] > 0 ? m_buttonMargin[1] : 10) + 30;
     const int full = width - 2 * side - 110;

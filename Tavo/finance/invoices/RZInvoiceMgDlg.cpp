@@ -2,18 +2,16 @@
 
 #include "Tavo/finance/invoices/InvoiceEditorOpening.h"
 #include "Tavo/framework/dialog/Permissions.h"
+#include "Tavo/framework/forms/ListDialogSetUp.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
 #include "src/text/StrUtil.h"
 
 CRZInvoiceMgDlg::CRZInvoiceMgDlg(CWnd* pParentWnd) : CRZBaseDlg(kEmptyTemplate, pParentWnd)
 {
-    m_captionText = "账单开票记录";
-    m_tableName = "RZ_INVOICE";
-    m_mainListName = kList;
-    m_apiPaths[kPathMainQuery] = "/api/queryRZInvoice";
+    SetUpListDialog(*this, "账单开票记录", "RZ_INVOICE", kList, "/api/queryRZInvoice",
+                    "/api/deleteRZInvoice");
     m_apiPaths[kPathInvalidate] = "/api/invalidRZInvoice";
-    m_apiPaths[kPathDelete] = "/api/deleteRZInvoice";
     m_attachmentType = "invoice";
     m_pagingMode = 0;
     m_buttonMargin[1] = 50;

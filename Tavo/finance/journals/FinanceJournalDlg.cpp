@@ -7,6 +7,8 @@
 #include "Tavo/finance/accountingitems/AccountingItemPick.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/MyDialogShared.h"
+#include "Tavo/framework/dialog/RequestedSize.h"
+#include "Tavo/framework/forms/ListDialogSetUp.h"
 #include "Tavo/framework/items/FormItem.h"
 #include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/schema/registry/ControlItem.h"
@@ -229,10 +231,7 @@ CControlItem* AddVoucherBody(VoucherFormBuilder& b, bool print)
 
 CFinanceJournalDlg::CFinanceJournalDlg(CWnd* pParentWnd) : CRZBaseDlg(kEmptyTemplate, pParentWnd)
 {
-    m_captionText = "日记账凭证";
-    m_tableName = kTable;
-    m_mainListName = "journal";
-    m_apiPaths[kPathMainQuery] = "/api/queryRZJournal";
+    SetUpListDialog(*this, "日记账凭证", kTable, "journal", "/api/queryRZJournal");
     m_apiPaths[kPathInsert] = "/api/insertRZJournal";
     m_apiPaths[kPathUpdate] = "/api/updateRZJournal";
     m_apiPaths[kPathInvalidate] = "/api/invalidRZJournal";
@@ -287,7 +286,7 @@ CControlItem* CFinanceJournalDlg::BuildForm(bool print)
         if (itemName != nullptr) {
             // 选择 keeps its size and sits at the right end of the item's value as the voucher
             // scales: its place is in design units, its 60 x 24 in pixels.
-            const int width = m_requestedWidth > 0 ? m_requestedWidth : 720;
+            const int width = RequestedWidthOr(*this, 720);
             const int pixelsToDesign = 62 * 2100 / std::max(1, width);
             CControlItem* select =
                 AddButtonItem("small_button", "选择", kCmdChooseAccountingItem,
@@ -309,8 +308,7 @@ void CFinanceJournalDlg::AddButtonRow()
 {
     // The buttons keep their pixel places (fixed) while the voucher scales to the window.
     UseRequestedSizeForLayout();
-    const int width = m_requestedWidth > 0 ? m_requestedWidth : 720;
-    const int height = m_requestedHeight > 0 ? m_requestedHeight : 530;
+    const auto [width, height] = RequestedSizeOr(*this, 720, 530);
     m_designRect.SetRect(0, 0, 2100, 1300);
     const int y = height - m_captionHeight - 50 + (50 - 30) / 2;
     const struct {

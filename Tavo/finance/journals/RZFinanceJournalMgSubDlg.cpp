@@ -14,6 +14,7 @@
 #include "Tavo/framework/dialog/MyDialogShared.h"
 #include "Tavo/framework/dialog/PageRows.h"
 #include "Tavo/framework/dialog/Permissions.h"
+#include "Tavo/framework/dialog/SizedOpenArgs.h"
 #include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/framework/lists/ActingRowsPost.h"
 #include "Tavo/framework/lists/ListLayoutPlan.h"
@@ -405,10 +406,7 @@ int CRZFinanceJournalMgSubDlg::OnCommandId(int code, int id)
         OpenVoucher(false);
         return 1;
     case kCmdInternalTransfer: {
-        DialogOpenArgs args;
-        args.owner = this;
-        args.width = 800;
-        args.height = 600;
+        DialogOpenArgs args = SizedOpenArgs(this, 800, 600);
         args.newRecord = true;
         (void)OpenDialogModal("CRZFinanceTransferDlg", args);
         return 1;
@@ -448,10 +446,7 @@ int CRZFinanceJournalMgSubDlg::OnMonthlyCommand(int code, int id)
 
 void CRZFinanceJournalMgSubDlg::OpenAccountSets()
 {
-    DialogOpenArgs args;
-    args.owner = this;
-    args.width = 800;
-    args.height = 600;
+    DialogOpenArgs args = SizedOpenArgs(this, 800, 600);
     (void)OpenDialogModal("CAccountSetMgDlg", args);
 }
 

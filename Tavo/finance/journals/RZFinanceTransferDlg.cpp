@@ -8,6 +8,7 @@
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/framework/dialog/MyDialogShared.h"
+#include "Tavo/framework/dialog/RequestedSize.h"
 #include "Tavo/framework/forms/FormFields.h"
 #include "Tavo/framework/items/FormItem.h"
 #include "Tavo/framework/items/ItemWindows.h"
@@ -148,8 +149,7 @@ CRZFinanceTransferDlg::CRZFinanceTransferDlg(CWnd* pParentWnd) : CRZBaseDlg(kEmp
 
 std::unique_ptr<CMyDialog> CRZFinanceTransferDlg::MakeForOpener(const DialogOpenArgs& args)
 {
-    auto transfer = std::make_unique<CRZFinanceTransferDlg>(args.owner);
-    ApplyDialogOpenArgs(*transfer, args);
+    auto transfer = MakeWithOpenArgs<CRZFinanceTransferDlg>(args);
     // Every transfer is a new one.
     transfer->m_editNew = 1;
     return transfer;
@@ -176,7 +176,7 @@ BOOL CRZFinanceTransferDlg::OnInitDialog()
 void CRZFinanceTransferDlg::BuildForm()
 {
     UseRequestedSizeForLayout();
-    const int width = m_requestedWidth > 0 ? m_requestedWidth : 800;
+    const int width = RequestedWidthOr(*this, 800);
     const int margin = m_buttonMargin[0] > 0 ? m_buttonMargin[0] : 10;
     const int top = m_buttonMargin[1] > 0 ? m_buttonMargin[1] : 10;
     const int half = (width - 2 * margin - 20) / 2;

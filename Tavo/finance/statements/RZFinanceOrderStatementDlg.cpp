@@ -5,6 +5,7 @@
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/framework/dialog/FittedOpenArgs.h"
+#include "Tavo/framework/forms/ListDialogSetUp.h"
 #include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
@@ -15,16 +16,13 @@
 
 CRZFinanceOrderStatementDlg::CRZFinanceOrderStatementDlg(CWnd* parent) : CRZFinanceStatementDlg(parent)
 {
+    SetUpListDialog(*this, "客户对账单", kTable, kLines, "/api/queryRZOrderStatement",
+                    "/api/deleteRZOrderStatementItem");
     m_printType = "order_statement";
-    m_captionText = "客户对账单";
-    m_tableName = kTable;
     m_itemTable = kLines;
-    m_mainListName = kLines;
-    m_apiPaths[kPathMainQuery] = "/api/queryRZOrderStatement";
     m_apiPaths[kPathInsert] = "/api/insertRZOrderStatement";
     m_apiPaths[kPathUpdate] = "/api/updateRZOrderStatement";
     m_apiPaths[kPathInvalidate] = "/api/invalidRZOrderStatement";
-    m_apiPaths[kPathDelete] = "/api/deleteRZOrderStatementItem";
 }
 
 CRZFinanceOrderStatementDlg::~CRZFinanceOrderStatementDlg() = default;

@@ -11,6 +11,7 @@
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/framework/dialog/Permissions.h"
+#include "Tavo/framework/dialog/SizedOpenArgs.h"
 #include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/framework/lists/RZManageSubDlg.h"
 #include "Tavo/schema/registry/ControlItem.h"
@@ -288,10 +289,7 @@ void CRZFinanceOrderStatementSubDlg::OpenApprovals()
     const CRZTable* row = CurrentStatement();
     if (row == nullptr)
         return;
-    DialogOpenArgs args;
-    args.owner = this;
-    args.width = 800;
-    args.height = 600;
+    DialogOpenArgs args = SizedOpenArgs(this, 800, 600);
     args.SetField("table_name", m_tableName);
     args.SetField("bill_id", row->GetValue("id"));
     (void)OpenDialogModal("CRZApproveListDlg", args);
@@ -299,10 +297,7 @@ void CRZFinanceOrderStatementSubDlg::OpenApprovals()
 
 void CRZFinanceOrderStatementSubDlg::OpenAccountSets()
 {
-    DialogOpenArgs args;
-    args.owner = this;
-    args.width = 800;
-    args.height = 600;
+    DialogOpenArgs args = SizedOpenArgs(this, 800, 600);
     (void)OpenDialogModal("CAccountSetMgDlg", args);
     if (CControlItem* combo = FindItem("current_account_set"))
         item_windows::FillComboFromLookup(*combo);

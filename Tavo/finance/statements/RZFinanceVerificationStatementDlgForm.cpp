@@ -7,6 +7,7 @@
 #include "Tavo/finance/statements/StatementWriteOffTables.h"
 #include "Tavo/finance/statements/WriteOffChecks.h"
 #include "Tavo/framework/dialog/DateOffsets.h"
+#include "Tavo/framework/dialog/RequestedSize.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/TableContainer.h"
 
@@ -77,7 +78,7 @@ void CRZFinanceVerificationStatementDlg::BuildForm()
     UseStatementPaths(*row, fee.name);
     const CString label = row->label;
 
-    const int width = m_requestedWidth > 0 ? m_requestedWidth : 500;
+    const int width = RequestedWidthOr(*this, 500);
     const int half = (width - 60) / 2;
     const int caption = half / 3;
     const int right = kLeft + half;

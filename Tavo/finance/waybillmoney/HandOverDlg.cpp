@@ -7,6 +7,7 @@
 #include "Tavo/finance/waybillmoney/HandOverRules.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/ReplyStatus.h"
+#include "Tavo/framework/forms/ListDialogSetUp.h"
 #include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
@@ -44,12 +45,9 @@ bool IsSheetAction(const std::string& api)
 
 CHandOverDlg::CHandOverDlg(CWnd* pParentWnd) : CRZBaseDlg(kEmptyTemplate, pParentWnd)
 {
-    m_captionText = "交账单";
-    m_tableName = kTable;
-    m_mainListName = kGrid;
+    SetUpListDialog(*this, "交账单", kTable, kGrid, "/api/queryRZHandOver");
     m_stateField = "hand_over_state";
     m_printType = kPrintType;
-    m_apiPaths[kPathMainQuery] = "/api/queryRZHandOver";
     m_apiPaths[kPathInsert] = "/api/insertRZHandOver";
     m_apiPaths[kPathUpdate] = "/api/updateRZHandOver";
     m_apiPaths[kPathInvalidate] = "/api/invalidRZHandOver";

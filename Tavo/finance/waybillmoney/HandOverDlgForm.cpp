@@ -9,6 +9,7 @@
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/MyDialogShared.h"
 #include "Tavo/framework/dialog/Permissions.h"
+#include "Tavo/framework/dialog/RequestedSize.h"
 #include "Tavo/framework/forms/FormFields.h"
 #include "Tavo/framework/items/FormItem.h"
 #include "Tavo/schema/registry/ControlItem.h"
@@ -173,8 +174,7 @@ int CHandOverDlg::PlaceSheetFields(CControlItem& form, int side, int top)
 
 void CHandOverDlg::PlaceWaybillGrid(int side, int top)
 {
-    const int width = m_requestedWidth > 0 ? m_requestedWidth : 1200;
-    const int height = m_requestedHeight > 0 ? m_requestedHeight : 700;
+    const auto [width, height] = RequestedSizeOr(*this, 1200, 700);
     const int gridTop = top + 136;
     auto* box = AddCheckBox("only_prepay", "只选现付", side + 150, top + 110, 80, 25);
     box->value = GetConfigValue("only_prepay") == "true" ? "1" : "0";
@@ -202,8 +202,7 @@ void CHandOverDlg::PlaceWaybillGrid(int side, int top)
 
 void CHandOverDlg::BuildButtonBar()
 {
-    const int width = m_requestedWidth > 0 ? m_requestedWidth : 1200;
-    const int height = m_requestedHeight > 0 ? m_requestedHeight : 700;
+    const auto [width, height] = RequestedSizeOr(*this, 1200, 700);
     const int side = m_buttonMargin[0] > 0 ? m_buttonMargin[0] : 10;
     const int bar = m_buttonMargin[3] > 0 ? m_buttonMargin[3] : 50;
     const int y = height - m_captionHeight - bar + (bar - 30) / 2;

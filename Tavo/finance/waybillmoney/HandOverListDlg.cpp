@@ -13,6 +13,8 @@
 #include "Tavo/framework/dialog/MyDialogShared.h"
 #include "Tavo/framework/dialog/Permissions.h"
 #include "Tavo/framework/dialog/ReplyStatus.h"
+#include "Tavo/framework/dialog/RequestedSize.h"
+#include "Tavo/framework/forms/ListDialogSetUp.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
 #include "Tavo/schema/registry/TableContainer.h"
@@ -32,13 +34,10 @@ constexpr const char* kSubmitPath = "/api/submitRZHandOver";
 
 CHandOverListDlg::CHandOverListDlg(CWnd* pParentWnd) : CRZBaseDlg(kEmptyTemplate, pParentWnd)
 {
-    m_captionText = "交账记录";
-    m_tableName = "RZ_HAND_OVER";
-    m_mainListName = kList;
+    SetUpListDialog(*this, "交账记录", "RZ_HAND_OVER", kList, "/api/queryRZHandOver",
+                    "/api/deleteRZHandOver");
     m_stateField = "hand_over_state";
-    m_apiPaths[kPathMainQuery] = "/api/queryRZHandOver";
     m_apiPaths[kPathInvalidate] = "/api/invalidRZHandOver";
-    m_apiPaths[kPathDelete] = "/api/deleteRZHandOver";
     m_buttonMargin[3] = 0;
     m_pagingMode = 0;
     m_deleteInvalidOnly = true;
@@ -60,8 +59,7 @@ void CHandOverListDlg::BuildForm()
     if (FindItem(kList) != nullptr)
         return;
     UseRequestedSizeForLayout();
-    const int width = m_requestedWidth > 0 ? m_requestedWidth : 1200;
-    const int height = m_requestedHeight > 0 ? m_requestedHeight : 760;
+    const auto [width, height] = RequestedSizeOr(*this, 1200, 760);
     const int side = m_buttonMargin[0] > 0 ? m_buttonMargin[0] : 10;
     const int top = m_buttonMargin[1] > 0 ? m_buttonMargin[1] : 10;
     AddSheetButtons(side, top);

@@ -7,6 +7,7 @@
 #include "Tavo/controls/Palette.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
+#include "Tavo/framework/forms/ListDialogSetUp.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
 #include "src/params/ParamItem.h"
@@ -49,12 +50,9 @@ WmsBillKind WmsBillKindOf(const CString& billType)
 
 CRZWMSBillListDlg::CRZWMSBillListDlg(CWnd* parent) : CRZFinanceStatementDlg(parent)
 {
-    m_captionText = "仓储账单信息";
-    m_tableName = kTable;
-    m_apiPaths[kPathMainQuery] = "/api/queryWMSBill";
+    SetUpListDialog(*this, "仓储账单信息", kTable, "ui_table_wms_bill_item", "/api/queryWMSBill");
     m_apiPaths[kPathExport] = kItemPath;
     m_apiPaths[kPathUpdate] = "/api/updateWMSBill";
-    m_mainListName = "ui_table_wms_bill_item";
     m_itemTable = m_mainListName;
     m_stateField = "statement_state";
     m_buttonMargin[3] = 50;

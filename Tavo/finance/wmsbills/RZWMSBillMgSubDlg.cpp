@@ -13,6 +13,7 @@
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/framework/dialog/Permissions.h"
+#include "Tavo/framework/dialog/SizedOpenArgs.h"
 #include "Tavo/framework/lists/ListPageDef.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
@@ -192,10 +193,7 @@ void CRZWMSBillMgSubDlg::CreateBill()
 {
     if (!HasPermission("wms_bill_new"))
         return;
-    DialogOpenArgs picker;
-    picker.owner = this;
-    picker.width = 700;
-    picker.height = 520;
+    DialogOpenArgs picker = SizedOpenArgs(this, 700, 520);
     CRZTable customer;
     if (OpenDialogModal("CWarehouseSelectCustomDlg", picker, &customer) != IDOK)
         return;

@@ -4,6 +4,7 @@
 #include "Tavo/finance/wmsbills/SelectWMSBillTypeDlg.h"
 
 #include "Tavo/framework/dialog/DialogEnvironment.h"
+#include "Tavo/framework/dialog/RequestedSize.h"
 #include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
@@ -58,7 +59,7 @@ void CSelectWMSBillTypeDlg::BuildUI()
 {
     UseRequestedSizeForLayout();
     const int m = m_buttonMargin[0];
-    const int width = m_requestedWidth > 0 ? m_requestedWidth : 400;
+    const int width = RequestedWidthOr(*this, 400);
     const UITableDef* layout = theTableContainer.FindUITable(kBillLayout);
 
     CControlItem* form = FindItem(kBillTable);
@@ -76,8 +77,7 @@ void CSelectWMSBillTypeDlg::BuildUI()
         AddItem(form);
     }
     const int top = m_buttonMargin[1];
-    form->value_rc.SetRect(m, top, width - m,
-                           (m_requestedHeight > 0 ? m_requestedHeight : 450) - m_buttonMargin[3]);
+    form->value_rc.SetRect(m, top, width - m, RequestedHeightOr(*this, 450) - m_buttonMargin[3]);
 
     const auto period = DefaultBillPeriod(GetCurrentYear(), GetCurrentMonth());
     const struct {

@@ -7,6 +7,7 @@
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/framework/dialog/ReplyStatus.h"
+#include "Tavo/framework/dialog/SizedOpenArgs.h"
 #include "Tavo/framework/pickers/PickerLists.h"
 #include "Tavo/framework/writeoff/WriteOffFeeKinds.h"
 #include "Tavo/schema/registry/ControlItem.h"
@@ -290,10 +291,7 @@ void CRZFinanceBatchVefificationDlg::WriteOff()
     // A write-off still on its way: its documents are not offered a second time.
     if (!m_sentIds.empty())
         return;
-    DialogOpenArgs args;
-    args.owner = this;
-    args.width = 500;
-    args.height = 400;
+    DialogOpenArgs args = SizedOpenArgs(this, 500, 400);
     args.SetField("fee_type", m_feeField);
     const FormPreset* preset = PresetOf(m_tableName);
     if (preset) {

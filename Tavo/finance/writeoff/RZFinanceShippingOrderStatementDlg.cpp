@@ -7,6 +7,7 @@
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/framework/dialog/FittedOpenArgs.h"
 #include "Tavo/framework/dialog/Permissions.h"
+#include "Tavo/framework/forms/ListDialogSetUp.h"
 #include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
@@ -20,16 +21,13 @@
 CRZFinanceShippingOrderStatementDlg::CRZFinanceShippingOrderStatementDlg(CWnd* parent)
     : CRZFinanceStatementDlg(parent)
 {
+    SetUpListDialog(*this, "客户对账单", kTable, kLines, "/api/queryRZSOrderStatement",
+                    "/api/deleteRZSOrderStatementItem");
     m_printType = "shipping_order_statement";
-    m_captionText = "客户对账单";
-    m_tableName = kTable;
     m_itemTable = kLines;
-    m_mainListName = kLines;
-    m_apiPaths[kPathMainQuery] = "/api/queryRZSOrderStatement";
     m_apiPaths[kPathInsert] = "/api/insertRZSOrderStatement";
     m_apiPaths[kPathUpdate] = "/api/updateRZSOrderStatement";
     m_apiPaths[kPathInvalidate] = "/api/invalidRZSOrderStatement";
-    m_apiPaths[kPathDelete] = "/api/deleteRZSOrderStatementItem";
 }
 
 CRZFinanceShippingOrderStatementDlg::~CRZFinanceShippingOrderStatementDlg() = default;

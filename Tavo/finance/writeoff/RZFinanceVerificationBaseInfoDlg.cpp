@@ -5,6 +5,7 @@
 #include "Tavo/finance/statements/WriteOffChecks.h"
 #include "Tavo/framework/dialog/DateOffsets.h"
 #include "Tavo/framework/dialog/Permissions.h"
+#include "Tavo/framework/dialog/RequestedSize.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/TableContainer.h"
 #include "Tavo/schema/registry/UITableDef.h"
@@ -64,7 +65,7 @@ void CRZFinanceVerificationBaseInfoDlg::BuildLayout()
     if (FindItem(kInfoForm) != nullptr)
         return;
     UseRequestedSizeForLayout();
-    const int width = m_requestedWidth > 0 ? m_requestedWidth : 500;
+    const int width = RequestedWidthOr(*this, 500);
     const int field = (width - 2 * kInfoLeft - 20) / 2 - kInfoLabel;
     const int second = kInfoLeft + kInfoLabel + field;
     const int firstEnd = second;

@@ -9,6 +9,7 @@
 #include "Tavo/finance/writeoff/DocumentWriteOffTables.h"
 #include "Tavo/framework/dialog/DateOffsets.h"
 #include "Tavo/framework/dialog/Permissions.h"
+#include "Tavo/framework/dialog/RequestedSize.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/TableContainer.h"
 #include "Tavo/schema/registry/UITableDef.h"
@@ -71,7 +72,7 @@ void CRZFinanceVerificationDlg::BuildForm()
     else
         m_captionText = "费用核销";
 
-    const int width = (m_requestedWidth > 0 ? m_requestedWidth : 500) - 60;
+    const int width = RequestedWidthOr(*this, 500) - 60;
     const DocGrid grid{m_buttonMargin[0] + 10, width / 6, width / 2 - width / 6};
     int y = m_buttonMargin[1] > 0 ? m_buttonMargin[1] : 10;
 

@@ -6,6 +6,7 @@
 #include "Tavo/core/Session.h"
 #include "Tavo/framework/dialog/ActingRows.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
+#include "Tavo/framework/dialog/RequestedSize.h"
 #include "Tavo/framework/pickers/PickerLists.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
@@ -637,7 +638,7 @@ void CRZTMSSelectOrderForAddDlg::BuildForm()
     MeasureTextExact("2019-02-08", measured);
     rowHeight = std::max(rowHeight, static_cast<int>(measured.cy));
     const int fieldWidth = std::max(100, static_cast<int>(measured.cx));
-    const int width = m_requestedWidth > 0 ? m_requestedWidth : 1200;
+    const int width = RequestedWidthOr(*this, 1200);
 
     m_captionText = mode->title;
     m_apiPaths[kPathMainQuery] = mode->queryPath;
@@ -761,8 +762,7 @@ void CRZTMSSelectOrderForAddDlg::AddQueryRow(const AddPickerMode& mode, int labe
 
 void CRZTMSSelectOrderForAddDlg::AddLists(const AddPickerMode& mode, int rowHeight)
 {
-    const int width = m_requestedWidth > 0 ? m_requestedWidth : 1200;
-    const int height = m_requestedHeight > 0 ? m_requestedHeight : 800;
+    const auto [width, height] = RequestedSizeOr(*this, 1200, 800);
     const int usable = height - m_buttonMargin[3] - m_captionHeight;
     const int listHeight = std::max(60, (usable - kPickMargin - 4 * rowHeight) / 2);
     const int sourceTop = kPickMargin + 3 * rowHeight;

@@ -72,14 +72,21 @@ template <class Dialog> void RegisterDialogClass(const char* className)
     });
 }
 
+// A new dialog of the class on the opener's window with the common arguments applied: where a
+// creator starts before it applies the arguments the dialog takes for itself.
+template <class Dialog> [[nodiscard]] std::unique_ptr<Dialog> MakeWithOpenArgs(const DialogOpenArgs& args)
+{
+    auto dialog = std::make_unique<Dialog>(args.owner);
+    ApplyDialogOpenArgs(*dialog, args);
+    return dialog;
+}
+
 // Registers a class whose dialog is made on the opener's window with the common arguments
 // applied (ApplyDialogOpenArgs).
 template <class Dialog> void RegisterDialogClassWithOpenArgs(const char* className)
 {
     RegisterDialogCreator(className, [](const DialogOpenArgs& args) -> std::unique_ptr<CMyDialog> {
-        auto dialog = std::make_unique<Dialog>(args.owner);
-        ApplyDialogOpenArgs(*dialog, args);
-        return dialog;
+        return MakeWithOpenArgs<Dialog>(args);
     });
 }
 
@@ -94,8 +101,7 @@ void RegisterRecordEditorClass(const char* className, IdOfNewRecord idOfNewRecor
 {
     RegisterDialogCreator(
         className, [idOfNewRecord](const DialogOpenArgs& args) -> std::unique_ptr<CMyDialog> {
-            auto dialog = std::make_unique<Dialog>(args.owner);
-            ApplyDialogOpenArgs(*dialog, args);
+            auto dialog = MakeWithOpenArgs<Dialog>(args);
             if (args.HasField("id") && !(args.newRecord && idOfNewRecord == IdOfNewRecord::Ignored))
                 dialog->SetRecordId(args.GetField("id"));
             return dialog;

@@ -1,10 +1,7 @@
 #pragma once
 // The usual start of opening a dialog by name from another: the opener as owner and the size it
-// asks for, fitted to the session's font size and the screen, or taken as it is.
+// asks for, fitted to the session's font size and the screen (SizedOpenArgs.h takes it as it is).
 
 #include "Tavo/framework/dialog/DialogFactory.h"
 
 [[nodiscard]] DialogOpenArgs FittedOpenArgs(CMyDialog& opener, int width, int height);
-// For the small fixed-size pickers and info boxes, which open at their own size whatever the
-// font size.
-[[nodiscard]] DialogOpenArgs UnfittedOpenArgs(CMyDialog& opener, int width, int height);

@@ -242,6 +242,9 @@ class CRZMainClientSubDlg : public CMyDialog
     // Before an open editor is replaced: true (and the editor is brought back) when it holds
     // unsaved input and the user chose to keep it; false when it may go.
     bool KeepsUnsavedEditor(CMyDialog* editor);
+    // A record editor opened modally by class name at the size given: for mode 1 a new record,
+    // else the main list's current row by its positive id (nothing opens without one).
+    void OpenPlainEditor(const char* className, int mode, CSize size);
 
   private:
     const ListPageDef* m_def = nullptr;
@@ -270,8 +273,6 @@ class CRZMainClientSubDlg : public CMyDialog
     bool PickRecord(const char* className, int width, int height, CRZTable& chosen);
     // The current row of the main list; null without a list name, list item or current row.
     [[nodiscard]] CRZTable* CurrentListRow() const;
-    // The plain modal family: mode 1 new, else the current row's positive id.
-    void OpenPlainEditor(const char* className, int mode, CSize size);
     // The customer of a new order: the login's own, else one picked; false when none is.
     bool ChooseCustomer(CString& name, CString& id, CString* palletLimit, CString* palletStock);
 

@@ -6,6 +6,7 @@
 #include "Tavo/framework/dialog/ActingRows.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/Permissions.h"
+#include "Tavo/framework/dialog/RequestedSize.h"
 #include "Tavo/framework/forms/InputDateDlg.h"
 #include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/framework/orders/GoodsLineArithmetic.h"
@@ -239,8 +240,7 @@ void CRZPSSOrderEditor::SetupEditableColumns(CControlItem* list)
 
 void CRZPSSOrderEditor::AddButtonBar()
 {
-    const int width = m_requestedWidth > 0 ? m_requestedWidth : 1200;
-    const int height = m_requestedHeight > 0 ? m_requestedHeight : 760;
+    const auto [width, height] = RequestedSizeOr(*this, 1200, 760);
     const int margin = 10;
     const int top = height - m_captionHeight - 50 + (50 - 30) / 2;
     const PssOrderEditorRights& rights = m_variant.rights;

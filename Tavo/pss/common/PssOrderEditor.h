@@ -195,8 +195,7 @@ class CRZPSSOrderEditor : public CRZBaseDlg
 // The seam's creator: new-order mode, or a stored order by its id.
 template <class Editor> std::unique_ptr<CMyDialog> MakePssOrderEditor(const DialogOpenArgs& args)
 {
-    auto editor = std::make_unique<Editor>(args.owner);
-    ApplyDialogOpenArgs(*editor, args);
+    auto editor = MakeWithOpenArgs<Editor>(args);
     if (!args.newRecord && args.HasField("id"))
         editor->SetRecordId(args.GetField("id").str().c_str());
     if (args.width > 0 && args.height > 0)

@@ -8,6 +8,7 @@
 #include "Tavo/controls/Palette.h"
 #include "Tavo/core/Session.h"
 #include "Tavo/framework/dialog/Permissions.h"
+#include "Tavo/framework/dialog/RequestedSize.h"
 #include "Tavo/framework/items/FormItem.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/ItemFlags.h"
@@ -49,8 +50,7 @@ constexpr std::string_view kEmployeeFields[] = {"receiver", "returner"};
 void CRZPSSOrderEditor::BuildForm()
 {
     UseRequestedSizeForLayout();
-    const int formWidth = m_requestedWidth > 0 ? m_requestedWidth : 1200;
-    const int formHeight = m_requestedHeight > 0 ? m_requestedHeight : 760;
+    const auto [formWidth, formHeight] = RequestedSizeOr(*this, 1200, 760);
     CControlItem* form = AddOrderForm(formWidth, formHeight);
     AddOrderTitle(formWidth);
     PlaceOrderHeader(*form, (formWidth - 2 * kOrderMargin - 8) / 5);

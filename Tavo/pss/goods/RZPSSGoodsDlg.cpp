@@ -3,6 +3,7 @@
 #include "Tavo/controls/Palette.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/framework/dialog/Permissions.h"
+#include "Tavo/framework/dialog/RequestedSize.h"
 #include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/framework/orders/GoodsLineArithmetic.h"
 #include "Tavo/pss/common/PssNumbers.h"
@@ -35,8 +36,7 @@ CRZPSSGoodsDlg::CRZPSSGoodsDlg(CWnd* pParentWnd) : CRZBaseDlg(kEmptyTemplate, pP
 
 std::unique_ptr<CMyDialog> CRZPSSGoodsDlg::MakeForOpener(const DialogOpenArgs& args)
 {
-    auto editor = std::make_unique<CRZPSSGoodsDlg>(args.owner);
-    ApplyDialogOpenArgs(*editor, args);
+    auto editor = MakeWithOpenArgs<CRZPSSGoodsDlg>(args);
     editor->m_profileSection = "goods_item_info";
     if (args.mode == 1)
         editor->m_editNew = 1;
@@ -72,7 +72,7 @@ BOOL CRZPSSGoodsDlg::OnInitDialog()
 void CRZPSSGoodsDlg::BuildForm()
 {
     UseRequestedSizeForLayout();
-    const int width = m_requestedWidth > 0 ? m_requestedWidth : kPssGoodsWidth;
+    const int width = RequestedWidthOr(*this, kPssGoodsWidth);
     if (BuildPssGoodsForm(*this, width, m_editNew != 0) != nullptr)
         AddBottomButtons();
 }

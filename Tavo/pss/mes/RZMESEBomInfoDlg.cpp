@@ -3,6 +3,7 @@
 #include "Tavo/controls/Palette.h"
 #include "Tavo/controls/combo/MyComboBox.h"
 #include "Tavo/framework/dialog/Permissions.h"
+#include "Tavo/framework/dialog/RequestedSize.h"
 #include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
@@ -82,7 +83,7 @@ bool CRZMESEBomInfoDlg::IsSearchField(const CString& name) const
 void CRZMESEBomInfoDlg::BuildForm()
 {
     UseRequestedSizeForLayout();
-    const int width = m_requestedWidth > 0 ? m_requestedWidth : 320;
+    const int width = RequestedWidthOr(*this, 320);
     const UITableDef* layout = theTableContainer.FindUITable(m_setup.uiTable);
     auto* form = new CControlItem;
     form->name = m_setup.table;

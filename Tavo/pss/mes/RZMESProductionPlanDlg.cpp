@@ -4,6 +4,7 @@
 #include "Tavo/core/Session.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/Permissions.h"
+#include "Tavo/framework/dialog/RequestedSize.h"
 #include "Tavo/framework/forms/FormFields.h"
 #include "Tavo/framework/items/FormItem.h"
 #include "Tavo/pss/common/PssFormList.h"
@@ -99,8 +100,7 @@ CString CRZMESProductionPlanDlg::PlanHeading()
 void CRZMESProductionPlanDlg::BuildForm()
 {
     UseRequestedSizeForLayout();
-    const int width = m_requestedWidth > 0 ? m_requestedWidth : 1000;
-    const int height = m_requestedHeight > 0 ? m_requestedHeight : 600;
+    const auto [width, height] = RequestedSizeOr(*this, 1000, 600);
     const int left = kPlanSide;
     const int top = kPlanTop;
     const int fieldColumn = (width - 2 * left - 20) / 4;
@@ -184,8 +184,7 @@ void CRZMESProductionPlanDlg::AddMaterialList(CControlItem& form, int width, int
 
 void CRZMESProductionPlanDlg::AddButtonBand()
 {
-    const int width = m_requestedWidth > 0 ? m_requestedWidth : 1000;
-    const int height = m_requestedHeight > 0 ? m_requestedHeight : 600;
+    const auto [width, height] = RequestedSizeOr(*this, 1000, 600);
     const int left = kPlanSide;
     auto* band = new CControlItem;
     band->name = "bottom_bar";

@@ -2,6 +2,7 @@
 
 #include "Tavo/controls/Palette.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
+#include "Tavo/framework/forms/ListDialogSetUp.h"
 #include "Tavo/framework/pickers/PickerLists.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
@@ -24,10 +25,7 @@ constexpr int kPickedPlanQuantityDecimals = 6;
 
 CRZMESSelectPlanGoodsDlg::CRZMESSelectPlanGoodsDlg(CWnd* pParentWnd) : CRZBaseDlg(kEmptyTemplate, pParentWnd)
 {
-    m_captionText = "选择生产商品";
-    m_tableName = "WMS_GOODS";
-    m_mainListName = kList;
-    m_apiPaths[kPathMainQuery] = "/api/queryWMSGoods";
+    SetUpListDialog(*this, "选择生产商品", "WMS_GOODS", kList, "/api/queryWMSGoods");
     m_pagingMode = 1;
     m_fillColor = kPaletteGrey224Fill;
     m_buttonMargin[0] = 10;
@@ -38,8 +36,7 @@ CRZMESSelectPlanGoodsDlg::CRZMESSelectPlanGoodsDlg(CWnd* pParentWnd) : CRZBaseDl
 
 std::unique_ptr<CMyDialog> CRZMESSelectPlanGoodsDlg::MakeForOpener(const DialogOpenArgs& args)
 {
-    auto picker = std::make_unique<CRZMESSelectPlanGoodsDlg>(args.owner);
-    ApplyDialogOpenArgs(*picker, args);
+    auto picker = MakeWithOpenArgs<CRZMESSelectPlanGoodsDlg>(args);
     picker->SetDialogSize(args.width > 0 ? args.width : 800, args.height > 0 ? args.height : 600);
     return picker;
 }

@@ -6,6 +6,7 @@
 #include "Tavo/controls/grid/GridRecords.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
+#include "Tavo/framework/dialog/SizedOpenArgs.h"
 #include "Tavo/framework/orders/GoodsLineArithmetic.h"
 #include "Tavo/framework/pickers/SelectOrderDlg.h"
 #include "Tavo/pss/common/PssNumbers.h"
@@ -68,10 +69,7 @@ void CRZPSSPurchaseOrderDlg::AddGoodsFromPicker()
     CMyListCtrl* grid = GoodsGrid();
     if (list == nullptr || grid == nullptr)
         return;
-    DialogOpenArgs args;
-    args.owner = this;
-    args.width = 1024;
-    args.height = 700;
+    DialogOpenArgs args = SizedOpenArgs(this, 1024, 700);
     args.mode = 1; // the supplier's goods
     for (const char* field : {"supplier_id", "supplier_name", "warehouse_id"})
         args.SetField(field, GetItemValue(m_tableName, field));

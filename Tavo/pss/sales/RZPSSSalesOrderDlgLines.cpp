@@ -6,6 +6,7 @@
 #include "Tavo/controls/grid/GridRecords.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
+#include "Tavo/framework/dialog/SizedOpenArgs.h"
 #include "Tavo/framework/orders/GoodsLineArithmetic.h"
 #include "Tavo/pss/common/PssNumbers.h"
 #include "Tavo/schema/registry/ControlItem.h"
@@ -23,10 +24,7 @@ void CRZPSSSalesOrderDlg::AddGoodsFromStock()
     if (list == nullptr || grid == nullptr)
         return;
     CAPPParamItem picked;
-    DialogOpenArgs args;
-    args.owner = this;
-    args.width = 1200;
-    args.height = 700;
+    DialogOpenArgs args = SizedOpenArgs(this, 1200, 700);
     args.SetField("pss", "1");
     if (FindItemIn(m_tableName, "warehouse_id") != nullptr)
         args.SetField("warehouse_id", GetItemValue(m_tableName, "warehouse_id"));

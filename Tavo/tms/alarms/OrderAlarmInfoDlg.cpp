@@ -4,6 +4,7 @@
 #include "Tavo/tms/alarms/OrderAlarmInfoDlg.h"
 
 #include "Tavo/framework/dialog/DialogEnvironment.h"
+#include "Tavo/framework/dialog/RequestedSize.h"
 #include "Tavo/framework/items/FormItem.h"
 #include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/schema/registry/ControlItem.h"
@@ -74,7 +75,7 @@ void COrderAlarmInfoDlg::BuildForm()
     AddItem(form);
     const OrderAlarmForm alarm{.form = form,
                                .table = theTableContainer.FindTable(kTable),
-                               .width = m_requestedWidth > 0 ? m_requestedWidth : kAlarmWidth,
+                               .width = RequestedWidthOr(*this, kAlarmWidth),
                                .left = m_buttonMargin[0],
                                .top = m_buttonMargin[1]};
     CDialogEnvironment& session = DialogEnvironment();

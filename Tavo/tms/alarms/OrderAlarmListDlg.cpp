@@ -5,6 +5,8 @@
 
 #include "Tavo/framework/dialog/ActingRows.h"
 #include "Tavo/framework/dialog/MyDialogShared.h"
+#include "Tavo/framework/dialog/RequestedSize.h"
+#include "Tavo/framework/forms/ListDialogSetUp.h"
 #include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/framework/pickers/PickerLists.h"
 #include "Tavo/schema/registry/ControlItem.h"
@@ -23,11 +25,8 @@ constexpr int kAlarmRowHeight = 70;
 
 COrderAlarmListDlg::COrderAlarmListDlg(CWnd* pParentWnd) : CRZBaseDlg(kEmptyTemplate, pParentWnd)
 {
-    m_captionText = "告警信息";
-    m_tableName = kTable;
-    m_mainListName = kList;
+    SetUpListDialog(*this, "告警信息", kTable, kList, "/api/queryOrderErr");
     m_buttonMargin[3] = 20;
-    m_apiPaths[kPathMainQuery] = "/api/queryOrderErr";
     m_apiPaths[kPathInvalidate] = "/api/cancelOrderErr";
 }
 
@@ -36,8 +35,7 @@ BOOL COrderAlarmListDlg::OnInitDialog()
     UseRequestedSizeForLayout();
     const int left = m_buttonMargin[0];
     const int top = m_buttonMargin[1];
-    const int width = m_requestedWidth > 0 ? m_requestedWidth : 1200;
-    const int height = m_requestedHeight > 0 ? m_requestedHeight : 720;
+    const auto [width, height] = RequestedSizeOr(*this, 1200, 720);
     (void)AddButtonItem("small_button", "取消告警", kCmdInvalidateForm, left + 200, top, 70, 22);
 
     CControlItem* list = NewListItem(kList, kTable, "ui_order_error", "告警信息列表：");

@@ -6,6 +6,7 @@
 #include "Tavo/controls/Palette.h"
 #include "Tavo/controls/grid/ItemColors.h"
 #include "Tavo/core/Session.h"
+#include "Tavo/framework/dialog/RequestedSize.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/TableContainer.h"
 #include "Tavo/schema/registry/UITableDef.h"
@@ -117,8 +118,8 @@ void CRZTMSTransferOrderBatchDlg::BuildForm()
     UpdateCaption();
 
     BatchForm layout;
-    layout.width = m_requestedWidth > 0 ? m_requestedWidth : 1200;
-    layout.height = m_requestedHeight > 0 ? m_requestedHeight : 720;
+    layout.width = RequestedWidthOr(*this, 1200);
+    layout.height = RequestedHeightOr(*this, 720);
     layout.quarterValue = (layout.width - 2 * layout.margin) / 4 - 120;
     layout.sixth = (layout.width - 2 * layout.margin) / 6;
     layout.columns = theTableContainer.FindUITable(kLayout);
@@ -333,8 +334,7 @@ void CRZTMSTransferOrderBatchDlg::AddBatchGrid(const BatchForm& layout)
 
 void CRZTMSTransferOrderBatchDlg::AddButtonRow()
 {
-    const int width = m_requestedWidth > 0 ? m_requestedWidth : 1200;
-    const int height = m_requestedHeight > 0 ? m_requestedHeight : 720;
+    const auto [width, height] = RequestedSizeOr(*this, 1200, 720);
     const int margin = 10;
     const int y = height - kCaptionBand - kButtonBand + 10;
     const struct {

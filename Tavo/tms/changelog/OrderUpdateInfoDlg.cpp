@@ -35,8 +35,7 @@ COrderUpdateInfoDlg::~COrderUpdateInfoDlg()
 
 std::unique_ptr<CMyDialog> COrderUpdateInfoDlg::MakeForOpener(const DialogOpenArgs& args)
 {
-    auto dialog = std::make_unique<COrderUpdateInfoDlg>(args.owner);
-    ApplyDialogOpenArgs(*dialog, args);
+    auto dialog = MakeWithOpenArgs<COrderUpdateInfoDlg>(args);
     dialog->m_documentTable = dialog->m_record.GetValue("table");
     dialog->m_documentId = dialog->m_record.GetValue("id");
     return dialog;

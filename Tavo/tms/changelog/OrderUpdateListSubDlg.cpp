@@ -5,6 +5,7 @@
 
 #include "Tavo/controls/Palette.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
+#include "Tavo/framework/dialog/RequestedSize.h"
 #include "Tavo/framework/forms/ChildPageTemplate.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/tms/ListItem.h"
@@ -57,8 +58,7 @@ COrderUpdateListSubDlg::~COrderUpdateListSubDlg() = default;
 
 void COrderUpdateListSubDlg::BuildList()
 {
-    const int width = m_requestedWidth > 0 ? m_requestedWidth : 780;
-    const int height = m_requestedHeight > 0 ? m_requestedHeight : 540;
+    const auto [width, height] = RequestedSizeOr(*this, 780, 540);
     const int u = (width - 20) / 9;
     CControlItem* list = NewListItem(kList, "RZ_OP_LOG", "ui_table_rz_op_log", "");
     list->fmt |= kLogListFlags;

@@ -15,6 +15,7 @@
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/framework/dialog/MyDialogShared.h"
 #include "Tavo/framework/dialog/Permissions.h"
+#include "Tavo/framework/dialog/SizedOpenArgs.h"
 #include "Tavo/framework/print/PrintColumnFit.h"
 #include "Tavo/framework/print/PrintDrawing.h"
 #include "Tavo/schema/registry/ControlItem.h"
@@ -155,7 +156,7 @@ int CRZTMSDispatchDlg::OnCommandId(int code, int id)
         return 1;
     }
     if (id == kCmdShareFees) {
-        DialogOpenArgs args = UnfittedOpenArgs(*this, 500, 600);
+        DialogOpenArgs args = SizedOpenArgs(this, 500, 600);
         args.SetField("table_name", m_tableName);
         std::string fees;
         for (const CControlItem* fee : m_sharedFees.GetChildren())

@@ -69,8 +69,7 @@ class CRZTMSDispatchDlg : public CRZBaseDlg
     // The seam's creator of an editor: new mode, sizes and the opener's leg mode.
     template <class Editor> static std::unique_ptr<CMyDialog> MakeLegEditor(const DialogOpenArgs& args)
     {
-        auto editor = std::make_unique<Editor>(args.owner);
-        ApplyDialogOpenArgs(*editor, args);
+        auto editor = MakeWithOpenArgs<Editor>(args);
         editor->m_legMode = args.mode;
         return editor;
     }

@@ -7,6 +7,7 @@
 
 #include "Tavo/controls/grid/ItemColors.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
+#include "Tavo/framework/dialog/RequestedSize.h"
 #include "Tavo/framework/forms/FormFields.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/TableContainer.h"
@@ -69,8 +70,7 @@ CControlItem* CRZTMSTOrderTaskDlg::LayoutForm(bool printMode)
 {
     if (!printMode)
         UseRequestedSizeForLayout();
-    const int requestedWidth = m_requestedWidth > 0 ? m_requestedWidth : 1200;
-    const int requestedHeight = m_requestedHeight > 0 ? m_requestedHeight : 740;
+    const auto [requestedWidth, requestedHeight] = RequestedSizeOr(*this, 1200, 740);
     const OrderTaskGeometry page = OrderTaskGeometryOf(printMode, requestedWidth, requestedHeight,
                                                        FitLabelWidth(((requestedWidth - 44) / 5) / 3));
     const int rowHeight = page.rowHeight;
@@ -180,8 +180,7 @@ CControlItem* CRZTMSTOrderTaskDlg::BuildPrintLayout(const CString& printType, in
 void CRZTMSTOrderTaskDlg::BuildForm()
 {
     UseRequestedSizeForLayout();
-    const int width = m_requestedWidth > 0 ? m_requestedWidth : 1200;
-    const int height = m_requestedHeight > 0 ? m_requestedHeight : 740;
+    const auto [width, height] = RequestedSizeOr(*this, 1200, 740);
     ShowFormWithLines(LayoutForm(false), kTable, "ui_table_rz_t_order_task", 0, true, 1902, width, height);
 }
 

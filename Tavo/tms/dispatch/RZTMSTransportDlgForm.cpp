@@ -7,6 +7,7 @@
 #include "Tavo/controls/grid/ItemColors.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/MyDialogShared.h"
+#include "Tavo/framework/dialog/RequestedSize.h"
 #include "Tavo/framework/forms/FormFields.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/TableContainer.h"
@@ -87,8 +88,7 @@ CControlItem* CRZTMSTransportDlg::LayoutForm(bool printMode)
 {
     if (!printMode)
         UseRequestedSizeForLayout();
-    const int requestedWidth = m_requestedWidth > 0 ? m_requestedWidth : 1200;
-    const int requestedHeight = m_requestedHeight > 0 ? m_requestedHeight : 740;
+    const auto [requestedWidth, requestedHeight] = RequestedSizeOr(*this, 1200, 740);
     const TransportGeometry page =
         TransportGeometryOf(printMode, requestedWidth, requestedHeight, printMode ? 140 : FitLabelWidth(70));
     const int rowHeight = page.rowHeight;
@@ -178,8 +178,7 @@ CControlItem* CRZTMSTransportDlg::BuildPrintLayout(const CString& printType, int
 
 void CRZTMSTransportDlg::BuildForm()
 {
-    const int width = m_requestedWidth > 0 ? m_requestedWidth : 1200;
-    const int height = m_requestedHeight > 0 ? m_requestedHeight : 740;
+    const auto [width, height] = RequestedSizeOr(*this, 1200, 740);
     ShowFormWithLines(LayoutForm(false), kLines, "ui_table_transport_relate_order", 30, false, 1998, width,
                       height);
 }

@@ -4,6 +4,7 @@
 #include "Tavo/framework/dialog/DateOffsets.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
+#include "Tavo/framework/dialog/RequestedSize.h"
 #include "Tavo/framework/items/FormItem.h"
 #include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/schema/registry/ControlItem.h"
@@ -73,8 +74,7 @@ CCustomPickupDlg::CCustomPickupDlg(CWnd* pParentWnd) : CRZBaseDlg(kEmptyTemplate
 
 std::unique_ptr<CMyDialog> CCustomPickupDlg::MakeForOpener(const DialogOpenArgs& args)
 {
-    auto dialog = std::make_unique<CCustomPickupDlg>(args.owner);
-    ApplyDialogOpenArgs(*dialog, args);
+    auto dialog = MakeWithOpenArgs<CCustomPickupDlg>(args);
     dialog->m_editModify = args.mode == kTakeMode ? 1 : 0;
     dialog->m_cancelMode = (args.options & kCancelOption) != 0;
     return dialog;
@@ -165,7 +165,7 @@ CControlItem* CCustomPickupDlg::PlacePickupField(const PickupForm& layout, const
 void CCustomPickupDlg::BuildLayout()
 {
     UseRequestedSizeForLayout();
-    const int width = m_requestedWidth > 0 ? m_requestedWidth : 1000;
+    const int width = RequestedWidthOr(*this, 1000);
     PickupForm layout;
     layout.cellWidth = (width - 2 * layout.left) / 4;
     layout.captionWidth = layout.cellWidth / 4 + 28;

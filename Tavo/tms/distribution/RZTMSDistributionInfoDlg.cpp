@@ -1,6 +1,7 @@
 #include "Tavo/tms/distribution/RZTMSDistributionInfoDlg.h"
 
 #include "Tavo/framework/dialog/MyDialogShared.h"
+#include "Tavo/framework/dialog/RequestedSize.h"
 #include "Tavo/framework/items/FormItem.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/TableContainer.h"
@@ -31,7 +32,7 @@ CRZTMSDistributionInfoDlg::CRZTMSDistributionInfoDlg(CWnd* pParentWnd)
 void CRZTMSDistributionInfoDlg::BuildFeeForm()
 {
     UseRequestedSizeForLayout();
-    const int width = m_requestedWidth > 0 ? m_requestedWidth : 450;
+    const int width = RequestedWidthOr(*this, 450);
     const int margin = m_buttonMargin[0] > 0 ? m_buttonMargin[0] : 10;
     const int valueWidth = width - 2 * margin - 140;
     const UITableDef* table = theTableContainer.FindUITable("ui_table_rz_distribution_fee");

@@ -12,6 +12,7 @@
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/framework/dialog/MyDialogShared.h"
 #include "Tavo/framework/dialog/Permissions.h"
+#include "Tavo/framework/dialog/RequestedSize.h"
 #include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/framework/print/PrintTemplateLimits.h"
 #include "Tavo/schema/registry/ControlItem.h"
@@ -126,8 +127,7 @@ void CRZTMSDrayageOrderDlg::ConfigurePaths()
 
 std::unique_ptr<CMyDialog> CRZTMSDrayageOrderDlg::MakeForOpener(const DialogOpenArgs& args)
 {
-    auto editor = std::make_unique<CRZTMSDrayageOrderDlg>(args.owner);
-    ApplyDialogOpenArgs(*editor, args);
+    auto editor = MakeWithOpenArgs<CRZTMSDrayageOrderDlg>(args);
     return editor;
 }
 
@@ -223,7 +223,7 @@ void CRZTMSDrayageOrderDlg::CompleteUserTemplate(CControlItem* root, COLORREF ba
     if (goods != nullptr) {
         AddLayoutButtons(goods, true);
         GetOrAddTableContainer(*goods);
-        const int dialogWidth = m_requestedWidth > 0 ? m_requestedWidth : 1200;
+        const int dialogWidth = RequestedWidthOr(*this, 1200);
         for (const auto& [name, x] :
              {std::pair{"adjust_ui", dialogWidth - 184}, std::pair{"lock_adjust_ui", dialogWidth - 104}}) {
             CControlItem* button = FindItem(name);
@@ -269,8 +269,7 @@ void CRZTMSDrayageOrderDlg::CompleteForm(CControlItem* form)
     AddDepartmentItem(form);
     if (form->FindItemSz(m_mainListName.str().c_str()) != nullptr || Goods() != nullptr)
         AddLineButtons();
-    const int width = m_requestedWidth > 0 ? m_requestedWidth : 1200;
-    const int height = m_requestedHeight > 0 ? m_requestedHeight : 700;
+    const auto [width, height] = RequestedSizeOr(*this, 1200, 700);
     const int y = height - kCaptionBand - 40;
     PlaceEditorBottomBar(*form, width, y);
 }
@@ -303,8 +302,8 @@ void CRZTMSDrayageOrderDlg::AddLineButtons()
 
 void CRZTMSDrayageOrderDlg::AddBottomButtons()
 {
-    const int height = m_requestedHeight > 0 ? m_requestedHeight : 700;
-    const int width = m_requestedWidth > 0 ? m_requestedWidth : 1200;
+    const int height = RequestedHeightOr(*this, 700);
+    const int width = RequestedWidthOr(*this, 1200);
     const int y = (kBottomBand - 30) / 2 + height - kCaptionBand - kBottomBand;
     const int m = kMargin;
     const struct {
@@ -453,7 +452,7 @@ BOOL CRZTMSDrayageOrderDlg::OnInitDialog()
     if (m_editNew)
         ApplyNewRunPresets();
     BuildForm();
-    m_stampPositions[0] = (m_requestedWidth > 0 ? m_requestedWidth : 1200) - 280;
+    m_stampPositions[0] = RequestedWidthOr(*this, 1200) - 280;
     m_stampPositions[1] = 36;
     CRZBaseDlg::OnInitDialog();
     ModifyStyleEx(0, WS_EX_APPWINDOW);

@@ -13,6 +13,7 @@
 #include "Tavo/core/Session.h"
 #include "Tavo/framework/dialog/DateOffsets.h"
 #include "Tavo/framework/dialog/Permissions.h"
+#include "Tavo/framework/dialog/RequestedSize.h"
 #include "Tavo/framework/forms/FormFields.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/TableContainer.h"
@@ -85,8 +86,7 @@ class NoteBuilder
   public:
     NoteBuilder(CRZTMSDrayageOrderDlg& dlg, DrayageNoteKind kind, int forPrint)
         : m_dlg(dlg), m_kind(kind), m_paper(forPrint != 0),
-          m_page(DrayageGeometryOf(m_paper, kind, dlg.m_requestedWidth > 0 ? dlg.m_requestedWidth : 1200,
-                                   dlg.m_requestedHeight > 0 ? dlg.m_requestedHeight : 700)),
+          m_page(DrayageGeometryOf(m_paper, kind, RequestedWidthOr(dlg, 1200), RequestedHeightOr(dlg, 700))),
           m_table(theTableContainer.FindUITable(CRZTMSDrayageOrderDlg::kRunUiTable))
     {
         m_background =

@@ -7,6 +7,7 @@
 #include "Tavo/controls/Palette.h"
 #include "Tavo/core/Session.h"
 #include "Tavo/framework/dialog/DateOffsets.h"
+#include "Tavo/framework/dialog/RequestedSize.h"
 #include "Tavo/framework/forms/FormFields.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/TableContainer.h"
@@ -69,8 +70,8 @@ class RoundNoteBuilder
 {
   public:
     RoundNoteBuilder(CRZTMSDrayageOrderDlg& dlg, bool pickup)
-        : m_dlg(dlg), m_pickup(pickup), m_W(dlg.m_requestedWidth > 0 ? dlg.m_requestedWidth : 1200),
-          m_H(dlg.m_requestedHeight > 0 ? dlg.m_requestedHeight : 700), m_P((m_W - 120) / 5),
+        : m_dlg(dlg), m_pickup(pickup), m_W(RequestedWidthOr(dlg, 1200)), m_H(RequestedHeightOr(dlg, 700)),
+          m_P((m_W - 120) / 5),
           m_background(pickup ? kPaletteDrayagePickupNoteBack : kPaletteDrayageDeliveryNoteBack)
     {
     }

@@ -4,6 +4,7 @@
 #include "Tavo/tms/drilldown/DrillDownListDlg.h"
 
 #include "Tavo/framework/dialog/DialogFactory.h"
+#include "Tavo/framework/dialog/RequestedSize.h"
 #include "Tavo/framework/pickers/PickerLists.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
@@ -52,8 +53,7 @@ void CDrillDownListDlg::BuildLayout()
     UseRequestedSizeForLayout();
     const int left = m_buttonMargin[0];
     const int top = m_buttonMargin[1];
-    const int width = m_requestedWidth > 0 ? m_requestedWidth : 1200;
-    const int height = m_requestedHeight > 0 ? m_requestedHeight : 700;
+    const auto [width, height] = RequestedSizeOr(*this, 1200, 700);
     const int right = m_setup.ownRightMargin ? m_buttonMargin[2] : left;
     const int bottom = m_setup.ownBottomMargin ? m_buttonMargin[3] : 0;
     CControlItem* list = NewListItem(m_setup.list, m_setup.table, m_setup.layout, "运单列表:");

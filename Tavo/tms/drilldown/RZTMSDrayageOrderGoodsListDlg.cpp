@@ -4,6 +4,7 @@
 #include "Tavo/tms/drilldown/RZTMSDrayageOrderGoodsListDlg.h"
 
 #include "Tavo/framework/dialog/DialogFactory.h"
+#include "Tavo/framework/forms/ListDialogSetUp.h"
 #include "Tavo/framework/lists/ListPageDef.h"
 #include "Tavo/framework/pickers/PickerLists.h"
 #include "Tavo/schema/registry/ControlItem.h"
@@ -31,11 +32,8 @@ constexpr int kDrayageGoodsListTop = 40;
 CRZTMSDrayageOrderGoodsListDlg::CRZTMSDrayageOrderGoodsListDlg(CWnd* pParentWnd)
     : CRZBaseDlg(kEmptyTemplate, pParentWnd)
 {
-    m_captionText = "短驳单查询结果";
-    m_tableName = "RZ_DRAYAGE_ORDER_RELATE_GOODS";
-    m_mainListName = kList;
+    SetUpListDialog(*this, "短驳单查询结果", "RZ_DRAYAGE_ORDER_RELATE_GOODS", kList, kQueryPath);
     m_stateField = "drayage_order_state";
-    m_apiPaths[kPathMainQuery] = kQueryPath;
     m_profileSection = "/tms/drayage_order_relate_goods_list";
     m_queryType = "s_order|fee|d_order";
     m_buttonMargin[3] = 50;
@@ -43,8 +41,7 @@ CRZTMSDrayageOrderGoodsListDlg::CRZTMSDrayageOrderGoodsListDlg(CWnd* pParentWnd)
 
 std::unique_ptr<CMyDialog> CRZTMSDrayageOrderGoodsListDlg::MakeForOpener(const DialogOpenArgs& args)
 {
-    auto dialog = std::make_unique<CRZTMSDrayageOrderGoodsListDlg>(args.owner);
-    ApplyDialogOpenArgs(*dialog, args);
+    auto dialog = MakeWithOpenArgs<CRZTMSDrayageOrderGoodsListDlg>(args);
     dialog->m_startDate = args.GetField("rz_start_date");
     dialog->m_stopDate = args.GetField("rz_stop_date");
     dialog->m_unpaidFeesOnly = args.mode == 1;

@@ -8,7 +8,9 @@
 #include "Tavo/controls/grid/GridRecords.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
+#include "Tavo/framework/dialog/RequestedSize.h"
 #include "Tavo/framework/dialog/listparts/RowStateColors.h"
+#include "Tavo/framework/forms/ListDialogSetUp.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
 #include "Tavo/schema/registry/TableContainer.h"
@@ -53,11 +55,9 @@ constexpr VerificationCellColour kVerificationCells[] = {
 CRZTMSVerificationListDlg::CRZTMSVerificationListDlg(CWnd* pParentWnd)
     : CRZBaseDlg(kEmptyTemplate, pParentWnd)
 {
-    m_captionText = "核销明细";
-    m_mainListName = "ui_table_rz_verification_list";
-    m_tableName = "RZ_VERIFICATION_LIST";
+    SetUpListDialog(*this, "核销明细", "RZ_VERIFICATION_LIST", "ui_table_rz_verification_list",
+                    "/api/queryRZVerification");
     m_uiTable = "ui_table_rz_verification_list";
-    m_apiPaths[kPathMainQuery] = "/api/queryRZVerification";
     m_buttonMargin[1] = kVerificationGridTop;
     m_buttonMargin[3] = kVerificationBottom;
 }
@@ -87,8 +87,7 @@ BOOL CRZTMSVerificationListDlg::OnInitDialog()
 void CRZTMSVerificationListDlg::BuildList()
 {
     UseRequestedSizeForLayout();
-    const int width = m_requestedWidth > 0 ? m_requestedWidth : 1200;
-    const int dialogHeight = m_requestedHeight > 0 ? m_requestedHeight : 700;
+    const auto [width, dialogHeight] = RequestedSizeOr(*this, 1200, 700);
     CControlItem* list = FindItem(m_mainListName);
     if (list == nullptr) {
         list = NewListItem(m_mainListName, m_tableName, m_uiTable, "核销记录列表:");

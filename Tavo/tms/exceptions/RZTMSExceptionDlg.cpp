@@ -2,6 +2,7 @@
 
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/MyDialogShared.h"
+#include "Tavo/framework/dialog/RequestedSize.h"
 #include "Tavo/framework/forms/FormFields.h"
 #include "Tavo/framework/items/FormItem.h"
 #include "Tavo/framework/items/ItemWindows.h"
@@ -57,7 +58,7 @@ CRZTMSExceptionDlg::CRZTMSExceptionDlg(CWnd* pParentWnd) : CRZBaseDlg(kEmptyTemp
 void CRZTMSExceptionDlg::BuildForm()
 {
     UseRequestedSizeForLayout();
-    const int width = m_requestedWidth > 0 ? m_requestedWidth : 600;
+    const int width = RequestedWidthOr(*this, 600);
     const int margin = m_buttonMargin[0] > 0 ? m_buttonMargin[0] : 10;
     const int half = (width - 2 * margin - kExceptionColumnGap) / 2;
     const int normal = half - kExceptionCaption;

@@ -6,6 +6,7 @@
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/framework/dialog/FittedOpenArgs.h"
 #include "Tavo/framework/dialog/PageRows.h"
+#include "Tavo/framework/dialog/SizedOpenArgs.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
 #include "Tavo/tms/TmsCaptionRowForm.h"
@@ -117,7 +118,7 @@ void CRZTMSExceptionMgSubDlg::DeleteRecord(int code, int id)
 
 void CRZTMSExceptionMgSubDlg::OpenExceptionDlg(int mode)
 {
-    DialogOpenArgs args = UnfittedOpenArgs(*this, 600, 640);
+    DialogOpenArgs args = SizedOpenArgs(this, 600, 640);
     if (mode == 3) {
         const CRZTable* row = GetCurrentRecord(FindItem(kMainList));
         if (row == nullptr)

@@ -8,6 +8,7 @@
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/Permissions.h"
 #include "Tavo/framework/dialog/RecordIds.h"
+#include "Tavo/framework/dialog/RequestedSize.h"
 #include "Tavo/framework/forms/FormFields.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
@@ -226,8 +227,7 @@ void CRZContractDlg::BuildContractForm(const TmsContractKind& kind, const Contra
 void CRZContractDlg::BuildContractHeaderAndItems(const TmsContractKind& kind, const ContractFormShape& shape)
 {
     UseRequestedSizeForLayout();
-    const int width = m_requestedWidth > 0 ? m_requestedWidth : 1200;
-    const int height = m_requestedHeight > 0 ? m_requestedHeight : 720;
+    const auto [width, height] = RequestedSizeOr(*this, 1200, 720);
     const int margin = m_buttonMargin[0];
     const int field = (width - 2 * margin - 20) / shape.columns - shape.captionWidth;
     const UITableDef* table = theTableContainer.FindUITable(kind.uiTable);
@@ -303,7 +303,7 @@ int CRZContractDlg::PlaceContractHeader(CControlItem& form, const UITableDef* ta
 
 void CRZContractDlg::AddContractButtons(const ContractFormShape& shape)
 {
-    const int width = m_requestedWidth > 0 ? m_requestedWidth : 1200;
+    const int width = RequestedWidthOr(*this, 1200);
     const int m = m_buttonMargin[0];
     // Centred in the bottom bar.
     const int top = m_designRect.Height() - m_captionHeight - m_buttonMargin[2] - m_buttonMargin[3] +

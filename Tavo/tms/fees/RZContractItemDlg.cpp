@@ -1,6 +1,7 @@
 #include "Tavo/tms/fees/RZContractItemDlg.h"
 
 #include "Tavo/framework/dialog/RecordIds.h"
+#include "Tavo/framework/dialog/RequestedSize.h"
 #include "Tavo/framework/forms/FormFields.h"
 #include "Tavo/framework/items/FormItem.h"
 #include "Tavo/schema/registry/ControlItem.h"
@@ -85,7 +86,7 @@ ContractPartForm CRZContractItemDlg::OdTypePartForm(std::span<const FormField> f
 void CRZContractItemDlg::BuildPartForm(const ContractPartForm& part, int defaultWidth, int captionWidth)
 {
     UseRequestedSizeForLayout();
-    const int width = m_requestedWidth > 0 ? m_requestedWidth : defaultWidth;
+    const int width = RequestedWidthOr(*this, defaultWidth);
     const int m = m_buttonMargin[0];
     const int column = (width - 2 * m - 20) / 4 - captionWidth;
     const UITableDef* table = theTableContainer.FindUITable(m_kind.itemUITable);

@@ -3,6 +3,7 @@
 #include "Tavo/tms/RecordPaths.h"
 #include "Tavo/tms/fees/RZContractItemDlg.h"
 
+#include "Tavo/framework/dialog/RequestedSize.h"
 #include "Tavo/framework/forms/FormFields.h"
 #include "Tavo/framework/items/FormItem.h"
 #include "Tavo/schema/registry/ControlItem.h"
@@ -111,7 +112,7 @@ BOOL CRZTMSContractItemDlg::OnInitDialog()
 void CRZTMSContractItemDlg::BuildLayout()
 {
     UseRequestedSizeForLayout();
-    const int width = m_requestedWidth > 0 ? m_requestedWidth : 900;
+    const int width = RequestedWidthOr(*this, 900);
     const int m = m_buttonMargin[0];
     const int field = (width - 2 * m - 20) / 4 - kItemCaption;
     const TmsContractKind& kind = IsCustomerItem() ? TmsCustomerContractKind() : TmsCarrierContractKind();

@@ -4,6 +4,8 @@
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/MyDialogShared.h"
 #include "Tavo/framework/dialog/RecordIds.h"
+#include "Tavo/framework/dialog/RequestedSize.h"
+#include "Tavo/framework/forms/ListDialogSetUp.h"
 #include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
@@ -30,11 +32,7 @@ const char* OilPriceLabel()
 
 CRZTMSOilLinkMgDlg::CRZTMSOilLinkMgDlg(CWnd* owner) : CRZBaseDlg(kEmptyTemplate, owner)
 {
-    m_captionText = "油价联动管理";
-    m_tableName = "RZ_OIL_LINK";
-    m_mainListName = kList;
-    m_apiPaths[kPathMainQuery] = "/api/queryOilLink";
-    m_apiPaths[kPathDelete] = "/api/deleteOilLink";
+    SetUpListDialog(*this, "油价联动管理", "RZ_OIL_LINK", kList, "/api/queryOilLink", "/api/deleteOilLink");
     m_buttonMargin[3] = 50;
     // Ranges are never invalidated; the checked ones are deleted as they are.
     m_deleteInvalidOnly = false;
@@ -60,8 +58,7 @@ void CRZTMSOilLinkMgDlg::BuildLayout()
     UseRequestedSizeForLayout();
     m_buttonMargin[0] = 30;
     const int t = m_buttonMargin[1];
-    const int width = m_requestedWidth > 0 ? m_requestedWidth : 600;
-    const int height = m_requestedHeight > 0 ? m_requestedHeight : 500;
+    const auto [width, height] = RequestedSizeOr(*this, 600, 500);
     CControlItem* list = FindItem(kList);
     if (list == nullptr) {
         list = NewListItem(kList, m_tableName, "ui_table_rz_oil_link", "油价联动区间:");

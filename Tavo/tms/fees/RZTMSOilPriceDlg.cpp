@@ -3,6 +3,7 @@
 #include "Tavo/framework/dialog/DateOffsets.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/RecordIds.h"
+#include "Tavo/framework/dialog/RequestedSize.h"
 #include "Tavo/framework/items/FormItem.h"
 #include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/schema/registry/ControlItem.h"
@@ -45,7 +46,7 @@ BOOL CRZTMSOilPriceDlg::OnInitDialog()
 void CRZTMSOilPriceDlg::BuildLayout()
 {
     UseRequestedSizeForLayout();
-    const int width = m_requestedWidth > 0 ? m_requestedWidth : 400;
+    const int width = RequestedWidthOr(*this, 400);
     m_buttonMargin[0] = (width - 270) / 2;
     const int x = m_buttonMargin[0];
     int y = m_buttonMargin[1];

@@ -1,6 +1,7 @@
 #include "Tavo/tms/fees/RZTMSRateDlg.h"
 
 #include "Tavo/controls/Palette.h"
+#include "Tavo/framework/dialog/RequestedSize.h"
 #include "Tavo/framework/forms/FormFields.h"
 #include "Tavo/framework/items/FormItem.h"
 #include "Tavo/schema/registry/ControlItem.h"
@@ -75,7 +76,7 @@ struct TmsRateForm {
 void CRZTMSRateDlg::BuildLayout()
 {
     UseRequestedSizeForLayout();
-    const int width = m_requestedWidth > 0 ? m_requestedWidth : 1000;
+    const int width = RequestedWidthOr(*this, 1000);
     const int margin = m_buttonMargin[0];
     const int top = m_buttonMargin[1];
     const TmsRateForm rate{.width = width,

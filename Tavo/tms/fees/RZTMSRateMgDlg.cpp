@@ -5,6 +5,7 @@
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/MyDialogShared.h"
 #include "Tavo/framework/dialog/RecordIds.h"
+#include "Tavo/framework/forms/ListDialogSetUp.h"
 #include "Tavo/framework/lists/DisabledRowsDelete.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
@@ -79,13 +80,10 @@ int RateColumnIndexOf(const CMyListCtrl& grid, const char* name)
 
 CRZTMSRateMgDlg::CRZTMSRateMgDlg(CWnd* owner) : CRZBaseDlg(kEmptyTemplate, owner)
 {
-    m_captionText = "客户费率设置";
-    m_tableName = "TMS_RATE";
-    m_apiPaths[kPathMainQuery] = "/api/queryTMSRate";
-    m_apiPaths[kPathDelete] = "/api/deleteTMSRate";
+    SetUpListDialog(*this, "客户费率设置", "TMS_RATE", "tms_customer_rate_list", "/api/queryTMSRate",
+                    "/api/deleteTMSRate");
     m_apiPaths[kPathEnableUsed] = "/api/enableTMSRate";
     m_apiPaths[kPathDisable] = "/api/disableTMSRate";
-    m_mainListName = "tms_customer_rate_list";
     m_stateField = "is_disabled";
     m_deleteInvalidOnly = false;
 }

@@ -2,6 +2,7 @@
 
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/framework/dialog/MyDialogShared.h"
+#include "Tavo/framework/forms/ListDialogSetUp.h"
 #include "Tavo/framework/pickers/PickerLists.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
@@ -21,11 +22,8 @@ void AppendTariffCopy(CRZTableContainer& result, const CRZTable& record)
 
 CSelectTMSRateDlg::CSelectTMSRateDlg(CWnd* owner) : CRZBaseDlg(kEmptyTemplate, owner)
 {
-    m_captionText = "选择费率";
-    m_tableName = "TMS_RATE";
+    SetUpListDialog(*this, "选择费率", "TMS_RATE", kList, "/api/queryTMSRate");
     m_buttonMargin[3] = 50;
-    m_apiPaths[kPathMainQuery] = "/api/queryTMSRate";
-    m_mainListName = kList;
 }
 
 BOOL CSelectTMSRateDlg::OnInitDialog()

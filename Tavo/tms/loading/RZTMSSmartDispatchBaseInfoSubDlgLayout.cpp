@@ -6,6 +6,7 @@
 #include "Tavo/controls/Palette.h"
 #include "Tavo/core/Session.h"
 #include "Tavo/framework/dialog/MyDialogShared.h"
+#include "Tavo/framework/dialog/RequestedSize.h"
 #include "Tavo/framework/forms/FormFields.h"
 #include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/schema/registry/ControlItem.h"
@@ -39,7 +40,7 @@ constexpr const char* kOwnListCombos[] = {"dispatch_station_name", "dest_station
 
 int CRZTMSSmartDispatchBaseInfoSubDlg::ValueWidth(int captionWidth) const
 {
-    const int width = m_requestedWidth > 0 ? m_requestedWidth : 540;
+    const int width = RequestedWidthOr(*this, 540);
     return std::min((width - 2 * m_leftMargin - 30) / 3 - captionWidth, 160);
 }
 

@@ -10,6 +10,7 @@
 #include "Tavo/core/Session.h"
 #include "Tavo/framework/dialog/MyDialogShared.h"
 #include "Tavo/framework/dialog/Permissions.h"
+#include "Tavo/framework/dialog/RequestedSize.h"
 #include "Tavo/framework/forms/FormFields.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/TableContainer.h"
@@ -89,8 +90,8 @@ void CRZTMSTransportOrderLTLDirectDlg::BuildLayout()
 {
     UseRequestedSizeForLayout();
     DispatchForm layout;
-    layout.width = m_requestedWidth > 0 ? m_requestedWidth : 1400;
-    const int height = (m_requestedHeight > 0 ? m_requestedHeight : 800) - m_captionHeight;
+    layout.width = RequestedWidthOr(*this, 1400);
+    const int height = RequestedHeightOr(*this, 800) - m_captionHeight;
     layout.barTop = height - kBottomBar - m_buttonMargin[2];
     const int left = m_buttonMargin[0];
     const int cellValue = (layout.width - 2 * left - 4) / 6 - 80;
@@ -359,8 +360,8 @@ void CRZTMSTransportOrderLTLDirectDlg::BuildGoodsGrid(const DispatchForm& layout
 
 void CRZTMSTransportOrderLTLDirectDlg::AddButtonBar()
 {
-    const int width = m_requestedWidth > 0 ? m_requestedWidth : 1400;
-    const int height = (m_requestedHeight > 0 ? m_requestedHeight : 800) - m_captionHeight;
+    const int width = RequestedWidthOr(*this, 1400);
+    const int height = RequestedHeightOr(*this, 800) - m_captionHeight;
     const int left = m_buttonMargin[0];
     const int barTop = height - kBottomBar - m_buttonMargin[2];
     const int y = barTop + (kBottomBar - 30) / 2;

@@ -1,5 +1,6 @@
 #include "Tavo/tms/orderinterfaces/RZOrderIFDlg.h"
 
+#include "Tavo/framework/dialog/RequestedSize.h"
 #include "Tavo/framework/forms/FormFields.h"
 #include "Tavo/framework/items/FormItem.h"
 #include "Tavo/schema/registry/ControlItem.h"
@@ -53,7 +54,7 @@ BOOL CRZOrderIFDlg::OnInitDialog()
 void CRZOrderIFDlg::BuildLayout()
 {
     UseRequestedSizeForLayout();
-    const int width = m_requestedWidth > 0 ? m_requestedWidth : kWidth;
+    const int width = RequestedWidthOr(*this, kWidth);
     const int fieldWidth = width - 2 * kOrderIFLeft - 120;
     const UITableDef* table = theTableContainer.FindUITable("ui_order_if");
     CControlItem* form = FindItem(m_tableName);

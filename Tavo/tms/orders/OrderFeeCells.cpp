@@ -1,6 +1,7 @@
 #include "Tavo/tms/orders/OrderFeeCells.h"
 
 #include "Tavo/framework/dialog/MyDialog.h"
+#include "Tavo/framework/dialog/RequestedSize.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/ItemFlags.h"
 #include "Tavo/tms/CaptionedItem.h"
@@ -10,7 +11,7 @@
 
 OrderFeeCells MeasureOrderFeeCells(CMyDialog& dialog)
 {
-    const int dialogWidth = dialog.m_requestedWidth > 0 ? dialog.m_requestedWidth : 800;
+    const int dialogWidth = RequestedWidthOr(dialog, 800);
     const int half = (dialogWidth - 44) / 2;
     OrderFeeCells cells;
     cells.captionWidth = dialog.FitLabelWidth(80);

@@ -6,6 +6,7 @@
 
 #include "Tavo/core/Session.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
+#include "Tavo/framework/dialog/RequestedSize.h"
 #include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
@@ -55,12 +56,12 @@ CRZTMSOrderDlg::CRZTMSOrderDlg(CWnd* pParentWnd) : CRZBaseDlg(kEmptyTemplate, pP
 
 int CRZTMSOrderDlg::FormWidth() const
 {
-    return m_requestedWidth > 0 ? m_requestedWidth : 1100;
+    return RequestedWidthOr(*this, 1100);
 }
 
 int CRZTMSOrderDlg::DialogHeight() const
 {
-    return m_requestedHeight > 0 ? m_requestedHeight : 820;
+    return RequestedHeightOr(*this, 820);
 }
 
 void CRZTMSOrderDlg::ApplyCreateDefaults()

@@ -1,5 +1,6 @@
 #include "Tavo/tms/orders/RZTMSOrderMainInfoDlg.h"
 
+#include "Tavo/framework/dialog/RequestedSize.h"
 #include "Tavo/framework/forms/ScrollViewDlg.h"
 #include "Tavo/schema/registry/RZTable.h"
 #include "Tavo/tms/orders/RZTMSOrderMainInfoSubDlg.h"
@@ -29,8 +30,7 @@ CRZTMSOrderMainInfoDlg::~CRZTMSOrderMainInfoDlg()
 BOOL CRZTMSOrderMainInfoDlg::OnInitDialog()
 {
     CRZBaseDlg::OnInitDialog();
-    const int width = m_requestedWidth > 0 ? m_requestedWidth : 1024;
-    const int dialogHeight = m_requestedHeight > 0 ? m_requestedHeight : 800;
+    const auto [width, dialogHeight] = RequestedSizeOr(*this, 1024, 800);
     const int m = kViewMargin;
     m_scrollHost = std::make_unique<CScrollViewDlg>(this);
     m_scrollHost->SetDialogSize(width - 2 * m, dialogHeight - m - m_captionHeight - m);

@@ -2,6 +2,7 @@
 
 #include "Tavo/controls/combo/MyComboBox.h"
 #include "Tavo/core/Session.h"
+#include "Tavo/framework/dialog/RequestedSize.h"
 #include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
@@ -34,9 +35,9 @@ BOOL CRZTMSOrderMainInfoSubDlg::OnInitDialog()
 
 void CRZTMSOrderMainInfoSubDlg::OnLayout()
 {
-    const int width = m_requestedWidth > 0 ? m_requestedWidth : 1000;
+    const int width = RequestedWidthOr(*this, 1000);
     COrderForm form(*this, m_record, true, m_itemsMade);
-    (void)form.Layout(width, m_requestedHeight > 0 ? m_requestedHeight : 800);
+    (void)form.Layout(width, RequestedHeightOr(*this, 800));
     const int y = form.RemarkBottom();
     const int c = form.Cell();
     CControlItem* list = FindItem(kExpenseList);

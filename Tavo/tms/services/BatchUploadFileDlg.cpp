@@ -3,6 +3,7 @@
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/core/Session.h"
 #include "Tavo/framework/dialog/MyDialogShared.h"
+#include "Tavo/framework/dialog/RequestedSize.h"
 #include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/framework/pickers/PickerLists.h"
 #include "Tavo/schema/registry/ControlItem.h"
@@ -173,8 +174,7 @@ BOOL CBatchUploadFileDlg::OnInitDialog()
 void CBatchUploadFileDlg::BuildForm()
 {
     UseRequestedSizeForLayout();
-    const int width = m_requestedWidth > 0 ? m_requestedWidth : 1000;
-    const int height = m_requestedHeight > 0 ? m_requestedHeight : 700;
+    const auto [width, height] = RequestedSizeOr(*this, 1000, 700);
     const int left = m_buttonMargin[0];
     const int top = m_buttonMargin[1];
 

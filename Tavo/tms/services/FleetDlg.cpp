@@ -1,6 +1,7 @@
 #include "Tavo/tms/services/FleetDlg.h"
 
 #include "Tavo/framework/dialog/DialogEnvironment.h"
+#include "Tavo/framework/dialog/RequestedSize.h"
 #include "Tavo/framework/items/FormItem.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/TableContainer.h"
@@ -27,7 +28,7 @@ BOOL CFleetDlg::OnInitDialog()
 void CFleetDlg::BuildForm()
 {
     UseRequestedSizeForLayout();
-    const int width = m_requestedWidth > 0 ? m_requestedWidth : 400;
+    const int width = RequestedWidthOr(*this, 400);
     CControlItem* form = NewFormItem(m_tableName, "container");
     form->name_font_name = "微软雅黑";
     form->name_font_size = 10;

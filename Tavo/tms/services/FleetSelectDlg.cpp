@@ -1,16 +1,14 @@
 #include "Tavo/tms/services/FleetSelectDlg.h"
 
 #include "Tavo/controls/Palette.h"
+#include "Tavo/framework/forms/ListDialogSetUp.h"
 #include "Tavo/framework/pickers/PickerLists.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "src/params/ParamItem.h"
 
 CFleetSelectDlg::CFleetSelectDlg(CWnd* pParentWnd) : CRZBaseDlg(kEmptyTemplate, pParentWnd)
 {
-    m_captionText = "车队选择";
-    m_tableName = "FLEET";
-    m_mainListName = kFleetList;
-    m_apiPaths[kPathMainQuery] = "/api/queryFleet";
+    SetUpListDialog(*this, "车队选择", "FLEET", kFleetList, "/api/queryFleet");
     m_pagingMode = 0;
     m_buttonMargin[0] = 10;
     m_buttonMargin[2] = 0;

@@ -1,5 +1,6 @@
 #include "Tavo/tms/services/RZOrderNoteDlg.h"
 
+#include "Tavo/framework/dialog/RequestedSize.h"
 #include "Tavo/framework/items/FormItem.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/TableContainer.h"
@@ -56,7 +57,7 @@ void CRZOrderNoteDlg::BuildLayout()
 {
     UseRequestedSizeForLayout();
     m_buttonMargin[0] = kNoteMargin;
-    const int width = m_requestedWidth > 0 ? m_requestedWidth : 500;
+    const int width = RequestedWidthOr(*this, 500);
     const int top = m_buttonMargin[1];
     const int rowHeight = FitTextHeight(40);
     const int valueWidth = width - 2 * kNoteMargin - 80;

@@ -2,6 +2,7 @@
 
 #include "Tavo/controls/Palette.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
+#include "Tavo/framework/dialog/RequestedSize.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/tms/RecordPaths.h"
 #include "Tavo/tms/services/OrderNoteKinds.h"
@@ -54,8 +55,7 @@ void CRZOrderNoteListDlg::BuildLayout()
     UseRequestedSizeForLayout();
     const int left = m_buttonMargin[0];
     const int top = m_buttonMargin[1];
-    const int width = m_requestedWidth > 0 ? m_requestedWidth : 900;
-    const int height = m_requestedHeight > 0 ? m_requestedHeight : 700;
+    const auto [width, height] = RequestedSizeOr(*this, 900, 700);
     AddButtonItem("small_button", "删除", kCmdDelete, left, top, 70, 24);
 
     auto* list = new CControlItem;

@@ -1,5 +1,6 @@
 #include "Tavo/tms/services/RZTMSCargoTrackingDlg.h"
 
+#include "Tavo/framework/dialog/RequestedSize.h"
 #include "Tavo/framework/forms/ScrollViewDlg.h"
 #include "Tavo/tms/services/RZTMSCargoTrackingInfoSubDlg.h"
 
@@ -29,8 +30,7 @@ CRZTMSCargoTrackingDlg::~CRZTMSCargoTrackingDlg()
 BOOL CRZTMSCargoTrackingDlg::OnInitDialog()
 {
     CRZBaseDlg::OnInitDialog();
-    const int width = m_requestedWidth > 0 ? m_requestedWidth : 1024;
-    const int height = m_requestedHeight > 0 ? m_requestedHeight : 900;
+    const auto [width, height] = RequestedSizeOr(*this, 1024, 900);
     const int m = kCargoWindowMargin;
     m_scrollHost = std::make_unique<CScrollViewDlg>(this);
     m_scrollHost->SetDialogSize(width - 2 * m, height - m - m_captionHeight - m);

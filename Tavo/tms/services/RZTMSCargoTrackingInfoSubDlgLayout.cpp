@@ -6,6 +6,7 @@
 
 #include "Tavo/controls/Palette.h"
 #include "Tavo/core/Session.h"
+#include "Tavo/framework/dialog/RequestedSize.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/TableContainer.h"
 #include "Tavo/schema/registry/UITableDef.h"
@@ -53,7 +54,7 @@ CControlItem* MakeCargoList(const char* name, const char* table, const char* uiT
 
 void CRZTMSCargoTrackingInfoSubDlg::BuildLayout()
 {
-    const int dialogWidth = m_requestedWidth > 0 ? m_requestedWidth : 1016;
+    const int dialogWidth = RequestedWidthOr(*this, 1016);
     const int margin = m_buttonMargin[0];
     const int top = m_buttonMargin[1];
     const int u = (dialogWidth - 2 * margin - 24) / 12;
@@ -187,7 +188,7 @@ void CRZTMSCargoTrackingInfoSubDlg::BuildListColumns(CControlItem* list)
 
 void CRZTMSCargoTrackingInfoSubDlg::AddWaybillForm(int y1)
 {
-    const int width = m_requestedWidth > 0 ? m_requestedWidth : 1016;
+    const int width = RequestedWidthOr(*this, 1016);
     CRZTMSShippingOrderDlg editor(nullptr);
     editor.m_nextControlId = m_nextControlId;
     editor.m_buttonMargin[0] = 10;
@@ -206,7 +207,7 @@ void CRZTMSCargoTrackingInfoSubDlg::AddWaybillForm(int y1)
 
 void CRZTMSCargoTrackingInfoSubDlg::AddTransportSection(int u, int k)
 {
-    const int dialogWidth = m_requestedWidth > 0 ? m_requestedWidth : 1016;
+    const int dialogWidth = RequestedWidthOr(*this, 1016);
     const int margin = m_buttonMargin[0];
     const int formBottom = m_formBottom;
     CControlItem* bar = NewCaptionedItem("bar", "运输信息", "bar", "");
@@ -246,7 +247,7 @@ void CRZTMSCargoTrackingInfoSubDlg::AddTransportSection(int u, int k)
 
 void CRZTMSCargoTrackingInfoSubDlg::AddReceiptSections(int unit)
 {
-    const int width = m_requestedWidth > 0 ? m_requestedWidth : 1016;
+    const int width = RequestedWidthOr(*this, 1016);
     const int margin = m_buttonMargin[0];
     AddWaybillReceiptSections(*this, FindItem(kForm), unit, margin, m_receiptTop, width - 24 - margin,
                               {.signedHandler = false, .paletteTexts = true});

@@ -5,6 +5,7 @@
 #include "Tavo/framework/dialog/DateOffsets.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
+#include "Tavo/framework/dialog/RequestedSize.h"
 #include "Tavo/framework/forms/FormFields.h"
 #include "Tavo/framework/items/FormItem.h"
 #include "Tavo/framework/items/ItemWindows.h"
@@ -95,8 +96,7 @@ CRZTMSCustomerPickupDlg::CRZTMSCustomerPickupDlg(CWnd* pParentWnd) : CRZBaseDlg(
 
 std::unique_ptr<CMyDialog> CRZTMSCustomerPickupDlg::MakeForOpener(const DialogOpenArgs& args)
 {
-    auto dialog = std::make_unique<CRZTMSCustomerPickupDlg>(args.owner);
-    ApplyDialogOpenArgs(*dialog, args);
+    auto dialog = MakeWithOpenArgs<CRZTMSCustomerPickupDlg>(args);
     // The opener's flag stands, off included.
     dialog->m_dcMode = args.dcMode;
     return dialog;
@@ -129,7 +129,7 @@ BOOL CRZTMSCustomerPickupDlg::OnInitDialog()
 void CRZTMSCustomerPickupDlg::BuildForm()
 {
     UseRequestedSizeForLayout();
-    const int width = m_requestedWidth > 0 ? m_requestedWidth : 800;
+    const int width = RequestedWidthOr(*this, 800);
     const int margin = m_buttonMargin[0] > 0 ? m_buttonMargin[0] : 10;
     // Four cells a row: a quarter of the room, its caption a sixteenth and 28 px.
     const int inner = width - 2 * margin;

@@ -8,6 +8,7 @@
 #include "Tavo/framework/dialog/OwnerDrawnMenu.h"
 #include "Tavo/framework/dialog/PageRows.h"
 #include "Tavo/framework/dialog/Permissions.h"
+#include "Tavo/framework/dialog/SizedOpenArgs.h"
 #include "Tavo/framework/lists/ListPageDef.h"
 #include "Tavo/schema/registry/RZTable.h"
 #include "platform/windows/Menu.h"
@@ -294,7 +295,7 @@ void CRZTMSDamagedMgSubDlg::OpenProcessDialog(int mode)
     const CRZTable* row = CurrentRow();
     if (row == nullptr)
         return;
-    DialogOpenArgs args = UnfittedOpenArgs(*this, 400, 500);
+    DialogOpenArgs args = SizedOpenArgs(this, 400, 500);
     args.mode = mode;
     args.dcMode = m_dcMode;
     args.SetField("id", row->GetValue("id"));
@@ -306,7 +307,7 @@ void CRZTMSDamagedMgSubDlg::OnListActivate(int /*code*/, int /*id*/)
     const CRZTable* row = CurrentRow();
     if (row == nullptr)
         return;
-    DialogOpenArgs args = UnfittedOpenArgs(*this, 480, 500);
+    DialogOpenArgs args = SizedOpenArgs(this, 480, 500);
     args.dcMode = m_dcMode;
     args.SetField("id", row->GetValue("id"));
     args.SetField("department_id", row->GetValue("department_id"));

@@ -5,6 +5,8 @@
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/framework/dialog/FittedOpenArgs.h"
 #include "Tavo/framework/dialog/Permissions.h"
+#include "Tavo/framework/dialog/RequestedSize.h"
+#include "Tavo/framework/dialog/SizedOpenArgs.h"
 #include "Tavo/framework/items/FormItem.h"
 #include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/schema/registry/ControlItem.h"
@@ -80,7 +82,7 @@ BOOL CRZTMSDifferenceInfoDlg::OnInitDialog()
 void CRZTMSDifferenceInfoDlg::BuildForm()
 {
     UseRequestedSizeForLayout();
-    const int width = m_requestedWidth > 0 ? m_requestedWidth : 500;
+    const int width = RequestedWidthOr(*this, 500);
     const int margin = m_buttonMargin[0] > 0 ? m_buttonMargin[0] : 10;
     const int v = (width - 2 * margin - 10) / 2 - kDifferenceCaption;
     const int wide = 2 * v + kDifferenceCaption;
@@ -144,7 +146,7 @@ void CRZTMSDifferenceInfoDlg::EditOrderNumbers()
     CControlItem* numbers = FindItemIn(m_tableName, "po_number");
     if (numbers == nullptr)
         return;
-    DialogOpenArgs args = UnfittedOpenArgs(*this, 360, 500);
+    DialogOpenArgs args = SizedOpenArgs(this, 360, 500);
     args.SetField("order_numbers", numbers->GetValue());
     CRZTable result;
     if (OpenDialogModal("CRZOrderNumberInfoDlg", args, &result) == IDOK) {

@@ -2,6 +2,7 @@
 
 #include "Tavo/framework/dialog/DateOffsets.h"
 #include "Tavo/framework/dialog/Permissions.h"
+#include "Tavo/framework/dialog/RequestedSize.h"
 #include "Tavo/framework/items/FormItem.h"
 #include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/schema/registry/ControlItem.h"
@@ -73,7 +74,7 @@ CReceiptSignedDlg::CReceiptSignedDlg(CWnd* pParentWnd) : CRZBaseDlg(kEmptyTempla
 void CReceiptSignedDlg::BuildForm()
 {
     UseRequestedSizeForLayout();
-    const int width = m_requestedWidth > 0 ? m_requestedWidth : 600;
+    const int width = RequestedWidthOr(*this, 600);
     const int q = (width - 40) / 4;
     const int k = q - q / 4 - 20;
     const int v = q + q / 4 + 20;

@@ -3,6 +3,7 @@
 #include "Tavo/framework/dialog/DateOffsets.h"
 #include "Tavo/framework/dialog/MyDialogShared.h"
 #include "Tavo/framework/dialog/RecordIds.h"
+#include "Tavo/framework/dialog/RequestedSize.h"
 #include "Tavo/framework/items/FormItem.h"
 #include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/schema/registry/ControlItem.h"
@@ -97,7 +98,7 @@ BOOL CTrackInfoDlg::OnInitDialog()
 void CTrackInfoDlg::BuildLayout()
 {
     UseRequestedSizeForLayout();
-    const int width = m_requestedWidth > 0 ? m_requestedWidth : 320;
+    const int width = RequestedWidthOr(*this, 320);
     const int a = width - 2 * kTrackInfoLeftMargin;
     const int label = a / 5;
     const int value = a - label;

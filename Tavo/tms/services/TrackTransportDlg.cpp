@@ -6,7 +6,10 @@
 #include "Tavo/framework/dialog/FittedOpenArgs.h"
 #include "Tavo/framework/dialog/MyDialogShared.h"
 #include "Tavo/framework/dialog/RecordIds.h"
+#include "Tavo/framework/dialog/RequestedSize.h"
+#include "Tavo/framework/dialog/SizedOpenArgs.h"
 #include "Tavo/framework/forms/FormFields.h"
+#include "Tavo/framework/forms/ListDialogSetUp.h"
 #include "Tavo/framework/items/FormItem.h"
 #include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/schema/registry/ControlItem.h"
@@ -35,12 +38,8 @@ constexpr const char* kTransportTrackHiddenColumns[] = {
 
 CTrackTransportDlg::CTrackTransportDlg(CWnd* pParentWnd) : CTrackDlg(pParentWnd)
 {
-    m_captionText = "运输跟踪";
-    m_tableName = kHeader;
+    SetUpListDialog(*this, "运输跟踪", kHeader, kTrackList, "/api/queryTrack", "/api/deleteTrack");
     m_stateField = "transport_order_state";
-    m_mainListName = kTrackList;
-    m_apiPaths[kPathMainQuery] = "/api/queryTrack";
-    m_apiPaths[kPathDelete] = "/api/deleteTrack";
     m_buttonMargin[0] = kTransportTrackMargin;
     m_buttonMargin[1] = kTransportTrackMargin;
     m_buttonMargin[2] = kTransportTrackMargin;
@@ -81,8 +80,7 @@ struct TrackTransportForm {
 
 TrackTransportForm CTrackTransportDlg::MeasureForm()
 {
-    const int width = m_requestedWidth > 0 ? m_requestedWidth : 1400;
-    const int height = m_requestedHeight > 0 ? m_requestedHeight : 900;
+    const auto [width, height] = RequestedSizeOr(*this, 1400, 900);
     const int inner = width - 4 * kTransportTrackMargin;
     // Two cells take a quarter of the inner width; the caption fits the longest one.
     int valueWidth = inner / 32 + inner / 8 + 20;
@@ -386,7 +384,7 @@ void CTrackTransportDlg::OpenSelectedTrack()
     const CRZTable* current = TrackGrid() != nullptr ? GetCurrentRecord(FindItem(kTrackList)) : nullptr;
     if (current == nullptr)
         return;
-    DialogOpenArgs args = UnfittedOpenArgs(*this, 320, 400);
+    DialogOpenArgs args = SizedOpenArgs(this, 320, 400);
     args.SetField("id", current->GetValue("id"));
     (void)OpenDialogModal("CTrackInfoDlg", args);
 }
@@ -397,7 +395,7 @@ int CTrackTransportDlg::OnCommandId(int code, int id)
     case kCmdNew: {
         if (m_record.GetValue("id").IsEmpty())
             return 1;
-        DialogOpenArgs args = UnfittedOpenArgs(*this, 320, 400);
+        DialogOpenArgs args = SizedOpenArgs(this, 320, 400);
         args.newRecord = true;
         args.SetField("order_id", m_record.GetValue("id"));
         args.SetField("order_type", "transport");
@@ -466,7 +464,7 @@ void CTrackTransportDlg::SendOrderSMS()
     }
     if (receivers->children.empty())
         return;
-    DialogOpenArgs args = UnfittedOpenArgs(*this, 520, 380);
+    DialogOpenArgs args = SizedOpenArgs(this, 520, 380);
     args.SetField("table_name", m_tableName);
     CRZTable chosen;
     if (OpenDialogModal("CSendSMSDlg", args, &chosen) != IDOK)

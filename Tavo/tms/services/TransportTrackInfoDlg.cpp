@@ -5,6 +5,9 @@
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/framework/dialog/FittedOpenArgs.h"
 #include "Tavo/framework/dialog/MyDialogShared.h"
+#include "Tavo/framework/dialog/RequestedSize.h"
+#include "Tavo/framework/dialog/SizedOpenArgs.h"
+#include "Tavo/framework/forms/ListDialogSetUp.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
 #include "Tavo/schema/registry/RZTableContainer.h"
@@ -123,11 +126,8 @@ void AddHiddenHeaderItems(CControlItem& header, const OrderTrackKind* kind)
 
 CTransportTrackInfoDlg::CTransportTrackInfoDlg(CWnd* pParentWnd) : CTrackDlg(pParentWnd)
 {
-    m_captionText = "运输跟踪信息表";
-    m_tableName = "RZ_TRACKING_LIST";
-    m_mainListName = kTrackList;
-    m_apiPaths[kPathMainQuery] = "/api/queryTrack";
-    m_apiPaths[kPathDelete] = "/api/deleteTrack";
+    SetUpListDialog(*this, "运输跟踪信息表", "RZ_TRACKING_LIST", kTrackList, "/api/queryTrack",
+                    "/api/deleteTrack");
     m_buttonMargin[0] = kOrderTrackMargin;
     m_buttonMargin[1] = kOrderTrackMargin;
     m_buttonMargin[2] = kOrderTrackMargin;
@@ -169,8 +169,7 @@ BOOL CTransportTrackInfoDlg::OnInitDialog()
 void CTransportTrackInfoDlg::BuildLayout()
 {
     UseRequestedSizeForLayout();
-    const int dialogWidth = m_requestedWidth > 0 ? m_requestedWidth : 1200;
-    const int dialogHeight = m_requestedHeight > 0 ? m_requestedHeight : 720;
+    const auto [dialogWidth, dialogHeight] = RequestedSizeOr(*this, 1200, 720);
     const int margin = kOrderTrackMargin;
     const int inner = dialogWidth - 4 * margin;
     const int captionWidth = inner / 8 - inner / 32;
@@ -297,7 +296,7 @@ void CTransportTrackInfoDlg::UpdateButtons()
 
 int CTransportTrackInfoDlg::OnCommandId(int code, int id)
 {
-    DialogOpenArgs args = UnfittedOpenArgs(*this, 320, 400);
+    DialogOpenArgs args = SizedOpenArgs(this, 320, 400);
     switch (id) {
     case kCmdNew:
         if (m_orderId.IsEmpty())

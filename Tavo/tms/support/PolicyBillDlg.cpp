@@ -7,6 +7,7 @@
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/framework/dialog/MyDialogShared.h"
+#include "Tavo/framework/dialog/RequestedSize.h"
 #include "Tavo/framework/forms/FormFields.h"
 #include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/schema/registry/ControlItem.h"
@@ -112,8 +113,7 @@ CPolicyBillDlg::~CPolicyBillDlg() = default;
 
 std::unique_ptr<CMyDialog> CPolicyBillDlg::MakeForOpener(const DialogOpenArgs& args)
 {
-    auto dialog = std::make_unique<CPolicyBillDlg>(args.owner);
-    ApplyDialogOpenArgs(*dialog, args);
+    auto dialog = MakeWithOpenArgs<CPolicyBillDlg>(args);
     dialog->m_orderType = dialog->m_record.GetValue("order_type");
     if (!args.newRecord)
         dialog->m_record.RemoveValue("order_type");
@@ -170,7 +170,7 @@ void CPolicyBillDlg::BuildForm()
     UseRequestedSizeForLayout();
     PolicyForm layout;
     layout.table = theTableContainer.FindUITable("ui_table_policy_bill");
-    layout.width = m_requestedWidth > 0 ? m_requestedWidth : 800;
+    layout.width = RequestedWidthOr(*this, 800);
     const int halfWidth = (layout.width - 20) / 2;
     const int valueWidth = halfWidth * 5 / 8;
     layout.grid = {.left = 10,
@@ -440,7 +440,7 @@ void CPolicyBillDlg::BuildPolicyButtons(const PolicyForm& layout)
 {
     // 保费试算 beside 投保, so that the policy is priced before it is bought.
     const int width = layout.width;
-    const int dialogHeight = m_requestedHeight > 0 ? m_requestedHeight : 760;
+    const int dialogHeight = RequestedHeightOr(*this, 760);
     const int band = dialogHeight - m_captionHeight - m_buttonMargin[2] - m_buttonMargin[3];
     const int buttonTop = band + (m_buttonMargin[3] - 30) / 2;
     (void)AddButtonItem("save_button", "保费试算", kCmdPremiumTrial, (width - 72) / 2 - 100, buttonTop, 88,

@@ -7,6 +7,7 @@
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/framework/dialog/MyDialogShared.h"
 #include "Tavo/framework/dialog/RecordIds.h"
+#include "Tavo/framework/dialog/RequestedSize.h"
 #include "Tavo/framework/forms/FormFields.h"
 #include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/schema/registry/ControlItem.h"
@@ -186,8 +187,7 @@ CQuotationInfoDlg::~CQuotationInfoDlg() = default;
 
 std::unique_ptr<CMyDialog> CQuotationInfoDlg::MakeForOpener(const DialogOpenArgs& args)
 {
-    auto dialog = std::make_unique<CQuotationInfoDlg>(args.owner);
-    ApplyDialogOpenArgs(*dialog, args);
+    auto dialog = MakeWithOpenArgs<CQuotationInfoDlg>(args);
     if (args.HasField("table_name"))
         dialog->SetTableName(args.GetField("table_name"));
     dialog->m_record.RemoveValue("table_name");
@@ -247,7 +247,7 @@ void CQuotationInfoDlg::BuildForm()
     const bool customer = &kind == &kCustomerQuotation;
     const bool distribution = &kind == &kDistributionQuotation;
     const UITableDef* table = theTableContainer.FindUITable(kind.formUITable);
-    const int dialogWidth = m_requestedWidth > 0 ? m_requestedWidth : 720;
+    const int dialogWidth = RequestedWidthOr(*this, 720);
     const int y0 = m_buttonMargin[1];
     m_buttonMargin[0] = kQuoteLeft;
 
@@ -306,8 +306,7 @@ void CQuotationInfoDlg::BuildForm()
 
 void CQuotationInfoDlg::AddStepFeeAndRanges(CControlItem& form, const UITableDef* table, int lastTop)
 {
-    const int dialogWidth = m_requestedWidth > 0 ? m_requestedWidth : 720;
-    const int height = m_requestedHeight > 0 ? m_requestedHeight : 720;
+    const auto [dialogWidth, height] = RequestedSizeOr(*this, 720, 720);
     const int half = (dialogWidth - 80) / 2;
     // The step-fee box lines up with the date captions of the list pages.
     CSize dateCaption;

@@ -1,6 +1,7 @@
 #include "Tavo/tms/support/RZDamagedFormDlg.h"
 
 #include "Tavo/framework/dialog/DialogEnvironment.h"
+#include "Tavo/framework/dialog/RequestedSize.h"
 #include "Tavo/framework/forms/FormFields.h"
 #include "Tavo/framework/items/FormItem.h"
 #include "Tavo/schema/registry/ControlItem.h"
@@ -46,7 +47,7 @@ void CRZDamagedFormDlg::AddDamagedForm(std::initializer_list<DamagedRow> rows)
     }
     AddDepartmentItem(form);
 
-    const int width = (m_requestedWidth > 0 ? m_requestedWidth : 400) - 2 * m_buttonMargin[0] - 20;
+    const int width = RequestedWidthOr(*this, 400) - 2 * m_buttonMargin[0] - 20;
     const FormGrid grid{.left = m_buttonMargin[0],
                         .top = m_buttonMargin[1],
                         .captionWidth = kDamagedCaption,

@@ -17,8 +17,7 @@ CRZDamagedInfoDlg::CRZDamagedInfoDlg(CWnd* pParentWnd) : CRZDamagedFormDlg(pPare
 
 std::unique_ptr<CMyDialog> CRZDamagedInfoDlg::MakeForOpener(const DialogOpenArgs& args)
 {
-    auto dialog = std::make_unique<CRZDamagedInfoDlg>(args.owner);
-    ApplyDialogOpenArgs(*dialog, args);
+    auto dialog = MakeWithOpenArgs<CRZDamagedInfoDlg>(args);
     if (!args.newRecord) {
         dialog->m_editModify = 0;
         dialog->SetRecordId(args.GetField("id"));

@@ -4,6 +4,9 @@
 #include "Tavo/framework/dialog/FittedOpenArgs.h"
 #include "Tavo/framework/dialog/MyDialogShared.h"
 #include "Tavo/framework/dialog/Permissions.h"
+#include "Tavo/framework/dialog/RequestedSize.h"
+#include "Tavo/framework/dialog/SizedOpenArgs.h"
+#include "Tavo/framework/forms/ListDialogSetUp.h"
 #include "Tavo/framework/lists/captionrow/CaptionRowButtons.h"
 #include "Tavo/framework/pickers/PickerLists.h"
 #include "Tavo/schema/registry/ControlItem.h"
@@ -80,13 +83,10 @@ bool DamagedActionEnabled(int command, const CRZTable* row)
 
 CRZDamagedListDlg::CRZDamagedListDlg(CWnd* pParentWnd) : CRZBaseDlg(kEmptyTemplate, pParentWnd)
 {
-    m_captionText = "货损信息表";
-    m_tableName = "RZ_DAMAGED";
-    m_mainListName = kDamagedList;
+    SetUpListDialog(*this, "货损信息表", "RZ_DAMAGED", kDamagedList, "/api/queryRZDamaged",
+                    "/api/deleteRZDamaged");
     m_stateField = "damaged_state";
-    m_apiPaths[kPathMainQuery] = "/api/queryRZDamaged";
     m_apiPaths[kPathInvalidate] = "/api/invalidRZDamaged";
-    m_apiPaths[kPathDelete] = "/api/deleteRZDamaged";
     m_apiPaths[kPathVerify] = "/api/verifyRZDamaged";
     m_apiPaths[kPathUnverify] = "/api/unverifyRZDamaged";
     m_buttonMargin[2] = 20;
@@ -138,8 +138,7 @@ void CRZDamagedListDlg::BuildForm()
     if (FindItem(kDamagedList) != nullptr)
         return;
     UseRequestedSizeForLayout();
-    const int width = m_requestedWidth > 0 ? m_requestedWidth : 1200;
-    const int height = m_requestedHeight > 0 ? m_requestedHeight : 700;
+    const auto [width, height] = RequestedSizeOr(*this, 1200, 700);
     CControlItem* list = NewListItem(kDamagedList, m_tableName, kDamagedUITable, "货损记录:");
     const int left = m_buttonMargin[0];
     const int top = m_buttonMargin[1] + std::max(m_minHeightSmall, 28);
@@ -188,7 +187,7 @@ void CRZDamagedListDlg::OnListActivate(int /*code*/, int /*listId*/)
     const CRZTable* row = CurrentRow();
     if (row == nullptr)
         return;
-    DialogOpenArgs args = UnfittedOpenArgs(*this, 400, 500);
+    DialogOpenArgs args = SizedOpenArgs(this, 400, 500);
     args.SetField("id", row->GetValue("id"));
     (void)OpenDialogModal("CRZDamagedInfoDlg", args);
 }
@@ -198,7 +197,7 @@ void CRZDamagedListDlg::OpenProcessDialog(int command)
     const CRZTable* row = CurrentRow();
     if (row == nullptr)
         return;
-    DialogOpenArgs args = UnfittedOpenArgs(*this, 400, 500);
+    DialogOpenArgs args = SizedOpenArgs(this, 400, 500);
     args.mode = DamagedKindOfCommand(command);
     args.SetField("id", row->GetValue("id"));
     (void)OpenDialogModal("CRZDamagedProcessDlg", args);

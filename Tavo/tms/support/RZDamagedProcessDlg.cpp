@@ -1,6 +1,7 @@
 #include "Tavo/tms/support/RZDamagedProcessDlg.h"
 
 #include "Tavo/framework/dialog/DialogFactory.h"
+#include "Tavo/framework/dialog/RequestedSize.h"
 #include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/ItemFlags.h"
@@ -40,8 +41,7 @@ CRZDamagedProcessDlg::CRZDamagedProcessDlg(CWnd* pParentWnd) : CRZDamagedFormDlg
 
 std::unique_ptr<CMyDialog> CRZDamagedProcessDlg::MakeForOpener(const DialogOpenArgs& args)
 {
-    auto dialog = std::make_unique<CRZDamagedProcessDlg>(args.owner);
-    ApplyDialogOpenArgs(*dialog, args);
+    auto dialog = MakeWithOpenArgs<CRZDamagedProcessDlg>(args);
     dialog->m_kind = args.mode;
     dialog->SetRecordId(args.GetField("id"));
     return dialog;
@@ -62,7 +62,7 @@ void CRZDamagedProcessDlg::BuildForm()
         {{.name = "remark", .span = 2}},
         {{.name = "op_name", .span = 2, .fmt = kFmtReadOnly}},
     });
-    const int width = m_requestedWidth > 0 ? m_requestedWidth : 400;
+    const int width = RequestedWidthOr(*this, 400);
     const int x = (width - 200) / 2;
     const int bandTop = m_designRect.Height() - m_captionHeight - m_buttonMargin[2] - m_buttonMargin[3];
     const int y = bandTop + (m_buttonMargin[3] - kProcessButtonHeight) / 2;

@@ -4,6 +4,7 @@
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/framework/dialog/MyDialogShared.h"
+#include "Tavo/framework/dialog/RequestedSize.h"
 #include "Tavo/framework/forms/InputNameDlg.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/store/LogisticsDB.h"
@@ -38,8 +39,7 @@ CRemarkMgDlg::CRemarkMgDlg(CWnd* pParentWnd) : CRZBaseDlg(kEmptyTemplate, pParen
 
 std::unique_ptr<CMyDialog> CRemarkMgDlg::MakeForOpener(const DialogOpenArgs& args)
 {
-    auto dialog = std::make_unique<CRemarkMgDlg>(args.owner);
-    ApplyDialogOpenArgs(*dialog, args);
+    auto dialog = MakeWithOpenArgs<CRemarkMgDlg>(args);
     if (args.HasField("remark_type"))
         dialog->m_remarkType = args.GetField("remark_type");
     dialog->m_record.RemoveValue("remark_type");
@@ -66,8 +66,7 @@ void CRemarkMgDlg::BuildForm()
     AddButtonItem("small_button", "删除", kCmdDelete, x + g, y, w, h);
     AddButtonItem("small_button", "刷新", kCmdQuery, x + 2 * g + 8, y, w, h);
 
-    const int width = m_requestedWidth > 0 ? m_requestedWidth : 600;
-    const int height = m_requestedHeight > 0 ? m_requestedHeight : 500;
+    const auto [width, height] = RequestedSizeOr(*this, 600, 500);
     CControlItem* list = NewListItem(kRemarkList, kRemarkList, "ui_table_rz_remark_history", "备注列表:");
     const int top = y + h + 32;
     list->name_rc.SetRect(x, top - 20, x + 100, top);

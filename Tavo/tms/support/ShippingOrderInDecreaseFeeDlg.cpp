@@ -3,6 +3,7 @@
 #include "Tavo/controls/Palette.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
+#include "Tavo/framework/dialog/RequestedSize.h"
 #include "Tavo/framework/forms/FormFields.h"
 #include "Tavo/framework/items/FormItem.h"
 #include "Tavo/schema/registry/ControlItem.h"
@@ -75,8 +76,7 @@ CShippingOrderInDecreaseFeeDlg::CShippingOrderInDecreaseFeeDlg(CWnd* pParentWnd)
 
 std::unique_ptr<CMyDialog> CShippingOrderInDecreaseFeeDlg::MakeForOpener(const DialogOpenArgs& args)
 {
-    auto dialog = std::make_unique<CShippingOrderInDecreaseFeeDlg>(args.owner);
-    ApplyDialogOpenArgs(*dialog, args);
+    auto dialog = MakeWithOpenArgs<CShippingOrderInDecreaseFeeDlg>(args);
     dialog->m_increase = args.mode != 0 ? 1 : 0;
     if (args.HasField("id"))
         dialog->SetRecordId(args.GetField("id"));
@@ -86,7 +86,7 @@ std::unique_ptr<CMyDialog> CShippingOrderInDecreaseFeeDlg::MakeForOpener(const D
 void CShippingOrderInDecreaseFeeDlg::BuildForm()
 {
     UseRequestedSizeForLayout();
-    const int width = m_requestedWidth > 0 ? m_requestedWidth : 500;
+    const int width = RequestedWidthOr(*this, 500);
     m_buttonMargin[0] = 10;
     const int top = m_buttonMargin[1];
     // Two caption/value cells a row; a wide field takes both.

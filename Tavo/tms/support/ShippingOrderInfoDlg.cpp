@@ -2,6 +2,7 @@
 
 #include "Tavo/controls/Palette.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
+#include "Tavo/framework/dialog/RequestedSize.h"
 #include "Tavo/framework/forms/ScrollViewDlg.h"
 #include "Tavo/tms/support/ShippingOrderMainInfoSubDlg.h"
 
@@ -18,8 +19,7 @@ CShippingOrderInfoDlg::~CShippingOrderInfoDlg() = default;
 
 std::unique_ptr<CMyDialog> CShippingOrderInfoDlg::MakeForOpener(const DialogOpenArgs& args)
 {
-    auto dialog = std::make_unique<CShippingOrderInfoDlg>(args.owner);
-    ApplyDialogOpenArgs(*dialog, args);
+    auto dialog = MakeWithOpenArgs<CShippingOrderInfoDlg>(args);
     dialog->m_dcMode = args.dcMode;
     return dialog;
 }
@@ -27,8 +27,7 @@ std::unique_ptr<CMyDialog> CShippingOrderInfoDlg::MakeForOpener(const DialogOpen
 BOOL CShippingOrderInfoDlg::OnInitDialog()
 {
     CRZBaseDlg::OnInitDialog();
-    const int width = m_requestedWidth > 0 ? m_requestedWidth : 1024;
-    const int height = m_requestedHeight > 0 ? m_requestedHeight : 800;
+    const auto [width, height] = RequestedSizeOr(*this, 1024, 800);
     const int m = kMargin;
     m_scrollHost = std::make_unique<CScrollViewDlg>(this);
     m_scrollHost->SetDialogSize(width - 2 * m, height - m - m_captionHeight - m);

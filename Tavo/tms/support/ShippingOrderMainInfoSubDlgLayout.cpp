@@ -6,6 +6,7 @@
 
 #include "Tavo/controls/Palette.h"
 #include "Tavo/core/Session.h"
+#include "Tavo/framework/dialog/RequestedSize.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/TableContainer.h"
 #include "Tavo/tms/CaptionedItem.h"
@@ -41,8 +42,7 @@ CControlItem* AddDetailBar(CMyDialog& page, const char* caption, int left, int t
 
 void CShippingOrderMainInfoSubDlg::BuildLayout()
 {
-    const int width = m_requestedWidth > 0 ? m_requestedWidth : 1016;
-    const int dialogHeight = m_requestedHeight > 0 ? m_requestedHeight : 800;
+    const auto [width, dialogHeight] = RequestedSizeOr(*this, 1016, 800);
     const int left = m_buttonMargin[0];
     const int top = m_buttonMargin[1];
     m_designRect = CRect(0, 0, width, dialogHeight);
@@ -112,7 +112,7 @@ void CShippingOrderMainInfoSubDlg::BuildLayout()
 
 void CShippingOrderMainInfoSubDlg::AddTransportSection(CControlItem& form, int u, int y)
 {
-    const int dialogWidth = m_requestedWidth > 0 ? m_requestedWidth : 1016;
+    const int dialogWidth = RequestedWidthOr(*this, 1016);
     const int left = m_buttonMargin[0];
     AddDetailBar(*this, "运输信息", left, y, dialogWidth - 24 - left);
     CControlItem* legs = NewCaptionedItem(kTransportList, "", "list", "table");
@@ -148,7 +148,7 @@ void CShippingOrderMainInfoSubDlg::AddTransportSection(CControlItem& form, int u
 
 void CShippingOrderMainInfoSubDlg::AddReceiptSections(CControlItem& form, int unit, int top)
 {
-    const int width = m_requestedWidth > 0 ? m_requestedWidth : 1016;
+    const int width = RequestedWidthOr(*this, 1016);
     const int left = m_buttonMargin[0];
     AddWaybillReceiptSections(*this, &form, unit, left, top, width - 24 - left,
                               {.signedHandler = true, .paletteTexts = false});

@@ -7,6 +7,7 @@
 #include "Tavo/controls/combo/MyComboBox.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/MyDialogShared.h"
+#include "Tavo/framework/dialog/RequestedSize.h"
 #include "Tavo/framework/forms/FormFields.h"
 #include "Tavo/framework/items/FormItem.h"
 #include "Tavo/framework/items/ItemWindows.h"
@@ -124,7 +125,7 @@ void CRZTMS3PLOrderInputDlg::BuildForm()
 
 void CRZTMS3PLOrderInputDlg::AddOrderRows(CControlItem& form)
 {
-    const int width = m_requestedWidth > 0 ? m_requestedWidth : 700;
+    const int width = RequestedWidthOr(*this, 700);
     const int margin = m_buttonMargin[0];
     // Rows 1 to 4 hold two cells, the rows after them three.
     const int halfValue = (width - 2 * margin - 20) / 2 - kThreePlInputCaption;

@@ -3,6 +3,8 @@
 #include "Tavo/controls/Palette.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/framework/dialog/MyDialogShared.h"
+#include "Tavo/framework/dialog/RequestedSize.h"
+#include "Tavo/framework/forms/ListDialogSetUp.h"
 #include "Tavo/framework/pickers/PickerLists.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
@@ -25,11 +27,8 @@ constexpr int kSerialFirstRows = 100;
 
 CRZTMS3PLSelectSerialDlg::CRZTMS3PLSelectSerialDlg(CWnd* pParentWnd) : CRZBaseDlg(kEmptyTemplate, pParentWnd)
 {
-    m_captionText = "添加零件信息";
+    SetUpListDialog(*this, "添加零件信息", kTable, kList, "/api/queryCarrierContractItemSerial");
     m_captionStyle = 1;
-    m_mainListName = kList;
-    m_tableName = kTable;
-    m_apiPaths[kPathMainQuery] = "/api/queryCarrierContractItemSerial";
     m_buttonMargin[0] = 20;
     m_buttonMargin[3] = 50;
 }
@@ -61,8 +60,7 @@ void CRZTMS3PLSelectSerialDlg::BuildForm()
     UseRequestedSizeForLayout();
     if (FindItem(kList) != nullptr)
         return;
-    const int width = m_requestedWidth > 0 ? m_requestedWidth : 640;
-    const int height = m_requestedHeight > 0 ? m_requestedHeight : 500;
+    const auto [width, height] = RequestedSizeOr(*this, 640, 500);
     const int m = m_buttonMargin[0];
     const int top = m_buttonMargin[1];
     auto* conditions = new CControlItem;
@@ -93,7 +91,7 @@ void CRZTMS3PLSelectSerialDlg::BuildListColumns(CControlItem* list)
 {
     if (list == nullptr)
         return;
-    const int width = m_requestedWidth > 0 ? m_requestedWidth : 640;
+    const int width = RequestedWidthOr(*this, 640);
     const struct {
         const char* name;
         const char* caption;

@@ -48,8 +48,7 @@ CRZTMS3PLTransportDlg::CRZTMS3PLTransportDlg(CWnd* pParentWnd)
 
 std::unique_ptr<CMyDialog> CRZTMS3PLTransportDlg::MakeForOpener(const DialogOpenArgs& args)
 {
-    auto editor = std::make_unique<CRZTMS3PLTransportDlg>(args.owner);
-    ApplyDialogOpenArgs(*editor, args);
+    auto editor = MakeWithOpenArgs<CRZTMS3PLTransportDlg>(args);
     if (!args.newRecord && args.HasField("id"))
         editor->SetRecordId(args.GetField("id"));
     return editor;

@@ -9,6 +9,7 @@
 #include "Tavo/core/Session.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/MyDialogShared.h"
+#include "Tavo/framework/dialog/RequestedSize.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/TableContainer.h"
 #include "Tavo/schema/registry/UITableDef.h"
@@ -193,8 +194,7 @@ void CRZTMS3PLTransportDlg::AddHeaderCarriageRows(const HeaderForm& layout, int 
 void CRZTMS3PLTransportDlg::BuildForm()
 {
     UseRequestedSizeForLayout();
-    const int width = m_requestedWidth > 0 ? m_requestedWidth : 1200;
-    const int height = m_requestedHeight > 0 ? m_requestedHeight : 740;
+    const auto [width, height] = RequestedSizeOr(*this, 1200, 740);
     CControlItem* form = BuildHeader(width);
     AddItem(form);
     AdoptChildren(form);

@@ -7,6 +7,7 @@
 #include "Tavo/framework/dialog/DateOffsets.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/Permissions.h"
+#include "Tavo/framework/dialog/RequestedSize.h"
 #include "Tavo/framework/forms/FormFields.h"
 #include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/schema/registry/ControlItem.h"
@@ -29,12 +30,12 @@ constexpr long kTOrderTimeDeltaDays = 3650;
 
 int CRZTMSTOrderDlg::FormWidth() const
 {
-    return m_requestedWidth > 0 ? m_requestedWidth : 1100;
+    return RequestedWidthOr(*this, 1100);
 }
 
 int CRZTMSTOrderDlg::DialogHeight() const
 {
-    return m_requestedHeight > 0 ? m_requestedHeight : 770;
+    return RequestedHeightOr(*this, 770);
 }
 
 CControlItem* CRZTMSTOrderDlg::MakeRoot(bool hiddenOrderType)

@@ -5,6 +5,7 @@
 
 #include "Tavo/framework/dialog/DateOffsets.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
+#include "Tavo/framework/dialog/RequestedSize.h"
 #include "Tavo/framework/forms/FormFields.h"
 #include "Tavo/framework/items/FormItem.h"
 #include "Tavo/schema/registry/ControlItem.h"
@@ -159,7 +160,7 @@ CRZTMSTOrderExpenseDlg::CRZTMSTOrderExpenseDlg(CWnd* pParentWnd)
 void CRZTMSTOrderExpenseDlg::BuildLayout()
 {
     UseRequestedSizeForLayout();
-    const int dialogWidth = m_requestedWidth > 0 ? m_requestedWidth : 800;
+    const int dialogWidth = RequestedWidthOr(*this, 800);
     int textWidth = 0;
     int textHeight = 0;
     MeasureButtonText("edit", "进仓费增加", textWidth, textHeight, nullptr);

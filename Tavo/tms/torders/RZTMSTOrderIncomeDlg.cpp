@@ -4,6 +4,7 @@
 #include "Tavo/tms/torders/RZTMSTOrderIncomeDlg.h"
 
 #include "Tavo/framework/dialog/DialogEnvironment.h"
+#include "Tavo/framework/dialog/RequestedSize.h"
 #include "Tavo/framework/items/FormItem.h"
 #include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/schema/registry/ControlItem.h"
@@ -53,7 +54,7 @@ CRZTMSTOrderIncomeDlg::CRZTMSTOrderIncomeDlg(CWnd* pParentWnd) : CRZBaseDlg(kEmp
 void CRZTMSTOrderIncomeDlg::BuildLayout()
 {
     UseRequestedSizeForLayout();
-    const int dialogWidth = m_requestedWidth > 0 ? m_requestedWidth : 800;
+    const int dialogWidth = RequestedWidthOr(*this, 800);
     int t = 0;
     int th = 0;
     MeasureButtonText("edit", "进仓费增加", t, th, nullptr);

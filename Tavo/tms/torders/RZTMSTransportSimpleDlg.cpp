@@ -4,6 +4,7 @@
 #include "Tavo/tms/torders/RZTMSTransportSimpleDlg.h"
 
 #include "Tavo/framework/dialog/DialogEnvironment.h"
+#include "Tavo/framework/dialog/RequestedSize.h"
 #include "Tavo/framework/items/FormItem.h"
 #include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/framework/print/PrintTemplateLimits.h"
@@ -227,7 +228,7 @@ void PlaceSimpleRows(CMyDialog& dialog, CControlItem& group, const char* layoutN
 
 CControlItem* CRZTMSTransportSimpleDlg::BuildDefaultLayout()
 {
-    const int dialogWidth = m_requestedWidth > 0 ? m_requestedWidth : 1100;
+    const int dialogWidth = RequestedWidthOr(*this, 1100);
     CSize five(0, 0);
     MeasureText("五个字标签", five);
     const int left = std::max(70, static_cast<int>(five.cx) + 4);

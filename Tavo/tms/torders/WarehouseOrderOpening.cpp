@@ -2,6 +2,7 @@
 
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/framework/dialog/MyDialog.h"
+#include "Tavo/framework/dialog/SizedOpenArgs.h"
 #include "Tavo/schema/registry/RZTable.h"
 
 namespace
@@ -30,10 +31,7 @@ void OpenWarehouseOrderFrom(CMyDialog& owner, const WarehouseOrderSource& source
     DialogOpenArgs args;
     args.owner = &owner;
     if (source.order == nullptr || row.GetValue("customer_name").IsEmpty()) {
-        DialogOpenArgs picker;
-        picker.owner = &owner;
-        picker.width = 700;
-        picker.height = 520;
+        DialogOpenArgs picker = SizedOpenArgs(&owner, 700, 520);
         CRZTable chosen;
         if (OpenDialogModal("CWarehouseSelectCustomDlg", picker, &chosen) != IDOK)
             return;

@@ -7,6 +7,7 @@
 #include "Tavo/controls/Palette.h"
 #include "Tavo/core/Session.h"
 #include "Tavo/framework/dialog/Permissions.h"
+#include "Tavo/framework/dialog/RequestedSize.h"
 #include "Tavo/framework/print/PrintTemplateLimits.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/TableContainer.h"
@@ -232,8 +233,8 @@ CControlItem* CRZTMSTransferOrderDlg::BuildLayout(BOOL printMode, BOOL landscape
         layout.rowHeight = 80;
         layout.captionWidth = 150;
     } else {
-        layout.width = m_requestedWidth > 0 ? m_requestedWidth : 1000;
-        layout.height = m_requestedHeight > 0 ? m_requestedHeight : 720;
+        layout.width = RequestedWidthOr(*this, 1000);
+        layout.height = RequestedHeightOr(*this, 720);
         layout.margin = 20;
         layout.top = 10;
         layout.rowHeight = 30;
@@ -638,8 +639,7 @@ void CRZTMSTransferOrderDlg::NoteUnsentTemplateItems(const CControlItem& form)
 
 void CRZTMSTransferOrderDlg::AddSmallButtons(CControlItem* form, CControlItem* waybill)
 {
-    const int width = m_requestedWidth > 0 ? m_requestedWidth : 1000;
-    const int height = m_requestedHeight > 0 ? m_requestedHeight : 720;
+    const auto [width, height] = RequestedSizeOr(*this, 1000, 720);
     int w = 64;
     int h = 22;
     MeasureButtonText("small_button", "短信通知", w, h, nullptr);
@@ -655,8 +655,7 @@ void CRZTMSTransferOrderDlg::AddSmallButtons(CControlItem* form, CControlItem* w
 
 void CRZTMSTransferOrderDlg::AddButtonsAndUnits()
 {
-    const int width = m_requestedWidth > 0 ? m_requestedWidth : 1000;
-    const int height = m_requestedHeight > 0 ? m_requestedHeight : 720;
+    const auto [width, height] = RequestedSizeOr(*this, 1000, 720);
     const int m = 20;
     const int y = height - kCaptionBand - kButtonBand + (kButtonBand - 30) / 2;
     int x = m + 9;
@@ -764,7 +763,7 @@ void CRZTMSTransferOrderDlg::BuildForm()
     AlignFormItems(waybill);
     root->SetOwner(this);
     if (CControlItem* box = AddCheckBox("remark_from_sorder", "从运单获取备注",
-                                        (m_requestedWidth > 0 ? m_requestedWidth : 1000) - 150, 2, 150, 22))
+                                        RequestedWidthOr(*this, 1000) - 150, 2, 150, 22))
         box->default_value = GetConfigValue("remark_from_sorder");
     AddButtonsAndUnits();
 }

@@ -17,6 +17,7 @@
 #include "Tavo/framework/dialog/OwnerDrawnMenu.h"
 #include "Tavo/framework/dialog/Permissions.h"
 #include "Tavo/framework/dialog/PopupMenuRows.h"
+#include "Tavo/framework/dialog/SizedOpenArgs.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
 #include "Tavo/tms/DocumentRowMenu.h"
@@ -270,7 +271,7 @@ void CRZTMSTransferOrderMgSubDlg::BatchTrack()
     CMyListCtrl* grid = GridOfList(list);
     if (grid == nullptr || grid->GetCheckedCount() == 0)
         return;
-    DialogOpenArgs args = UnfittedOpenArgs(*this, 320, 400);
+    DialogOpenArgs args = SizedOpenArgs(this, 320, 400);
     // Confirm mode on a new record: the dialog only collects the type, time and text, and its
     // fields take input (without the new-record flag they stayed read-only).
     args.mode = 1;

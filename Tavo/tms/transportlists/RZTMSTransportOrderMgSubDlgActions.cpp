@@ -13,6 +13,7 @@
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/framework/dialog/Permissions.h"
 #include "Tavo/framework/dialog/PopupMenuRows.h"
+#include "Tavo/framework/dialog/SizedOpenArgs.h"
 #include "Tavo/framework/lists/ListPageDef.h"
 #include "Tavo/schema/registry/RZTable.h"
 #include "Tavo/tms/DocumentRowMenu.h"
@@ -166,7 +167,7 @@ void CRZTMSTransportOrderMgSubDlg::OpenInvoiceOrderDlg(int mode)
     if (row == nullptr)
         return;
     const CString invoice = row->GetValue("inv_state");
-    DialogOpenArgs args = UnfittedOpenArgs(*this, 600, 640);
+    DialogOpenArgs args = SizedOpenArgs(this, 600, 640);
     args.mode = mode != 3 && invoice.IsEmpty() ? 1 : 3;
     args.SetField("id", row->GetValue("id"));
     args.SetField("throuth", row->GetValue("transport_type") == "throuth" ? "1" : "0");
@@ -179,7 +180,7 @@ void CRZTMSTransportOrderMgSubDlg::OpenInvoiceReceiptUpload()
     const CRZTable* row = CurrentRow();
     if (row == nullptr)
         return;
-    DialogOpenArgs args = UnfittedOpenArgs(*this, 600, 640);
+    DialogOpenArgs args = SizedOpenArgs(this, 600, 640);
     args.SetField("id", row->GetValue("id"));
     args.SetField("inv_state", row->GetValue("inv_state"));
     (void)OpenDialogModal("CInvoiceOrderUploadReceiptDlg", args);

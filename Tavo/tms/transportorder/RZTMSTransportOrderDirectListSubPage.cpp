@@ -5,6 +5,7 @@
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/framework/dialog/MyDialogShared.h"
 #include "Tavo/framework/dialog/Permissions.h"
+#include "Tavo/framework/dialog/RequestedSize.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
 #include "Tavo/schema/registry/RZTableContainer.h"
@@ -83,8 +84,7 @@ CControlItem* CRZTMSTransportOrderDirectListSubPage::AddGoodsList(const char* na
 
 void CRZTMSTransportOrderDirectListSubPage::BuildItems()
 {
-    const int width = m_requestedWidth > 0 ? m_requestedWidth : 1398;
-    const int height = m_requestedHeight > 0 ? m_requestedHeight : 738;
+    const auto [width, height] = RequestedSizeOr(*this, 1398, 738);
     const int left = kTruckLeftMargin;
     const int top = kTruckTopMargin + 40;
     const int fifth = (width - (2 * left + 10)) / 5;

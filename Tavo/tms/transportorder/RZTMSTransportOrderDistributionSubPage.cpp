@@ -7,6 +7,7 @@
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/MyDialogShared.h"
 #include "Tavo/framework/dialog/Permissions.h"
+#include "Tavo/framework/dialog/RequestedSize.h"
 #include "Tavo/framework/forms/InputNameDlg.h"
 #include "Tavo/framework/orders/DeliveryFeeParts.h"
 #include "Tavo/schema/registry/ControlItem.h"
@@ -76,8 +77,7 @@ BOOL CRZTMSTransportOrderDistributionSubPage::OnInitDialog()
 
 void CRZTMSTransportOrderDistributionSubPage::BuildItems()
 {
-    const int width = m_requestedWidth > 0 ? m_requestedWidth : 1398;
-    const int height = m_requestedHeight > 0 ? m_requestedHeight : 738;
+    const auto [width, height] = RequestedSizeOr(*this, 1398, 738);
 
     (void)AddPrintedHeaderForm(kTable, kFeeSums, kFeeFees, kPaletteTitleText);
 

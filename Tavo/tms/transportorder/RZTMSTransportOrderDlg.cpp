@@ -3,6 +3,7 @@
 #include "Tavo/controls/Palette.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/Permissions.h"
+#include "Tavo/framework/dialog/RequestedSize.h"
 #include "Tavo/framework/forms/ChildPageTemplate.h"
 #include "Tavo/schema/registry/RZTable.h"
 #include "Tavo/tms/transportorder/RZTMSTransportOrderDirectListSubPage.h"
@@ -27,12 +28,12 @@ CRZTMSTransportOrderDlg::~CRZTMSTransportOrderDlg() = default;
 
 int CRZTMSTransportOrderDlg::RequestedWidth() const
 {
-    return m_requestedWidth > 0 ? m_requestedWidth : 1400;
+    return RequestedWidthOr(*this, 1400);
 }
 
 int CRZTMSTransportOrderDlg::RequestedHeight() const
 {
-    return m_requestedHeight > 0 ? m_requestedHeight : 800;
+    return RequestedHeightOr(*this, 800);
 }
 
 BOOL CRZTMSTransportOrderDlg::OnInitDialog()

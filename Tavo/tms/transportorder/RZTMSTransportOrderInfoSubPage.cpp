@@ -10,6 +10,7 @@
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/MyDialogShared.h"
 #include "Tavo/framework/dialog/PolicyOpening.h"
+#include "Tavo/framework/dialog/RequestedSize.h"
 #include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
@@ -91,7 +92,7 @@ BOOL CRZTMSTransportOrderInfoSubPage::OnInitDialog()
         m_treeWidth = 0;
     }
     BuildLayout();
-    m_stampPositions[0] = (m_requestedWidth > 0 ? m_requestedWidth : 1398) - kLeftMargin - 80;
+    m_stampPositions[0] = RequestedWidthOr(*this, 1398) - kLeftMargin - 80;
     m_stampPositions[1] = 105;
     if (SessionOrDefaults().vehicleNumberNotNull)
         if (CControlItem* vehicle = FindItemIn(kTable, "vehicle_number"))
@@ -129,7 +130,7 @@ BOOL CRZTMSTransportOrderInfoSubPage::OnInitDialog()
 
 void CRZTMSTransportOrderInfoSubPage::CreateRouteTree()
 {
-    const int height = m_requestedHeight > 0 ? m_requestedHeight : 738;
+    const int height = RequestedHeightOr(*this, 738);
     const DWORD style = WS_CHILD | WS_VISIBLE | WS_BORDER | WS_GROUP | WS_TABSTOP | TVS_HASBUTTONS |
                         TVS_LINESATROOT | TVS_SHOWSELALWAYS | TVS_NOTOOLTIPS | TVS_CHECKBOXES |
                         TVS_FULLROWSELECT;

@@ -8,6 +8,7 @@
 #include "Tavo/framework/dialog/FittedOpenArgs.h"
 #include "Tavo/framework/dialog/MyDialogShared.h"
 #include "Tavo/framework/dialog/PopupMenuRows.h"
+#include "Tavo/framework/dialog/SizedOpenArgs.h"
 #include "Tavo/framework/lists/RZTMSMainClientSubDlg.h"
 #include "Tavo/framework/pickers/SelectOilCardDlg.h"
 #include "Tavo/framework/pickers/SelectProvinceCityDlg.h"
@@ -133,7 +134,7 @@ void CRZTMSTransportOrderInfoSubPage::PostLoadedGoodsChange(int command)
         return;
     CString arrivedTime;
     if (command == kCmdMenuConfirmArrival) {
-        DialogOpenArgs args = UnfittedOpenArgs(*this, 320, 400);
+        DialogOpenArgs args = SizedOpenArgs(this, 320, 400);
         args.mode = 1;
         args.options = CRZTMSMainClientSubDlg::kArrivalEditable;
         CRZTable confirmed;

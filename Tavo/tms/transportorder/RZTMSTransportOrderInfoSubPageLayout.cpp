@@ -12,6 +12,7 @@
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/MyDialogShared.h"
 #include "Tavo/framework/dialog/Permissions.h"
+#include "Tavo/framework/dialog/RequestedSize.h"
 #include "Tavo/framework/forms/FormFields.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/TableContainer.h"
@@ -162,8 +163,8 @@ void CRZTMSTransportOrderInfoSubPage::BuildLayout()
 {
     const bool big = SessionOrDefaults().fontSize == 2;
     InfoForm layout;
-    layout.width = m_requestedWidth > 0 ? m_requestedWidth : 1398;
-    layout.height = m_requestedHeight > 0 ? m_requestedHeight : 738;
+    layout.width = RequestedWidthOr(*this, 1398);
+    layout.height = RequestedHeightOr(*this, 738);
     layout.flat = m_flat != 0;
     layout.table = theTableContainer.FindUITable("ui_table_rz_transport_order");
     const int left = kLeftMargin;
@@ -427,8 +428,7 @@ void CRZTMSTransportOrderInfoSubPage::BuildTotalsBand(const InfoForm& layout)
 
 void CRZTMSTransportOrderInfoSubPage::BuildButtonBar()
 {
-    const int width = m_requestedWidth > 0 ? m_requestedWidth : 1398;
-    const int height = m_requestedHeight > 0 ? m_requestedHeight : 738;
+    const auto [width, height] = RequestedSizeOr(*this, 1398, 738);
     const int left = kLeftMargin;
     const int band = height - kBottomBand;
     const auto make = [&](int id, const char* style, const char* caption, int x, int w,

@@ -3,6 +3,7 @@
 #include "Tavo/controls/Palette.h"
 #include "Tavo/controls/grid/ItemColors.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
+#include "Tavo/framework/dialog/RequestedSize.h"
 #include "Tavo/framework/forms/ScrollViewDlg.h"
 #include "Tavo/framework/print/PrinterBinding.h"
 #include "Tavo/framework/print/PrinterEnum.h"
@@ -57,8 +58,7 @@ BOOL CRZTMSTransportOrderLoadingListSubPage::OnInitDialog()
 
 void CRZTMSTransportOrderLoadingListSubPage::BuildBottomBar()
 {
-    const int width = m_requestedWidth > 0 ? m_requestedWidth : 1398;
-    const int height = m_requestedHeight > 0 ? m_requestedHeight : 738;
+    const auto [width, height] = RequestedSizeOr(*this, 1398, 738);
     const int y = height - kBottomBand + (kBottomBand - 30) / 2;
     const int left = kLeft;
     const bool truckBox =
@@ -147,8 +147,7 @@ void CRZTMSTransportOrderLoadingListSubPage::RestorePrinter()
 
 void CRZTMSTransportOrderLoadingListSubPage::CreateLoadingList()
 {
-    const int dialogWidth = m_requestedWidth > 0 ? m_requestedWidth : 1398;
-    const int dialogHeight = m_requestedHeight > 0 ? m_requestedHeight : 738;
+    const auto [dialogWidth, dialogHeight] = RequestedSizeOr(*this, 1398, 738);
     const int width = dialogWidth - 2 * kLeft;
     const int height = dialogHeight - kBottomBand - kTop;
     m_loadingList = new CRZTMSTransportOrderLoadingListSubDlg(nullptr);

@@ -4,6 +4,7 @@
 #include "Tavo/controls/WindowMessages.h"
 #include "Tavo/controls/grid/ItemColors.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
+#include "Tavo/framework/dialog/RequestedSize.h"
 #include "Tavo/framework/forms/ScrollViewDlg.h"
 #include "Tavo/framework/print/PrinterBinding.h"
 #include "Tavo/framework/print/PrinterEnum.h"
@@ -36,7 +37,7 @@ BOOL CRZTMSTransportOrderProtocolSubPage::OnInitDialog()
 
 void CRZTMSTransportOrderProtocolSubPage::BuildBottomBar()
 {
-    const int height = m_requestedHeight > 0 ? m_requestedHeight : 738;
+    const int height = RequestedHeightOr(*this, 738);
     const int y = height - kBottomBand + (kBottomBand - 30) / 2;
     const int left = kLeft;
     ItemFaceColor(*AddButtonItem("alter_button", "修改", kCmdModify, left + 18, y, 72, 30)) =

@@ -1,6 +1,7 @@
 #include "Tavo/tms/transportorder/TransportOrderMoveCityDlg.h"
 
 #include "Tavo/controls/Palette.h"
+#include "Tavo/framework/dialog/RequestedSize.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/tms/CaptionedItem.h"
 #include "platform/base/CodePage.h"
@@ -49,7 +50,7 @@ void CTransportOrderMoveCityDlg::SetCurrentNames(const CString& stop, const CStr
 BOOL CTransportOrderMoveCityDlg::OnInitDialog()
 {
     UseRequestedSizeForLayout();
-    const int w = m_requestedWidth > 0 ? m_requestedWidth : 400;
+    const int w = RequestedWidthOr(*this, 400);
     const int x = 10;
     const int y = 10;
     const int a = (w - 2 * x) / 2 - 70;

@@ -5,6 +5,7 @@
 #include "Tavo/tms/transports/RZTMSTransportExpenseDlg.h"
 
 #include "Tavo/framework/dialog/MyDialogShared.h"
+#include "Tavo/framework/dialog/RequestedSize.h"
 #include "Tavo/framework/forms/FormFields.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/TableContainer.h"
@@ -106,8 +107,7 @@ void CRZTMSTransportExpenseDlg::PlaceSheetHeader(CControlItem& form)
 void CRZTMSTransportExpenseDlg::BuildLayout()
 {
     UseRequestedSizeForLayout();
-    const int width = m_requestedWidth > 0 ? m_requestedWidth : 1200;
-    const int height = m_requestedHeight > 0 ? m_requestedHeight : 700;
+    const auto [width, height] = RequestedSizeOr(*this, 1200, 700);
 
     CControlItem* form = expense_grid::MakeForm(kTable, m_record.GetValue("id"));
 

@@ -7,6 +7,7 @@
 #include "Tavo/tms/transports/ExpenseGridLines.h"
 
 #include "Tavo/framework/dialog/MyDialogShared.h"
+#include "Tavo/framework/dialog/RequestedSize.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/TableContainer.h"
 #include "src/dates/DateTime.h"
@@ -27,8 +28,7 @@ constexpr int kClaimFormValue = 140;
 void CRZTMSTransportExpenseInputDlg::BuildLayout()
 {
     UseRequestedSizeForLayout();
-    const int width = m_requestedWidth > 0 ? m_requestedWidth : 900;
-    const int height = m_requestedHeight > 0 ? m_requestedHeight : 700;
+    const auto [width, height] = RequestedSizeOr(*this, 900, 700);
 
     CControlItem* form = expense_grid::MakeForm(kTable, m_transportId);
 

@@ -103,8 +103,7 @@ CRZTMSTransportExpenseMgSubDlg::CRZTMSTransportExpenseMgSubDlg(CWnd* pParentWnd)
 
 std::unique_ptr<CMyDialog> CRZTMSTransportExpenseMgSubDlg::MakeForOpener(const DialogOpenArgs& args)
 {
-    auto page = std::make_unique<CRZTMSTransportExpenseMgSubDlg>(args.owner);
-    ApplyDialogOpenArgs(*page, args);
+    auto page = MakeWithOpenArgs<CRZTMSTransportExpenseMgSubDlg>(args);
     if (args.HasField("transport_id"))
         page->ScopeToTransport(args.GetField("transport_id"), args.GetField("t_number"));
     return page;

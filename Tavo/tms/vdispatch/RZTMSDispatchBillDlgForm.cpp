@@ -12,6 +12,7 @@
 #include "Tavo/core/Session.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/MyDialogShared.h"
+#include "Tavo/framework/dialog/RequestedSize.h"
 #include "Tavo/framework/forms/FormFields.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/TableContainer.h"
@@ -117,8 +118,7 @@ CControlItem* CRZTMSDispatchBillDlg::BuildLayout(bool printMode, bool d2)
 {
     if (!printMode)
         UseRequestedSizeForLayout();
-    const int width = m_requestedWidth > 0 ? m_requestedWidth : 1200;
-    const int height = m_requestedHeight > 0 ? m_requestedHeight : 740;
+    const auto [width, height] = RequestedSizeOr(*this, 1200, 740);
     BillGeometry page = printMode ? BillGeometry{2100, 1400, 70, 80, 220, 3}
                                   : BillGeometry{width, height, 30, 20, 70, kBillColumns};
     page.cell = (page.width - 2 * page.margin) / page.columns;
@@ -254,8 +254,7 @@ CControlItem* CRZTMSDispatchBillDlg::BuildPrintLayout(const CString& printType, 
 void CRZTMSDispatchBillDlg::BuildForm()
 {
     UseRequestedSizeForLayout();
-    const int width = m_requestedWidth > 0 ? m_requestedWidth : 1200;
-    const int height = m_requestedHeight > 0 ? m_requestedHeight : 740;
+    const auto [width, height] = RequestedSizeOr(*this, 1200, 740);
     const bool d2 = DialogEnvironment().GetDispatchUi() == "d2";
     CControlItem* form = d2 ? BuildLayoutD2() : BuildStandardLayout(false);
     int y = 0;

@@ -41,8 +41,7 @@ CRZSetCarrierDlg::CRZSetCarrierDlg(CWnd* pParentWnd) : CRZBaseDlg(kEmptyTemplate
 
 std::unique_ptr<CMyDialog> CRZSetCarrierDlg::MakeForOpener(const DialogOpenArgs& args)
 {
-    auto dialog = std::make_unique<CRZSetCarrierDlg>(args.owner);
-    ApplyDialogOpenArgs(*dialog, args);
+    auto dialog = MakeWithOpenArgs<CRZSetCarrierDlg>(args);
     if (args.mode == 1)
         dialog->m_editModify = 1;
     return dialog;

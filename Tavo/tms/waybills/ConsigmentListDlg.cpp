@@ -6,7 +6,9 @@
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/framework/dialog/FittedOpenArgs.h"
 #include "Tavo/framework/dialog/MyDialogShared.h"
+#include "Tavo/framework/dialog/RequestedSize.h"
 #include "Tavo/framework/forms/FormFields.h"
+#include "Tavo/framework/forms/ListDialogSetUp.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
 #include "Tavo/schema/registry/TableContainer.h"
@@ -72,10 +74,7 @@ bool HasNoRebate(const CAPPParamItem& row)
 
 CConsigmentListDlg::CConsigmentListDlg(CWnd* pParentWnd) : CRZBaseDlg(kEmptyTemplate, pParentWnd)
 {
-    m_captionText = "发货历史";
-    m_tableName = "RZ_SHIPPING_ORDER";
-    m_mainListName = kWaybillList;
-    m_apiPaths[kPathMainQuery] = "/api/queryRZSOrderGoodsList";
+    SetUpListDialog(*this, "发货历史", "RZ_SHIPPING_ORDER", kWaybillList, "/api/queryRZSOrderGoodsList");
     m_queryType = "s_order|fee|history";
     m_buttonMargin[0] = 10;
     m_buttonMargin[1] = kHistoryTop;
@@ -111,8 +110,7 @@ void CConsigmentListDlg::BuildForm()
     UseRequestedSizeForLayout();
     const int margin = m_buttonMargin[0];
     const int top = m_buttonMargin[1];
-    const int width = m_requestedWidth > 0 ? m_requestedWidth : 1200;
-    const int height = m_requestedHeight > 0 ? m_requestedHeight : 700;
+    const auto [width, height] = RequestedSizeOr(*this, 1200, 700);
     const int h = kHistoryRow - 8;
     AddQueryBar(top, h);
 

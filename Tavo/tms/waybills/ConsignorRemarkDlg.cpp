@@ -3,6 +3,7 @@
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/framework/dialog/FittedOpenArgs.h"
+#include "Tavo/framework/dialog/RequestedSize.h"
 #include "Tavo/framework/items/FormItem.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/tms/CaptionedItem.h"
@@ -52,8 +53,7 @@ void CConsignorRemarkDlg::BuildForm()
     UseRequestedSizeForLayout();
     const int left = m_buttonMargin[0];
     const int formTop = m_buttonMargin[1];
-    const int width = m_requestedWidth > 0 ? m_requestedWidth : 720;
-    const int height = m_requestedHeight > 0 ? m_requestedHeight : 480;
+    const auto [width, height] = RequestedSizeOr(*this, 720, 480);
 
     CControlItem* form = NewFormItem(kRemarkForm, "container");
     AddItem(form);

@@ -2,6 +2,7 @@
 
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/framework/dialog/MyDialogShared.h"
+#include "Tavo/framework/dialog/RequestedSize.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
 #include "src/params/ParamItem.h"
@@ -68,8 +69,7 @@ void CRZOrderListByNumberDlg::BuildLayout()
     UseRequestedSizeForLayout();
     const int left = m_buttonMargin[0];
     const int top = m_buttonMargin[1];
-    const int dialogWidth = m_requestedWidth > 0 ? m_requestedWidth : 400;
-    const int height = m_requestedHeight > 0 ? m_requestedHeight : 400;
+    const auto [dialogWidth, height] = RequestedSizeOr(*this, 400, 400);
 
     auto* list = new CControlItem;
     list->type = "list";

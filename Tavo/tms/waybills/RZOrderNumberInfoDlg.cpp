@@ -4,6 +4,7 @@
 #include "Tavo/controls/Palette.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/framework/dialog/MyDialogShared.h"
+#include "Tavo/framework/dialog/RequestedSize.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
 #include "Tavo/tms/CaptionedItem.h"
@@ -61,8 +62,7 @@ void CRZOrderNumberInfoDlg::BuildLayout()
     UseRequestedSizeForLayout();
     const int left = kNumberInfoMargin;
     const int top = m_buttonMargin[1];
-    const int width = m_requestedWidth > 0 ? m_requestedWidth : 360;
-    const int height = m_requestedHeight > 0 ? m_requestedHeight : 500;
+    const auto [width, height] = RequestedSizeOr(*this, 360, 500);
 
     auto* notice = new CControlItem;
     notice->name = "notice_info";

@@ -1,6 +1,7 @@
 #include "Tavo/tms/waybills/RZSplitShippingOrderDlg.h"
 
 #include "Tavo/controls/Palette.h"
+#include "Tavo/framework/dialog/RequestedSize.h"
 #include "Tavo/framework/items/FormItem.h"
 #include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/schema/registry/ControlItem.h"
@@ -80,7 +81,7 @@ BOOL CRZSplitShippingOrderDlg::OnInitDialog()
 void CRZSplitShippingOrderDlg::BuildForm()
 {
     UseRequestedSizeForLayout();
-    const int width = m_requestedWidth > 0 ? m_requestedWidth : 320;
+    const int width = RequestedWidthOr(*this, 320);
     const int v = width - 160;
     const UITableDef* table = theTableContainer.FindUITable("ui_table_rz_shipping_order");
 

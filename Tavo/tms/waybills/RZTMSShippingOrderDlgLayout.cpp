@@ -9,6 +9,7 @@
 #include "Tavo/core/Session.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/Permissions.h"
+#include "Tavo/framework/dialog/RequestedSize.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/TableContainer.h"
 #include "Tavo/schema/registry/UITableDef.h"
@@ -397,8 +398,8 @@ CControlItem* CRZTMSShippingOrderDlg::BuildLayout(BOOL view, BOOL canvas)
     WaybillForm layout;
     layout.view = view != FALSE;
     layout.canvas = canvas != FALSE;
-    layout.width = m_requestedWidth > 0 ? m_requestedWidth : 1024;
-    layout.height = (m_requestedHeight > 0 ? m_requestedHeight : 748) - m_buttonMargin[3] - m_captionHeight;
+    layout.width = RequestedWidthOr(*this, 1024);
+    layout.height = RequestedHeightOr(*this, 748) - m_buttonMargin[3] - m_captionHeight;
     layout.top = m_buttonMargin[1];
     // The room kept below the form for the print options and buttons.
     int footRoom = 120;

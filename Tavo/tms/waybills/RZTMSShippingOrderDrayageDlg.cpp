@@ -3,6 +3,7 @@
 
 #include "Tavo/controls/Palette.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
+#include "Tavo/framework/dialog/RequestedSize.h"
 #include "Tavo/framework/forms/FormFields.h"
 #include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/schema/registry/ControlItem.h"
@@ -60,8 +61,7 @@ void CRZTMSShippingOrderDrayageDlg::FillTransportTypes(CControlItem& form)
 void CRZTMSShippingOrderDrayageDlg::BuildList()
 {
     UseRequestedSizeForLayout();
-    const int width = m_requestedWidth > 0 ? m_requestedWidth : 1024;
-    const int height = m_requestedHeight > 0 ? m_requestedHeight : 760;
+    const auto [width, height] = RequestedSizeOr(*this, 1024, 760);
     const int margin = 10;
     // Four cells a row, a third of each its caption.
     const int cell = (width - 2 * margin - 10) / 4;

@@ -1,6 +1,7 @@
 #include "Tavo/tms/waybills/RZTMSShippingOrderExpenseDlg.h"
 
 #include "Tavo/framework/dialog/DialogEnvironment.h"
+#include "Tavo/framework/dialog/RequestedSize.h"
 #include "Tavo/framework/forms/FormFields.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/TableContainer.h"
@@ -65,7 +66,7 @@ CRZTMSShippingOrderExpenseDlg::CRZTMSShippingOrderExpenseDlg(CWnd* pParentWnd)
 void CRZTMSShippingOrderExpenseDlg::BuildForm()
 {
     UseRequestedSizeForLayout();
-    const int width = m_requestedWidth > 0 ? m_requestedWidth : 600;
+    const int width = RequestedWidthOr(*this, 600);
     const int cw = FitLabelWidth(80);
     const int w2 = (width - 44) / 2 - cw;
     const int w3 = (width - 44) / 3 - 60;

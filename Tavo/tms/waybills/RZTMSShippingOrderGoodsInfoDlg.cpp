@@ -3,6 +3,7 @@
 #include "Tavo/controls/Palette.h"
 #include "Tavo/framework/dialog/MyDialogShared.h"
 #include "Tavo/framework/dialog/Permissions.h"
+#include "Tavo/framework/dialog/RequestedSize.h"
 #include "Tavo/framework/forms/FormFields.h"
 #include "Tavo/framework/items/FormItem.h"
 #include "Tavo/schema/registry/ControlItem.h"
@@ -67,7 +68,7 @@ int CRZTMSShippingOrderGoodsInfoDlg::ColumnValueWidth(int dialogWidth)
 void CRZTMSShippingOrderGoodsInfoDlg::BuildForm()
 {
     UseRequestedSizeForLayout();
-    const int width = m_requestedWidth > 0 ? m_requestedWidth : 700;
+    const int width = RequestedWidthOr(*this, 700);
     const int valueWidthOfCell = ColumnValueWidth(width);
     const int wideValue = 2 * valueWidthOfCell + kGoodsCaption;
     // Cells stand 10 px apart.

@@ -1,6 +1,8 @@
 #include "Tavo/tms/waybills/RZTMSShippingOrderListDlg.h"
 
 #include "Tavo/framework/dialog/DialogFactory.h"
+#include "Tavo/framework/dialog/RequestedSize.h"
+#include "Tavo/framework/forms/ListDialogSetUp.h"
 #include "Tavo/framework/pickers/PickerLists.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
@@ -30,16 +32,12 @@ constexpr int kWaybillEditorHeight = 740;
 CRZTMSShippingOrderListDlg::CRZTMSShippingOrderListDlg(CWnd* pParentWnd)
     : CRZBaseDlg(kEmptyTemplate, pParentWnd)
 {
-    m_captionText = "托运单查询结果";
-    m_tableName = "RZ_SHIPPING_ORDER";
-    m_mainListName = kOrderList;
-    m_apiPaths[kPathMainQuery] = kUnpaidPath;
+    SetUpListDialog(*this, "托运单查询结果", "RZ_SHIPPING_ORDER", kOrderList, kUnpaidPath);
 }
 
 std::unique_ptr<CMyDialog> CRZTMSShippingOrderListDlg::MakeForOpener(const DialogOpenArgs& args)
 {
-    auto dialog = std::make_unique<CRZTMSShippingOrderListDlg>(args.owner);
-    ApplyDialogOpenArgs(*dialog, args);
+    auto dialog = MakeWithOpenArgs<CRZTMSShippingOrderListDlg>(args);
     dialog->m_startDate = args.GetField("rz_start_date");
     dialog->m_stopDate = args.GetField("rz_stop_date");
     dialog->m_unpaidOnly = args.mode == 1 ? 1 : 0;
@@ -60,8 +58,7 @@ BOOL CRZTMSShippingOrderListDlg::OnInitDialog()
 void CRZTMSShippingOrderListDlg::CreateOrderList()
 {
     UseRequestedSizeForLayout();
-    const int width = m_requestedWidth > 0 ? m_requestedWidth : 1200;
-    const int height = m_requestedHeight > 0 ? m_requestedHeight : 700;
+    const auto [width, height] = RequestedSizeOr(*this, 1200, 700);
     // 0x100: the dialog names the columns itself.
     CControlItem* list = MakePickerList(kOrderList, "运单列表:", "ui_table_rz_shipping_order", m_tableName,
                                         kFmtFramed | kFmtOwnColumns, m_itemFrameColor);

@@ -11,6 +11,7 @@
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/framework/dialog/PopupMenuRows.h"
+#include "Tavo/framework/dialog/SizedOpenArgs.h"
 #include "Tavo/framework/dialog/services/FolderPicker.h"
 #include "Tavo/framework/forms/InputNameDlg.h"
 #include "Tavo/framework/lists/ListPageDef.h"
@@ -173,7 +174,7 @@ void CRZTMSShippingOrderMgSubDlg::OpenRowDialog(
     if (row == nullptr)
         return;
     DialogOpenArgs args =
-        fitted ? FittedOpenArgs(*this, width, height) : UnfittedOpenArgs(*this, width, height);
+        fitted ? FittedOpenArgs(*this, width, height) : SizedOpenArgs(this, width, height);
     args.newRecord = newRecord;
     args.mode = mode;
     args.dcMode = m_dcMode;
@@ -204,7 +205,7 @@ void CRZTMSShippingOrderMgSubDlg::MarkCurrent(bool mark)
 
 void CRZTMSShippingOrderMgSubDlg::AssignFleet()
 {
-    DialogOpenArgs args = UnfittedOpenArgs(*this, 400, 400);
+    DialogOpenArgs args = SizedOpenArgs(this, 400, 400);
     CRZTable chosen;
     if (OpenDialogModal("CFleetSelectDlg", args, &chosen) != IDOK)
         return;
@@ -270,7 +271,7 @@ void CRZTMSShippingOrderMgSubDlg::ChangeConsignorName()
 void CRZTMSShippingOrderMgSubDlg::SetCheckedConstant(int command)
 {
     const bool state = command == kCmdSetWaybillState;
-    DialogOpenArgs args = UnfittedOpenArgs(*this, 400, 320);
+    DialogOpenArgs args = SizedOpenArgs(this, 400, 320);
     args.newRecord = true;
     args.SetField("type", state ? "shipping_order_state" : "tms_warehouse");
     // The picker's title is "选择" and its label: "选择运单状态", "选择仓库类型".
@@ -330,14 +331,11 @@ void CRZTMSShippingOrderMgSubDlg::ChooseEWaybillFolder()
 
 void CRZTMSShippingOrderMgSubDlg::PrintBlankDocument()
 {
-    DialogOpenArgs args = UnfittedOpenArgs(*this, 320, 240);
+    DialogOpenArgs args = SizedOpenArgs(this, 320, 240);
     CRZTable chosen;
     if (OpenDialogModal("CSelectPrintTempDlg", args, &chosen) != IDOK)
         return;
-    DialogOpenArgs print;
-    print.owner = this;
-    print.width = 400;
-    print.height = 340;
+    DialogOpenArgs print = SizedOpenArgs(this, 400, 340);
     print.SetField("temp_id", chosen.GetValue("id"));
     print.SetField("temp_name", chosen.GetValue("name"));
     print.SetField("temp_type", chosen.GetValue("type"));

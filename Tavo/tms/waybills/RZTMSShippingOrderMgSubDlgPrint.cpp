@@ -8,6 +8,7 @@
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
+#include "Tavo/framework/dialog/SizedOpenArgs.h"
 #include "Tavo/framework/print/BatchPrintJob.h"
 #include "Tavo/store/LogisticsDB.h"
 #include "platform/base/CodePage.h"
@@ -88,7 +89,7 @@ void CRZTMSShippingOrderMgSubDlg::PrintChecked(int command)
         (void)theLogisticsDB.QueryPrintTemplates(session.GetCompanyId(), session.GetCurrentDepartmentId(),
                                                  print->printType, CString(), &templates, FALSE, TRUE);
         if (templates.children.size() > 1) {
-            DialogOpenArgs args = UnfittedOpenArgs(*this, 320, 240);
+            DialogOpenArgs args = SizedOpenArgs(this, 320, 240);
             args.SetField("print_type", print->printType);
             CRZTable chosen;
             if (OpenDialogModal("CSelectPrintTempDlg", args, &chosen) != IDOK)

@@ -2,6 +2,7 @@
 
 #include "Tavo/controls/Palette.h"
 #include "Tavo/controls/grid/ItemColors.h"
+#include "Tavo/framework/dialog/RequestedSize.h"
 #include "Tavo/framework/forms/FormFields.h"
 #include "Tavo/framework/items/FormItem.h"
 #include "Tavo/framework/items/ItemWindows.h"
@@ -126,7 +127,7 @@ struct SplitForm {
 void CRZTMSSplitShippingOrderDlg::BuildForm()
 {
     UseRequestedSizeForLayout();
-    const int width = m_requestedWidth > 0 ? m_requestedWidth : 500;
+    const int width = RequestedWidthOr(*this, 500);
     const int captionWidth = FitLabelWidth(80);
     const SplitForm split{.width = width,
                           .captionWidth = captionWidth,

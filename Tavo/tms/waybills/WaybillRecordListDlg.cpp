@@ -3,6 +3,7 @@
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/framework/dialog/FittedOpenArgs.h"
 #include "Tavo/framework/dialog/Permissions.h"
+#include "Tavo/framework/dialog/RequestedSize.h"
 #include "Tavo/framework/pickers/PickerLists.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
@@ -25,8 +26,7 @@ CWaybillRecordListDlg::CWaybillRecordListDlg(CWnd* pParentWnd, const WaybillReco
 void CWaybillRecordListDlg::BuildList()
 {
     UseRequestedSizeForLayout();
-    const int width = m_requestedWidth > 0 ? m_requestedWidth : m_kind.defaultWidth;
-    const int height = m_requestedHeight > 0 ? m_requestedHeight : 700;
+    const auto [width, height] = RequestedSizeOr(*this, m_kind.defaultWidth, 700);
     const UINT ownColumns = m_kind.columns.empty() ? 0 : kFmtOwnColumns;
     CControlItem* list = MakePickerList(m_kind.list, m_kind.listCaption, m_kind.uiTable, m_tableName,
                                         kFmtFramed | ownColumns | kFmtNumeric, m_itemFrameColor);

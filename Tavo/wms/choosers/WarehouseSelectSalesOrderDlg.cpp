@@ -2,6 +2,7 @@
 
 #include "Tavo/controls/Palette.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
+#include "Tavo/framework/forms/ListDialogSetUp.h"
 #include "Tavo/framework/pickers/PickerLists.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
@@ -20,11 +21,8 @@ constexpr int kSalesCaptionBand = 30;
 CWarehouseSelectSalesOrderDlg::CWarehouseSelectSalesOrderDlg(CWnd* pParentWnd)
     : CSelectOrderDlg(kEmptyTemplate, pParentWnd)
 {
-    m_captionText = "选择销售订单拣货";
-    m_tableName = "WMS_SALES_ORDER";
-    m_mainListName = kSourceList;
+    SetUpListDialog(*this, "选择销售订单拣货", "WMS_SALES_ORDER", kSourceList, "/api/queryWMSSalesOrder");
     m_selectedListName = kChosenList;
-    m_apiPaths[kPathMainQuery] = "/api/queryWMSSalesOrder";
     m_buttonMargin[3] = kSalesBottomBand;
 }
 

@@ -5,6 +5,7 @@
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/framework/dialog/RecordIds.h"
+#include "Tavo/framework/dialog/RequestedSize.h"
 #include "Tavo/framework/forms/FormFields.h"
 #include "Tavo/framework/items/FormItem.h"
 #include "Tavo/framework/items/ItemWindows.h"
@@ -56,8 +57,7 @@ CRZWMSCountTaskDlg::CRZWMSCountTaskDlg(CWnd* owner) : CRZBaseDlg(kEmptyTemplate,
 
 std::unique_ptr<CMyDialog> CRZWMSCountTaskDlg::MakeForOpener(const DialogOpenArgs& args)
 {
-    auto form = std::make_unique<CRZWMSCountTaskDlg>(args.owner);
-    ApplyDialogOpenArgs(*form, args);
+    auto form = MakeWithOpenArgs<CRZWMSCountTaskDlg>(args);
     if (args.mode == 1)
         form->m_editNew = 1;
     if (args.HasField("id"))
@@ -71,7 +71,7 @@ std::unique_ptr<CMyDialog> CRZWMSCountTaskDlg::MakeForOpener(const DialogOpenArg
 void CRZWMSCountTaskDlg::BuildForm()
 {
     UseRequestedSizeForLayout();
-    const int width = m_requestedWidth > 0 ? m_requestedWidth : 400;
+    const int width = RequestedWidthOr(*this, 400);
     CSize measured;
     MeasureText("任务名称名", measured);
     const int label = std::max(90, static_cast<int>(measured.cx) + 4);

@@ -8,7 +8,9 @@
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/framework/dialog/Permissions.h"
 #include "Tavo/framework/dialog/RecordIds.h"
+#include "Tavo/framework/dialog/RequestedSize.h"
 #include "Tavo/framework/forms/FormFields.h"
+#include "Tavo/framework/forms/ListDialogSetUp.h"
 #include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
@@ -107,11 +109,8 @@ void PlaceEOrderFields(CMyDialog& dialog, CControlItem& form, int valueWidth)
 
 CRZWMSEOrderDlg::CRZWMSEOrderDlg(CWnd* pParentWnd) : CRZBaseDlg(kEmptyTemplate, pParentWnd)
 {
-    m_captionText = "订单信息";
-    m_tableName = kTable;
-    m_mainListName = kGoodsList;
+    SetUpListDialog(*this, "订单信息", kTable, kGoodsList, "/api/queryWMSEOrder");
     m_stateField = "wos";
-    m_apiPaths[kPathMainQuery] = "/api/queryWMSEOrder";
     m_apiPaths[kPathInsert] = "/api/insertWMSEOrder";
     m_apiPaths[kPathUpdate] = "/api/updateWMSEOrder";
     m_apiPaths[kPathInvalidate] = "/api/invalidWMSEOrder";
@@ -123,8 +122,7 @@ CRZWMSEOrderDlg::~CRZWMSEOrderDlg() = default;
 
 std::unique_ptr<CMyDialog> CRZWMSEOrderDlg::MakeForOpener(const DialogOpenArgs& args)
 {
-    auto form = std::make_unique<CRZWMSEOrderDlg>(args.owner);
-    ApplyDialogOpenArgs(*form, args);
+    auto form = MakeWithOpenArgs<CRZWMSEOrderDlg>(args);
     if (args.newRecord)
         form->m_editNew = 1;
     if (args.HasField("id"))
@@ -139,8 +137,7 @@ void CRZWMSEOrderDlg::BuildForm()
     if (FindItem(m_tableName) != nullptr)
         return;
     UseRequestedSizeForLayout();
-    const int dialogWidth = m_requestedWidth > 0 ? m_requestedWidth : 1200;
-    const int height = m_requestedHeight > 0 ? m_requestedHeight : 780;
+    const auto [dialogWidth, height] = RequestedSizeOr(*this, 1200, 780);
     const int valueWidth = (dialogWidth - 100) / 4 - kEOrderCaption;
 
     auto* form = new CControlItem;
@@ -185,8 +182,7 @@ void CRZWMSEOrderDlg::BuildForm()
 
 void CRZWMSEOrderDlg::BuildButtons()
 {
-    const int dialogWidth = m_requestedWidth > 0 ? m_requestedWidth : 1200;
-    const int height = m_requestedHeight > 0 ? m_requestedHeight : 780;
+    const auto [dialogWidth, height] = RequestedSizeOr(*this, 1200, 780);
     const int top = height - kCaptionBand - kButtonBand + (kButtonBand - 30) / 2;
     const auto button = [&](const char* name, const char* caption, int id, int left, int width) {
         (void)AddButtonItem(name, caption, id, left, top, width, 30);

@@ -43,8 +43,7 @@ COrderRFeeDlg::COrderRFeeDlg(CWnd* pParentWnd) : CRZBaseDlg(kEmptyTemplate, pPar
 
 std::unique_ptr<CMyDialog> COrderRFeeDlg::MakeForOpener(const DialogOpenArgs& args)
 {
-    auto dialog = std::make_unique<COrderRFeeDlg>(args.owner);
-    ApplyDialogOpenArgs(*dialog, args);
+    auto dialog = MakeWithOpenArgs<COrderRFeeDlg>(args);
     if (args.HasField("id"))
         dialog->SetRecordId(args.GetField("id").str().c_str());
     dialog->SetDialogSize(args.width > 0 ? args.width : 500, args.height > 0 ? args.height : 360);

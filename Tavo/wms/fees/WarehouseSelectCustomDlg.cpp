@@ -1,6 +1,7 @@
 #include "Tavo/wms/fees/WarehouseSelectCustomDlg.h"
 
 #include "Tavo/controls/grid/MyListCtrl.h"
+#include "Tavo/framework/forms/ListDialogSetUp.h"
 #include "Tavo/framework/pickers/PickerLists.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
@@ -20,10 +21,7 @@ constexpr UINT kListFormat = kFmtListFilterRow | kFmtOwnColumns;
 CWarehouseSelectCustomDlg::CWarehouseSelectCustomDlg(CWnd* pParentWnd)
     : CRZBaseDlg(kEmptyTemplate, pParentWnd)
 {
-    m_captionText = "客户选择";
-    m_tableName = "RZ_CUSTOMER";
-    m_mainListName = kCustomerList;
-    m_apiPaths[kPathMainQuery] = "/api/queryRZCustomer";
+    SetUpListDialog(*this, "客户选择", "RZ_CUSTOMER", kCustomerList, "/api/queryRZCustomer");
     m_pagingMode = 0;
     m_buttonMargin[0] = 10;
     m_buttonMargin[2] = 0;

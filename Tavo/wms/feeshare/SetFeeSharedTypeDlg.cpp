@@ -5,6 +5,7 @@
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/framework/dialog/MyDialogShared.h"
+#include "Tavo/framework/forms/ListDialogSetUp.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
 #include "Tavo/schema/registry/TableContainer.h"
@@ -34,10 +35,7 @@ constexpr ShareTypeOption kShareTypeOptions[] = {{"manual", "手工输入"}, {"f
 
 CSetFeeSharedTypeDlg::CSetFeeSharedTypeDlg(CWnd* pParentWnd) : CRZBaseDlg(kEmptyTemplate, pParentWnd)
 {
-    m_captionText = "设置费用分摊方式";
-    m_tableName = "RZ_FEE_SHARE_TYPE";
-    m_mainListName = kShareList;
-    m_apiPaths[kPathMainQuery] = "/api/queryFeeShareType";
+    SetUpListDialog(*this, "设置费用分摊方式", "RZ_FEE_SHARE_TYPE", kShareList, "/api/queryFeeShareType");
     m_apiPaths[kPathUpdate] = "/api/updateFeeShareType";
     m_editModify = 1;
     m_buttonMargin[3] = 50;

@@ -45,8 +45,7 @@ CRZWMSFrontDlg::CRZWMSFrontDlg(CWnd* pParentWnd) : CRZBaseDlg(kEmptyTemplate, pP
 
 std::unique_ptr<CMyDialog> CRZWMSFrontDlg::MakeForOpener(const DialogOpenArgs& args)
 {
-    auto editor = std::make_unique<CRZWMSFrontDlg>(args.owner);
-    ApplyDialogOpenArgs(*editor, args);
+    auto editor = MakeWithOpenArgs<CRZWMSFrontDlg>(args);
     if (args.HasField("id"))
         editor->SetRecordId(args.GetField("id").str().c_str());
     const CSize size =

@@ -1,6 +1,7 @@
 #include "Tavo/wms/goods/RZWMSItemClassifyDlg.h"
 
 #include "Tavo/framework/dialog/DialogEnvironment.h"
+#include "Tavo/framework/dialog/RequestedSize.h"
 #include "Tavo/framework/items/FormItem.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/TableContainer.h"
@@ -41,7 +42,7 @@ BOOL CRZWMSItemClassifyDlg::OnInitDialog()
 void CRZWMSItemClassifyDlg::BuildForm()
 {
     UseRequestedSizeForLayout();
-    const int width = m_requestedWidth > 0 ? m_requestedWidth : 320;
+    const int width = RequestedWidthOr(*this, 320);
     const UITableDef* layout = theTableContainer.FindUITable("ui_wms_goods_classify");
     auto* form = NewFormItem(m_tableName, "table");
     AddItem(form);

@@ -4,6 +4,8 @@
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/framework/dialog/Permissions.h"
+#include "Tavo/framework/dialog/RequestedSize.h"
+#include "Tavo/framework/forms/ListDialogSetUp.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "src/params/ParamItem.h"
 
@@ -20,11 +22,8 @@ constexpr int kEditorHeight = 280;
 
 CRZWMSItemClassifyMgDlg::CRZWMSItemClassifyMgDlg(CWnd* pParentWnd) : CRZBaseDlg(kEmptyTemplate, pParentWnd)
 {
-    m_captionText = "货品分类管理";
-    m_tableName = "WMS_GOODS_CLASSIFY";
-    m_mainListName = kList;
-    m_apiPaths[kPathMainQuery] = "/api/queryItemClassify";
-    m_apiPaths[kPathDelete] = "/api/deleteItemClassify";
+    SetUpListDialog(*this, "货品分类管理", "WMS_GOODS_CLASSIFY", kList, "/api/queryItemClassify",
+                    "/api/deleteItemClassify");
     m_buttonMargin[3] = 20;
     m_pagingMode = 0;
     // Any category may be deleted; the service decides about categories still in use.
@@ -44,8 +43,7 @@ BOOL CRZWMSItemClassifyMgDlg::OnInitDialog()
 void CRZWMSItemClassifyMgDlg::BuildForm()
 {
     UseRequestedSizeForLayout();
-    const int width = m_requestedWidth > 0 ? m_requestedWidth : 600;
-    const int height = m_requestedHeight > 0 ? m_requestedHeight : 500;
+    const auto [width, height] = RequestedSizeOr(*this, 600, 500);
     auto* list = new CControlItem;
     list->type = "list";
     list->db_type = "table";

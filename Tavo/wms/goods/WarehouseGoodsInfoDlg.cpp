@@ -5,6 +5,7 @@
 #include "Tavo/framework/dialog/FittedOpenArgs.h"
 #include "Tavo/framework/dialog/Permissions.h"
 #include "Tavo/framework/dialog/RecordIds.h"
+#include "Tavo/framework/dialog/RequestedSize.h"
 #include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/ControlItemContext.h"
@@ -43,8 +44,7 @@ CWarehouseGoodsInfoDlg::CWarehouseGoodsInfoDlg(CWnd* pParentWnd) : CRZBaseDlg(kE
 
 std::unique_ptr<CMyDialog> CWarehouseGoodsInfoDlg::MakeForOpener(const DialogOpenArgs& args)
 {
-    auto editor = std::make_unique<CWarehouseGoodsInfoDlg>(args.owner);
-    ApplyDialogOpenArgs(*editor, args);
+    auto editor = MakeWithOpenArgs<CWarehouseGoodsInfoDlg>(args);
     // Modes: new by the flag, 2 modify, anything else with an id views.
     if (args.mode == 2)
         editor->m_editModify = 1;
@@ -94,7 +94,7 @@ BOOL CWarehouseGoodsInfoDlg::OnInitDialog()
 void CWarehouseGoodsInfoDlg::BuildForm()
 {
     UseRequestedSizeForLayout();
-    const int width = m_requestedWidth > 0 ? m_requestedWidth : 760;
+    const int width = RequestedWidthOr(*this, 760);
     CControlItem* form = BuildGoodsForm(*this, width, m_editNew != 0);
     if (form != nullptr)
         AddBottomButtons();

@@ -8,6 +8,7 @@
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/framework/dialog/PageRows.h"
 #include "Tavo/framework/dialog/Permissions.h"
+#include "Tavo/framework/dialog/SizedOpenArgs.h"
 #include "Tavo/framework/forms/InputNameDlg.h"
 #include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/framework/lists/ListPageDef.h"
@@ -370,10 +371,7 @@ void CRZWMSLocationMgSubDlg::PrintLabels()
 
 void CRZWMSLocationMgSubDlg::OpenLocationEditor(int mode)
 {
-    DialogOpenArgs args;
-    args.owner = this;
-    args.width = 320;
-    args.height = 480;
+    DialogOpenArgs args = SizedOpenArgs(this, 320, 480);
     args.mode = mode;
     if (mode == 1) {
         args.newRecord = true;

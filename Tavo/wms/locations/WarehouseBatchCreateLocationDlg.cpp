@@ -2,6 +2,7 @@
 
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
+#include "Tavo/framework/dialog/RequestedSize.h"
 #include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/ControlItemContext.h"
@@ -86,7 +87,7 @@ void CWarehouseBatchCreateLocationDlg::AddCodeTypeOptions(CControlItem& combo)
 void CWarehouseBatchCreateLocationDlg::OnLayout()
 {
     UseRequestedSizeForLayout();
-    CRect client(0, 0, m_requestedWidth > 0 ? m_requestedWidth : 680, 0);
+    CRect client(0, 0, RequestedWidthOr(*this, 680), 0);
     if (GetSafeHwnd() != nullptr && m_requestedWidth <= 0)
         GetClientRect(&client);
     const int valueWidth = (client.Width() - 60) / 4 - 70;

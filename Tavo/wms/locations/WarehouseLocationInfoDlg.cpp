@@ -4,6 +4,7 @@
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/framework/dialog/Permissions.h"
 #include "Tavo/framework/dialog/RecordIds.h"
+#include "Tavo/framework/dialog/RequestedSize.h"
 #include "Tavo/framework/forms/FormFields.h"
 #include "Tavo/framework/items/FormItem.h"
 #include "Tavo/framework/items/ItemWindows.h"
@@ -63,8 +64,7 @@ CWarehouseLocationInfoDlg::CWarehouseLocationInfoDlg(CWnd* pParentWnd)
 
 std::unique_ptr<CMyDialog> CWarehouseLocationInfoDlg::MakeForOpener(const DialogOpenArgs& args)
 {
-    auto editor = std::make_unique<CWarehouseLocationInfoDlg>(args.owner);
-    ApplyDialogOpenArgs(*editor, args);
+    auto editor = MakeWithOpenArgs<CWarehouseLocationInfoDlg>(args);
     if (args.mode == 2)
         editor->m_editModify = 1;
     const CSize size =
@@ -76,7 +76,7 @@ std::unique_ptr<CMyDialog> CWarehouseLocationInfoDlg::MakeForOpener(const Dialog
 void CWarehouseLocationInfoDlg::BuildForm()
 {
     UseRequestedSizeForLayout();
-    const int width = m_requestedWidth > 0 ? m_requestedWidth : 320;
+    const int width = RequestedWidthOr(*this, 320);
     const UITableDef* layout = theTableContainer.FindUITable("ui_table_wms_location");
     auto* form = NewFormItem(m_tableName, "table");
     AddItem(form);

@@ -8,6 +8,7 @@
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/framework/dialog/MyDialogShared.h"
+#include "Tavo/framework/dialog/RequestedSize.h"
 #include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/framework/orders/GoodsLineArithmetic.h"
 #include "Tavo/schema/registry/ControlItem.h"
@@ -97,9 +98,9 @@ void CRZWMSMovingDlg::BuildForm()
     if (FindItem(m_tableName) != nullptr)
         return;
     UseRequestedSizeForLayout();
-    const int dialogWidth = m_requestedWidth > 0 ? m_requestedWidth : 800;
+    const int dialogWidth = RequestedWidthOr(*this, 800);
     const MoveFormMeasures measures{.dialogWidth = dialogWidth,
-                                    .height = m_requestedHeight > 0 ? m_requestedHeight : 600,
+                                    .height = RequestedHeightOr(*this, 600),
                                     .margin = kMoveMargin,
                                     .valueWidth = (dialogWidth - 2 * kMoveMargin - 20) / 2 - kMoveCaption,
                                     .packageBulk = DialogEnvironment().GetWmsEditorOptions().packageBulk,

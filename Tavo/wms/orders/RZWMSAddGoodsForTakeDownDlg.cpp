@@ -8,6 +8,7 @@
 #include "Tavo/controls/combo/MyComboBox.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
+#include "Tavo/framework/forms/ListDialogSetUp.h"
 #include "Tavo/framework/items/ItemEntries.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
@@ -54,10 +55,8 @@ CControlItem* AddDisplayEdit(CControlItem& parent, const char* name, const char*
 CRZWMSAddGoodsForTakeDownDlg::CRZWMSAddGoodsForTakeDownDlg(CWnd* pParentWnd)
     : CRZBaseDlg(kEmptyTemplate, pParentWnd)
 {
-    m_captionText = "选择下架商品和数量";
-    m_tableName = "WMS_GOODS_STOCK";
-    m_mainListName = kTakeDownList;
-    m_apiPaths[kPathMainQuery] = "/api/queryWMSLocationStock";
+    SetUpListDialog(*this, "选择下架商品和数量", "WMS_GOODS_STOCK", kTakeDownList,
+                    "/api/queryWMSLocationStock");
     m_buttonMargin[3] = 50;
     m_pagingMode = 0;
     m_autoLoadLimit = 3000;

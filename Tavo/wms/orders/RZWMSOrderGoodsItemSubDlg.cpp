@@ -13,6 +13,7 @@
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/framework/dialog/GoodsComputations.h"
 #include "Tavo/framework/dialog/Permissions.h"
+#include "Tavo/framework/dialog/SizedOpenArgs.h"
 #include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
@@ -399,10 +400,7 @@ void CRZWMSOrderGoodsItemSubDlg::AddGoodsFromPicker()
         return;
     const char* form = m_tableName.str().c_str();
     const CString contract = parentDialog->GetItemValue(form, "contract_number");
-    DialogOpenArgs args;
-    args.owner = this;
-    args.width = 1024;
-    args.height = 700;
+    DialogOpenArgs args = SizedOpenArgs(this, 1024, 700);
     args.SetField("order_type", parentDialog->m_record.GetValue("order_type"));
     for (const char* field : {"customer_id", "customer_name", "warehouse_id"})
         args.SetField(field, parentDialog->GetItemValue(form, field));

@@ -9,6 +9,7 @@
 #include "Tavo/framework/dialog/ActingRows.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
+#include "Tavo/framework/dialog/SizedOpenArgs.h"
 #include "Tavo/framework/print/BatchPrintJob.h"
 #include "Tavo/schema/registry/RZTable.h"
 #include "Tavo/store/LogisticsDB.h"
@@ -84,10 +85,7 @@ void CRZWMSOrderMgSubDlg::PrintOrderNotes(int commandId)
         (void)theLogisticsDB.QueryPrintTemplates(session.GetCompanyId(), session.GetLoginDepartmentId(),
                                                  kind->printType, CString(), &templates, FALSE, TRUE);
         if (templates.children.size() > 1) {
-            DialogOpenArgs args;
-            args.owner = this;
-            args.width = 320;
-            args.height = 240;
+            DialogOpenArgs args = SizedOpenArgs(this, 320, 240);
             args.SetField("print_type", kind->printType);
             CRZTable chosen;
             if (OpenDialogModal("CSelectPrintTempDlg", args, &chosen) != IDOK)

@@ -9,6 +9,7 @@
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/framework/dialog/GridRows.h"
 #include "Tavo/framework/dialog/MyDialogShared.h"
+#include "Tavo/framework/dialog/RequestedSize.h"
 #include "Tavo/framework/orders/GoodsLineArithmetic.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
@@ -114,8 +115,7 @@ void CRZWMSPutawayDlg::BuildLayout()
     if (FindItem(kGoodsList) != nullptr)
         return;
     UseRequestedSizeForLayout();
-    const int dialogWidth = m_requestedWidth > 0 ? m_requestedWidth : 1360;
-    const int height = m_requestedHeight > 0 ? m_requestedHeight : 720;
+    const auto [dialogWidth, height] = RequestedSizeOr(*this, 1360, 720);
     const int margin = kPutawayMargin;
     const bool packageBulk = DialogEnvironment().GetWmsEditorOptions().packageBulk;
 

@@ -8,6 +8,7 @@
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/Permissions.h"
 #include "Tavo/framework/dialog/saving/StoredTimeOfDay.h"
+#include "Tavo/framework/forms/ListDialogSetUp.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/wms/orders/RZWMSOrderGoodsListSubDlg.h"
 #include "Tavo/wms/orders/RZWMSOrderListSubDlg.h"
@@ -19,12 +20,9 @@
 CRZWMSSortingDlg::CRZWMSSortingDlg(UINT nIDTemplate, CWnd* pParentWnd)
     : CRZWMSOrderDlg(nIDTemplate, pParentWnd)
 {
-    m_captionText = "分拣信息";
-    m_tableName = "WMS_ORDER";
+    SetUpListDialog(*this, "分拣信息", "WMS_ORDER", "wms_sorting_list", "/api/queryWMSSorting");
     m_stateField = "wms_order_state";
-    m_mainListName = "wms_sorting_list";
     m_printType = "wms_sorting";
-    m_apiPaths[kPathMainQuery] = "/api/queryWMSSorting";
     m_apiPaths[kPathInsert] = "/api/insertWMSSorting";
     m_apiPaths[kPathUpdate] = "/api/updateWMSSorting";
     margin = 20;

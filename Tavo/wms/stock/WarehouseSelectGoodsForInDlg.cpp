@@ -5,6 +5,7 @@
 
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/Permissions.h"
+#include "Tavo/framework/forms/ListDialogSetUp.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "src/params/ParamItem.h"
 #include "src/text/StrUtil.h"
@@ -20,11 +21,8 @@ constexpr const char* kGoodsChosenList = "WAREHOUSE_SELECT_GOODS_DEST_LIST";
 CWarehouseSelectGoodsForInDlg::CWarehouseSelectGoodsForInDlg(CWnd* pParentWnd)
     : CWarehouseSelectGoodsDlg(pParentWnd)
 {
-    m_captionText = "客户商品挑选";
-    m_tableName = "WMS_GOODS";
-    m_mainListName = kGoodsSourceList;
+    SetUpListDialog(*this, "客户商品挑选", "WMS_GOODS", kGoodsSourceList, "/api/queryWMSGoods");
     m_selectedListName = kGoodsChosenList;
-    m_apiPaths[kPathMainQuery] = "/api/queryWMSGoods";
     m_pageSize = 200;
     m_autoLoadLimit = 400;
 }

@@ -5,6 +5,7 @@
 #include "Tavo/framework/dialog/DateOffsets.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/PageRows.h"
+#include "Tavo/framework/dialog/RequestedSize.h"
 #include "Tavo/framework/lists/ListPageDef.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
@@ -120,7 +121,7 @@ void CRZWMSInventoryHistorySubDlg::OnLayout()
     const int least = FitDateWidth(0);
     CRect client;
     GetClientRect(&client);
-    const int width = m_requestedWidth > 0 ? m_requestedWidth : client.Width();
+    const int width = RequestedWidthOr(*this, client.Width());
     const int value = std::max(std::min((width - 2 * kHistoryMargin - 160) / 3 - 80, 100), least);
     const int top = kHistoryMargin;
 

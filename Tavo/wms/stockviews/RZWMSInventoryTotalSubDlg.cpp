@@ -4,6 +4,7 @@
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
+#include "Tavo/framework/dialog/SizedOpenArgs.h"
 #include "Tavo/framework/lists/ListPageDef.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
@@ -177,10 +178,7 @@ void CRZWMSInventoryTotalSubDlg::PaintRowState(CMyListCtrl* grid, int rowId, CRZ
 
 void CRZWMSInventoryTotalSubDlg::OpenStockSnapshotRefresh()
 {
-    DialogOpenArgs args;
-    args.owner = this;
-    args.width = 400;
-    args.height = 320;
+    DialogOpenArgs args = SizedOpenArgs(this, 400, 320);
     (void)OpenDialogModal("CRZWMSUpdateStockSnapshotDlg", args);
 }
 

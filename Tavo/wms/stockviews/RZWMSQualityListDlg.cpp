@@ -1,6 +1,8 @@
 #include "Tavo/wms/stockviews/RZWMSQualityListDlg.h"
 #include "Tavo/schema/registry/ItemFlags.h"
 
+#include "Tavo/framework/dialog/RequestedSize.h"
+#include "Tavo/framework/forms/ListDialogSetUp.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/TableContainer.h"
 #include "src/params/ParamItem.h"
@@ -17,17 +19,13 @@ constexpr int kQualityMargin = 10;
 
 CRZWMSQualityListDlg::CRZWMSQualityListDlg(CWnd* pParentWnd) : CRZBaseDlg(kEmptyTemplate, pParentWnd)
 {
-    m_captionText = "品质修改记录";
-    m_apiPaths[kPathMainQuery] = "/api/queryWMSQuality";
-    m_tableName = "WMS_QUALITY_LIST";
-    m_mainListName = kList;
+    SetUpListDialog(*this, "品质修改记录", "WMS_QUALITY_LIST", kList, "/api/queryWMSQuality");
 }
 
 void CRZWMSQualityListDlg::CreateList()
 {
     UseRequestedSizeForLayout();
-    const int width = m_requestedWidth > 0 ? m_requestedWidth : 1200;
-    const int height = m_requestedHeight > 0 ? m_requestedHeight : 700;
+    const auto [width, height] = RequestedSizeOr(*this, 1200, 700);
     const int top = kQualityMargin + 30;
     auto* list = new CControlItem;
     list->type = "list";

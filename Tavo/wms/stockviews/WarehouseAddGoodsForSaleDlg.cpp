@@ -6,6 +6,7 @@
 #include "Tavo/controls/Palette.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
+#include "Tavo/framework/forms/ListDialogSetUp.h"
 #include "Tavo/framework/orders/GoodsLineArithmetic.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
@@ -35,10 +36,7 @@ INT64 ParseSale(const CString& text)
 CWarehouseAddGoodsForSaleDlg::CWarehouseAddGoodsForSaleDlg(CWnd* pParentWnd)
     : CRZBaseDlg(kEmptyTemplate, pParentWnd)
 {
-    m_captionText = "挑选货品";
-    m_tableName = "WMS_GOODS";
-    m_mainListName = kList;
-    m_apiPaths[kPathMainQuery] = "/api/queryWMSGoods";
+    SetUpListDialog(*this, "挑选货品", "WMS_GOODS", kList, "/api/queryWMSGoods");
     m_pageSize = 50;
     m_autoLoadLimit = 50;
     m_pagingMode = 0;

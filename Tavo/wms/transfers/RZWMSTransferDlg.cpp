@@ -8,7 +8,9 @@
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
+#include "Tavo/framework/dialog/RequestedSize.h"
 #include "Tavo/framework/forms/FormFields.h"
+#include "Tavo/framework/forms/ListDialogSetUp.h"
 #include "Tavo/framework/items/FormItem.h"
 #include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/schema/registry/ControlItem.h"
@@ -69,10 +71,7 @@ struct TransferFormMeasures {
 
 CRZWMSTransferDlg::CRZWMSTransferDlg(CWnd* owner) : CRZBaseDlg(kEmptyTemplate, owner)
 {
-    m_captionText = "商品过户";
-    m_tableName = kTransferTable;
-    m_mainListName = kGoodsList;
-    m_apiPaths[kPathMainQuery] = "/api/queryWMSTransfer";
+    SetUpListDialog(*this, "商品过户", kTransferTable, kGoodsList, "/api/queryWMSTransfer");
     m_apiPaths[kPathInsert] = "/api/insertWMSTransfer";
     m_buttonMargin[3] = 50;
     m_printType = "wmns_transfer";
@@ -82,8 +81,7 @@ CRZWMSTransferDlg::~CRZWMSTransferDlg() = default;
 
 std::unique_ptr<CMyDialog> CRZWMSTransferDlg::MakeForOpener(const DialogOpenArgs& args)
 {
-    auto form = std::make_unique<CRZWMSTransferDlg>(args.owner);
-    ApplyDialogOpenArgs(*form, args);
+    auto form = MakeWithOpenArgs<CRZWMSTransferDlg>(args);
     form->entryMode = args.mode == 1 ? 1 : 0;
     if (form->entryMode) {
         form->m_record.SetValue("customer_name", args.GetField("customer_name"));
@@ -101,8 +99,7 @@ std::unique_ptr<CMyDialog> CRZWMSTransferDlg::MakeForOpener(const DialogOpenArgs
 void CRZWMSTransferDlg::BuildForm()
 {
     UseRequestedSizeForLayout();
-    const TransferFormMeasures measures{m_requestedWidth > 0 ? m_requestedWidth : 1200,
-                                        m_requestedHeight > 0 ? m_requestedHeight : 760};
+    const TransferFormMeasures measures{RequestedWidthOr(*this, 1200), RequestedHeightOr(*this, 760)};
     if (!FindItem(m_tableName)) {
         CControlItem* form = NewFormItem(m_tableName, "table");
         AddItem(form);
@@ -197,8 +194,7 @@ void CRZWMSTransferDlg::AddLinesList(const TransferFormMeasures& measures)
 
 void CRZWMSTransferDlg::LayoutButtonRow()
 {
-    const TransferFormMeasures measures{m_requestedWidth > 0 ? m_requestedWidth : 1200,
-                                        m_requestedHeight > 0 ? m_requestedHeight : 760};
+    const TransferFormMeasures measures{RequestedWidthOr(*this, 1200), RequestedHeightOr(*this, 760)};
     const int y = measures.ButtonBandTop() + 10;
     int x = measures.margin + 8;
     if (entryMode) {

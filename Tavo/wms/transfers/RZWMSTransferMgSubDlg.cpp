@@ -11,6 +11,7 @@
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/framework/dialog/Permissions.h"
+#include "Tavo/framework/dialog/SizedOpenArgs.h"
 #include "Tavo/framework/lists/ListLayoutPlan.h"
 #include "Tavo/framework/lists/ListPageDef.h"
 #include "Tavo/framework/lists/WarehouseCornerForm.h"
@@ -144,10 +145,7 @@ void CRZWMSTransferMgSubDlg::OnNew(int /*code*/, int /*id*/)
 {
     if (!HasPermission("wms_transfer_new"))
         return;
-    DialogOpenArgs picker;
-    picker.owner = this;
-    picker.width = 700;
-    picker.height = 520;
+    DialogOpenArgs picker = SizedOpenArgs(this, 700, 520);
     CRZTable chosen;
     if (OpenDialogModal("CWarehouseSelectCustomDlg", picker, &chosen) != IDOK)
         return;

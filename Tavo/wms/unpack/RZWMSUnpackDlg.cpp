@@ -2,6 +2,7 @@
 
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
+#include "Tavo/framework/dialog/RequestedSize.h"
 #include "Tavo/framework/forms/FormFields.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/TableContainer.h"
@@ -129,8 +130,7 @@ CRZWMSUnpackDlg::~CRZWMSUnpackDlg() = default;
 
 std::unique_ptr<CMyDialog> CRZWMSUnpackDlg::MakeForOpener(const DialogOpenArgs& args)
 {
-    auto dialog = std::make_unique<CRZWMSUnpackDlg>(args.owner);
-    ApplyDialogOpenArgs(*dialog, args);
+    auto dialog = MakeWithOpenArgs<CRZWMSUnpackDlg>(args);
     if (args.HasField("id"))
         dialog->SetRecordId(args.GetField("id").str().c_str());
     if (args.width <= 0 || args.height <= 0) {
@@ -143,7 +143,7 @@ std::unique_ptr<CMyDialog> CRZWMSUnpackDlg::MakeForOpener(const DialogOpenArgs& 
 void CRZWMSUnpackDlg::BuildLayout()
 {
     UseRequestedSizeForLayout();
-    const int width = m_requestedWidth > 0 ? m_requestedWidth : 860;
+    const int width = RequestedWidthOr(*this, 860);
     const int margin = m_buttonMargin[0];
     const int label = FitLabelWidth(60);
     const int caption = label + label / 4;

@@ -5,6 +5,7 @@
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/framework/dialog/PageRows.h"
 #include "Tavo/framework/dialog/Permissions.h"
+#include "Tavo/framework/dialog/SizedOpenArgs.h"
 #include "Tavo/framework/lists/ListPageDef.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
@@ -194,10 +195,7 @@ void CRZWMSWarehouseMgSubDlg::OpenStaff()
     const CRZTable* row = GetCurrentRecord(FindItem(kList));
     if (row == nullptr)
         return;
-    DialogOpenArgs args;
-    args.owner = this;
-    args.width = 800;
-    args.height = 600;
+    DialogOpenArgs args = SizedOpenArgs(this, 800, 600);
     args.SetField("warehouse_id", row->GetValue("id"));
     (void)OpenDialogModal("CRZWMSWarehouseUserMgDlg", args);
 }

@@ -4,6 +4,7 @@
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/framework/dialog/Permissions.h"
 #include "Tavo/framework/dialog/RecordIds.h"
+#include "Tavo/framework/dialog/RequestedSize.h"
 #include "Tavo/framework/pickers/SelectUsernameDlg.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "src/params/ParamItem.h"
@@ -31,8 +32,7 @@ CRZWMSWarehouseUserMgDlg::CRZWMSWarehouseUserMgDlg(CWnd* pParentWnd) : CRZBaseDl
 
 std::unique_ptr<CMyDialog> CRZWMSWarehouseUserMgDlg::MakeForOpener(const DialogOpenArgs& args)
 {
-    auto dialog = std::make_unique<CRZWMSWarehouseUserMgDlg>(args.owner);
-    ApplyDialogOpenArgs(*dialog, args);
+    auto dialog = MakeWithOpenArgs<CRZWMSWarehouseUserMgDlg>(args);
     dialog->SetDialogSize(args.width > 0 ? args.width : 800, args.height > 0 ? args.height : 600);
     return dialog;
 }
@@ -49,8 +49,7 @@ BOOL CRZWMSWarehouseUserMgDlg::OnInitDialog()
 void CRZWMSWarehouseUserMgDlg::BuildContent()
 {
     UseRequestedSizeForLayout();
-    const int width = m_requestedWidth > 0 ? m_requestedWidth : 800;
-    const int height = m_requestedHeight > 0 ? m_requestedHeight : 600;
+    const auto [width, height] = RequestedSizeOr(*this, 800, 600);
     const int m = m_buttonMargin[0];
     int x = m;
     if (HasPermission("warehouse_user_add")) {

@@ -94,8 +94,7 @@ CWarehouseInfoDlg::CWarehouseInfoDlg(CWnd* pParentWnd) : CRZBaseDlg(kEmptyTempla
 
 std::unique_ptr<CMyDialog> CWarehouseInfoDlg::MakeForOpener(const DialogOpenArgs& args)
 {
-    auto editor = std::make_unique<CWarehouseInfoDlg>(args.owner);
-    ApplyDialogOpenArgs(*editor, args);
+    auto editor = MakeWithOpenArgs<CWarehouseInfoDlg>(args);
     if (args.HasField("id"))
         editor->SetRecordId(args.GetField("id").str().c_str());
     // Not scaled: the form's rows are laid out for exactly this size.

@@ -9,8 +9,8 @@
 namespace
 {
 
-constexpr int kSuperDataCaption = 90;
-constexpr int kSuperDataRow = 40;
+constexpr EditorColumn kSuperDataColumn{
+    .defaultWidth = 780, .captionWidth = 90, .valueInset = 130, .rowHeight = 40, .fieldHeight = 30};
 
 // Only the description is the company's to change.
 constexpr FormField kSuperDataFields[] = {
@@ -29,28 +29,15 @@ CRZSuperDataDlg::CRZSuperDataDlg(CWnd* pParentWnd)
 {
 }
 
-void CRZSuperDataDlg::ShowRecord()
-{
-    ReloadRecord(CString());
-}
-
 void CRZSuperDataDlg::BuildForm()
 {
     if (FindItem(kTable) != nullptr)
         return;
     UseRequestedSizeForLayout();
-    const int width = m_requestedWidth > 0 ? m_requestedWidth : 780;
-    const int margin = m_buttonMargin[0];
     const UITableDef* table = theTableContainer.FindUITable("ui_super_data");
     CControlItem* form = AddRecordEditorForm(*this, kTable, "table");
-    const FormGrid grid{.left = margin,
-                        .top = m_buttonMargin[1],
-                        .captionWidth = kSuperDataCaption,
-                        .valueWidth = width - 2 * margin - 130,
-                        .rowHeight = kSuperDataRow,
-                        .fieldHeight = kSuperDataRow - 10};
     // The first row stays empty above the entry's fields.
-    (void)PlaceFormColumn(*this, *form, table, grid, kSuperDataFields, 1);
-    StyleFormItems(form);
-    AddEditExitButtons(true, false);
+    (void)PlaceFormColumn(*this, *form, table, EditorColumnGrid(*this, kSuperDataColumn), kSuperDataFields,
+                          1);
+    FinishRecordEditorForm(*this, form);
 }

@@ -12,7 +12,4 @@ class CRZSuperDataDlg : public CRecordEditorDlg
     explicit CRZSuperDataDlg(CWnd* pParentWnd = nullptr);
 
     void BuildForm() override;
-
-  private:
-    void ShowRecord() override;
 };

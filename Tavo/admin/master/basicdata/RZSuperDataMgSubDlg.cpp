@@ -79,9 +79,7 @@ void CRZSuperDataMgSubDlg::OpenSuperDataDlg(int mode)
     CRZSuperDataDlg editor(this);
     const CSize size = FitSizeToScreen(780, 600);
     editor.SetDialogSize(size.cx, size.cy);
-    if (mode == 1) {
-        editor.m_editNew = 1;
-    } else if (const CRZTable* row = GetCurrentRecord(FindItem(kList))) {
+    if (const CRZTable* row = GetCurrentRecord(FindItem(kList))) {
         editor.SetRecordId(row->GetValue("id"));
         if (mode == 2)
             editor.m_editModify = 1;

@@ -1,8 +1,8 @@
 #include "Tavo/admin/master/carriers/CarrierBinding.h"
 
-#include "Tavo/admin/SizedOpenArgs.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/framework/dialog/MyDialog.h"
+#include "Tavo/framework/dialog/SizedOpenArgs.h"
 #include "Tavo/schema/registry/RZTable.h"
 #include "src/params/ParamItem.h"
 #include "src/text/StrUtil.h"

@@ -4,6 +4,7 @@
 #include "Tavo/controls/combo/MyComboBox.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/MyDialogShared.h"
+#include "Tavo/framework/dialog/RequestedSize.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "src/params/ParamItem.h"
 
@@ -31,7 +32,7 @@ void CRZCarrierBindCompanyDlg::BuildForm()
     UseRequestedSizeForLayout();
     if (FindItem("company_name") != nullptr)
         return;
-    const int width = m_requestedWidth > 0 ? m_requestedWidth : 400;
+    const int width = RequestedWidthOr(*this, 400);
     const int margin = m_buttonMargin[0];
     const int top = m_buttonMargin[1] + 20;
     CControlItem* combo = NewTextItem("company_name", "combo", "绑定公司:");

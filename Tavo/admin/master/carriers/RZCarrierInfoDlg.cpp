@@ -3,6 +3,7 @@
 #include "Tavo/admin/RecordEditorForm.h"
 #include "Tavo/admin/master/PartnerEditorRecord.h"
 #include "Tavo/admin/master/carriers/CarrierBinding.h"
+#include "Tavo/framework/dialog/RequestedSize.h"
 #include "Tavo/framework/items/FormItem.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/TableContainer.h"
@@ -59,7 +60,7 @@ void CRZCarrierInfoDlg::ShowRecord()
 void CRZCarrierInfoDlg::BuildForm()
 {
     UseRequestedSizeForLayout();
-    const int width = m_requestedWidth > 0 ? m_requestedWidth : 780;
+    const int width = RequestedWidthOr(*this, 780);
     const int margin = m_buttonMargin[0];
     const int w = (width - 2 * margin - 40) / 2 - kCarrierCaption;
     const int secondX = margin + kCarrierCaption + w + 40;

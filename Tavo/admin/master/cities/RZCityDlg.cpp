@@ -2,6 +2,7 @@
 
 #include "Tavo/admin/RecordEditorForm.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
+#include "Tavo/framework/dialog/RequestedSize.h"
 #include "Tavo/framework/items/FormItem.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/TableContainer.h"
@@ -35,7 +36,7 @@ void CRZCityDlg::BuildForm()
     if (FindItem(kTable) != nullptr)
         return;
     UseRequestedSizeForLayout();
-    const int width = m_requestedWidth > 0 ? m_requestedWidth : 480;
+    const int width = RequestedWidthOr(*this, 480);
     // The captions and values sit centred in the dialog.
     const int valueWidth = std::min(kCityWidestValue, width - 2 * m_buttonMargin[0] - kCityCaption);
     const int left = (width - valueWidth - kCityCaption) / 2;

@@ -2,6 +2,7 @@
 
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
+#include "Tavo/framework/dialog/RequestedSize.h"
 #include "Tavo/framework/forms/RecordEditorSetUp.h"
 #include "Tavo/framework/items/FormItem.h"
 #include "Tavo/schema/registry/ControlItem.h"
@@ -65,8 +66,7 @@ CRZCustomerIFDlg::~CRZCustomerIFDlg()
 
 std::unique_ptr<CMyDialog> CRZCustomerIFDlg::MakeForOpener(const DialogOpenArgs& args)
 {
-    auto dialog = std::make_unique<CRZCustomerIFDlg>(args.owner);
-    ApplyDialogOpenArgs(*dialog, args);
+    auto dialog = MakeWithOpenArgs<CRZCustomerIFDlg>(args);
     dialog->m_carrierMode = args.mode == 1 ? 1 : 0;
     return dialog;
 }
@@ -97,7 +97,7 @@ BOOL CRZCustomerIFDlg::OnInitDialog()
 void CRZCustomerIFDlg::BuildForm()
 {
     UseRequestedSizeForLayout();
-    const int width = m_requestedWidth > 0 ? m_requestedWidth : 460;
+    const int width = RequestedWidthOr(*this, 460);
     const int margin = m_buttonMargin[0];
     const int valueWidth = width - 2 * margin - 20 - kIfCaption;
     const UITableDef* table = theTableContainer.FindUITable(m_carrierMode != 0 ? "ui_table_rz_carrier_if"

@@ -1,10 +1,11 @@
 #include "Tavo/admin/master/customers/RZCustomerIFMgDlg.h"
-#include "Tavo/admin/ListDialogSetUp.h"
-#include "Tavo/admin/SizedOpenArgs.h"
 #include "Tavo/framework/dialog/Commands.h"
+#include "Tavo/framework/dialog/SizedOpenArgs.h"
+#include "Tavo/framework/forms/ListDialogSetUp.h"
 
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
+#include "Tavo/framework/dialog/RequestedSize.h"
 #include "Tavo/framework/pickers/PickerLists.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
@@ -38,8 +39,7 @@ void CRZCustomerIFMgDlg::BuildLayout()
     UseRequestedSizeForLayout();
     if (FindItem(kList) != nullptr)
         return;
-    const int width = m_requestedWidth > 0 ? m_requestedWidth : 800;
-    const int height = m_requestedHeight > 0 ? m_requestedHeight : 700;
+    const auto [width, height] = RequestedSizeOr(*this, 800, 700);
     CControlItem* list = MakePickerList(kList, "客户接口列表:", "ui_table_rz_customer_if",
                                         m_tableName.GetString(), kIfListFormat, 0);
     list->name_rc.SetRect(20, 30, 120, 50);

@@ -5,6 +5,7 @@
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/framework/dialog/Permissions.h"
+#include "Tavo/framework/dialog/RequestedSize.h"
 #include "Tavo/framework/forms/FormFields.h"
 #include "Tavo/framework/items/FormItem.h"
 #include "Tavo/framework/items/ItemWindows.h"
@@ -204,7 +205,7 @@ void CRZCustomerInfoDlg::OnModify(int /*code*/, int /*id*/)
 void CRZCustomerInfoDlg::BuildForm()
 {
     UseRequestedSizeForLayout();
-    const int width = m_requestedWidth > 0 ? m_requestedWidth : 1000;
+    const int width = RequestedWidthOr(*this, 1000);
     const int margin = m_buttonMargin[0];
     const int cellWidth = (width - 3 * margin) / 3;
     const UITableDef* table = theTableContainer.FindUITable(kUITable);

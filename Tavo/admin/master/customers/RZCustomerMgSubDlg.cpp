@@ -1,6 +1,5 @@
 #include "Tavo/admin/master/customers/RZCustomerMgSubDlg.h"
 
-#include "Tavo/admin/SizedOpenArgs.h"
 #include "Tavo/controls/Palette.h"
 #include "Tavo/controls/grid/GridRecords.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
@@ -171,16 +170,7 @@ void CRZCustomerMgSubDlg::OpenCustomerDlg(int mode)
     const CMyListCtrl* grid = GetMainListControl();
     if (list == nullptr || grid == nullptr || grid->GetSafeHwnd() == nullptr)
         return;
-    DialogOpenArgs args = SizedOpenArgs(this, 1000, 760);
-    if (mode == 1) {
-        args.newRecord = true;
-    } else {
-        const CRZTable* row = GetCurrentRecord(FindItem(kList));
-        if (row == nullptr)
-            return;
-        args.SetField("id", row->GetValue("id"));
-    }
-    (void)OpenDialogModal("CRZCustomerInfoDlg", args);
+    OpenPlainEditor("CRZCustomerInfoDlg", mode, CSize(1000, 760));
 }
 
 template <>

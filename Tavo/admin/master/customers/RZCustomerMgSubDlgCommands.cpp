@@ -3,13 +3,13 @@
 
 #include "Tavo/admin/master/customers/RZCustomerMgSubDlg.h"
 
-#include "Tavo/admin/SizedOpenArgs.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/framework/dialog/ActingRows.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/framework/dialog/FittedOpenArgs.h"
 #include "Tavo/framework/dialog/ImportVocabulary.h"
+#include "Tavo/framework/dialog/SizedOpenArgs.h"
 #include "Tavo/framework/dialog/SmsVocabulary.h"
 #include "Tavo/framework/forms/RZProgressDlg.h"
 #include "Tavo/schema/registry/RZTable.h"

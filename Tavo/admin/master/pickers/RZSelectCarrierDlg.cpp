@@ -12,8 +12,7 @@ CRZSelectCarrierDlg::CRZSelectCarrierDlg(CWnd* pParentWnd)
 
 std::unique_ptr<CMyDialog> CRZSelectCarrierDlg::MakeForOpener(const DialogOpenArgs& args)
 {
-    auto picker = std::make_unique<CRZSelectCarrierDlg>(args.owner);
-    ApplyDialogOpenArgs(*picker, args);
+    auto picker = MakeWithOpenArgs<CRZSelectCarrierDlg>(args);
     picker->m_multiSelect = args.mode == 1 ? 1 : 0;
     picker->m_resultTree = args.resultTree;
     return picker;

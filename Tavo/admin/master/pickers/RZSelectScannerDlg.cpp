@@ -1,6 +1,7 @@
 #include "Tavo/admin/master/pickers/RZSelectScannerDlg.h"
 
 #include "Tavo/admin/DialogItems.h"
+#include "Tavo/framework/dialog/RequestedSize.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "src/params/ParamItem.h"
 
@@ -25,7 +26,7 @@ CRZSelectScannerDlg::CRZSelectScannerDlg(CWnd* pParentWnd) : CRZBaseDlg(kEmptyTe
 BOOL CRZSelectScannerDlg::OnInitDialog()
 {
     UseRequestedSizeForLayout();
-    const int width = m_requestedWidth > 0 ? m_requestedWidth : 400;
+    const int width = RequestedWidthOr(*this, 400);
     const int margin = m_buttonMargin[0];
     const int comboWidth = 2 * margin + 250 >= width ? 160 : std::min(width - 2 * margin - 90, 180);
     const int top = m_buttonMargin[1] + 20;

@@ -16,8 +16,7 @@ CRZSelectSupplierDlg::CRZSelectSupplierDlg(CWnd* pParentWnd)
 
 std::unique_ptr<CMyDialog> CRZSelectSupplierDlg::MakeForOpener(const DialogOpenArgs& args)
 {
-    auto picker = std::make_unique<CRZSelectSupplierDlg>(args.owner);
-    ApplyDialogOpenArgs(*picker, args);
+    auto picker = MakeWithOpenArgs<CRZSelectSupplierDlg>(args);
     picker->m_serviceProvider = args.mode == 1 ? 1 : 0;
     picker->m_resultTree = args.resultTree;
     return picker;

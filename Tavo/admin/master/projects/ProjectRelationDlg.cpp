@@ -1,10 +1,11 @@
 #include "Tavo/admin/master/projects/ProjectRelationDlg.h"
 
 #include "Tavo/admin/DialogItems.h"
-#include "Tavo/admin/ListDialogSetUp.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/Permissions.h"
 #include "Tavo/framework/dialog/RecordIds.h"
+#include "Tavo/framework/dialog/RequestedSize.h"
+#include "Tavo/framework/forms/ListDialogSetUp.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
 #include "src/params/ParamItem.h"
@@ -57,8 +58,7 @@ int CProjectRelationDlg::OnCommandId(int code, int id)
 void CProjectRelationDlg::BuildForm()
 {
     UseRequestedSizeForLayout();
-    const int width = m_requestedWidth > 0 ? m_requestedWidth : 720;
-    const int height = m_requestedHeight > 0 ? m_requestedHeight : 600;
+    const auto [width, height] = RequestedSizeOr(*this, 720, 600);
     const int margin = m_buttonMargin[0];
     const int top = m_buttonMargin[1];
     if (HasPermission(m_shape.addRight))

@@ -11,8 +11,8 @@
 namespace
 {
 
-constexpr int kProjectCaption = 80;
-constexpr int kProjectRow = 40;
+constexpr EditorColumn kProjectColumn{
+    .defaultWidth = 400, .captionWidth = 80, .valueInset = 100, .rowHeight = 40, .fieldHeight = 30};
 
 // customer_name is placed apart: its kind follows the editor's mode.
 constexpr FormField kProjectFields[] = {
@@ -45,7 +45,6 @@ void CRZProjectDlg::BuildForm()
     if (FindItem(kTable) != nullptr)
         return;
     UseRequestedSizeForLayout();
-    const int width = m_requestedWidth > 0 ? m_requestedWidth : 400;
     const UITableDef* table = theTableContainer.FindUITable("ui_table_rz_project");
 
     CControlItem* form = AddRecordEditorForm(*this, kTable, "container");
@@ -53,12 +52,7 @@ void CRZProjectDlg::BuildForm()
         const CString owner = m_record.GetValue("department_id");
         department->value = owner.IsEmpty() ? DialogEnvironment().GetCurrentDepartmentId() : owner;
     }
-    const FormGrid grid{.left = m_buttonMargin[0],
-                        .top = m_buttonMargin[1],
-                        .captionWidth = kProjectCaption,
-                        .valueWidth = width - 140,
-                        .rowHeight = kProjectRow,
-                        .fieldHeight = kProjectRow - 10};
+    const FormGrid grid = EditorColumnGrid(*this, kProjectColumn);
     // A stored project keeps its customer: shown, never changed here.
     const bool isNew = m_editNew != 0;
     const FormField customer[] = {

@@ -1,6 +1,5 @@
 #include "Tavo/admin/master/projects/RZProjectMgSubDlg.h"
 
-#include "Tavo/admin/SizedOpenArgs.h"
 #include "Tavo/controls/Palette.h"
 #include "Tavo/framework/dialog/Commands.h"
 #include "Tavo/framework/dialog/FittedOpenArgs.h"
@@ -117,16 +116,7 @@ void CRZProjectMgSubDlg::OnListActivate(int /*code*/, int /*listId*/)
 
 void CRZProjectMgSubDlg::OpenProjectDlg(int mode)
 {
-    DialogOpenArgs args = SizedOpenArgs(this, 400, 520);
-    if (mode == 2 || mode == 3) {
-        const CRZTable* row = GetCurrentRecord(FindItem(kList));
-        if (row == nullptr)
-            return;
-        args.SetField("id", row->GetValue("id"));
-    } else {
-        args.newRecord = true;
-    }
-    (void)OpenDialogModal("CRZProjectDlg", args);
+    OpenPlainEditor("CRZProjectDlg", mode, CSize(400, 520));
 }
 
 template <>

@@ -2,6 +2,7 @@
 
 #include "Tavo/admin/master/rentals/LeaseEditorRecord.h"
 #include "Tavo/controls/Palette.h"
+#include "Tavo/framework/dialog/RequestedSize.h"
 #include "Tavo/framework/forms/FormFields.h"
 #include "Tavo/framework/items/FormItem.h"
 #include "Tavo/schema/registry/ControlItem.h"
@@ -53,10 +54,10 @@ void CRZRentRenewDlg::ShowRecord()
 void CRZRentRenewDlg::BuildForm()
 {
     UseRequestedSizeForLayout();
-    const int width = m_requestedWidth > 0 ? m_requestedWidth : 400;
+    const int width = RequestedWidthOr(*this, 400);
     const int left = m_buttonMargin[0];
     const int fieldWidth = width - 60 - 106;
-    const UITableDef* table = theTableContainer.FindUITable(kUITable);
+    const UITableDef* table = theTableContainer.FindUITable("ui_table_r_renew");
     CControlItem* form = FindItem(kTable);
     const bool newForm = form == nullptr;
     if (newForm) {

@@ -4,6 +4,7 @@
 #include "Tavo/admin/master/rentals/LeaseEditorRecord.h"
 #include "Tavo/controls/Palette.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
+#include "Tavo/framework/dialog/RequestedSize.h"
 #include "Tavo/framework/forms/FormFields.h"
 #include "Tavo/framework/items/FormItem.h"
 #include "Tavo/schema/registry/ControlItem.h"
@@ -74,8 +75,7 @@ CRZRentWarehouseDlg::CRZRentWarehouseDlg(CWnd* pParentWnd)
 
 std::unique_ptr<CMyDialog> CRZRentWarehouseDlg::MakeForOpener(const DialogOpenArgs& args)
 {
-    auto editor = std::make_unique<CRZRentWarehouseDlg>(args.owner);
-    ApplyDialogOpenArgs(*editor, args);
+    auto editor = MakeWithOpenArgs<CRZRentWarehouseDlg>(args);
     editor->m_rentMode = args.mode != 0 ? 1 : 0;
     return editor;
 }
@@ -98,11 +98,11 @@ void CRZRentWarehouseDlg::ShowRecord()
 void CRZRentWarehouseDlg::BuildForm()
 {
     UseRequestedSizeForLayout();
-    const int width = m_requestedWidth > 0 ? m_requestedWidth : 520;
+    const int width = RequestedWidthOr(*this, 520);
     const int left = m_buttonMargin[0];
     const int fieldWidth = (width - 20 - 20) / 2 - kRentLabel;
     const bool rent = m_rentMode != 0;
-    const UITableDef* table = theTableContainer.FindUITable(kUITable);
+    const UITableDef* table = theTableContainer.FindUITable("ui_table_r_warehouse");
     CControlItem* form = FindItem(kTable);
     const bool newForm = form == nullptr;
     if (newForm) {

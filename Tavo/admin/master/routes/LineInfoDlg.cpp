@@ -2,6 +2,7 @@
 
 #include "Tavo/controls/Palette.h"
 #include "Tavo/core/Session.h"
+#include "Tavo/framework/dialog/RequestedSize.h"
 #include "Tavo/framework/forms/FormFields.h"
 #include "Tavo/framework/forms/RecordEditorSetUp.h"
 #include "Tavo/framework/items/FormItem.h"
@@ -86,7 +87,7 @@ void CLineInfoDlg::BuildForm()
     UseRequestedSizeForLayout();
     if (FindItem(kTable) != nullptr)
         return;
-    const int width = m_requestedWidth > 0 ? m_requestedWidth : 600;
+    const int width = RequestedWidthOr(*this, 600);
     const int left = m_buttonMargin[0];
     const int half = (width - 2 * left) / 2 - 90;
     auto* form = NewFormItem(kTable, "table");

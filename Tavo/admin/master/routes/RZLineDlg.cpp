@@ -9,8 +9,8 @@
 namespace
 {
 
-constexpr int kLineCaption = 90;
-constexpr int kLineRow = 34;
+constexpr EditorColumn kLineColumn{
+    .defaultWidth = 420, .captionWidth = 90, .valueInset = 110, .rowHeight = 34, .fieldHeight = 30};
 
 constexpr FormField kLineFields[] = {{.name = "number"}, {.name = "name"}, {.name = "remark"}};
 
@@ -22,27 +22,14 @@ CRZLineDlg::CRZLineDlg(CWnd* pParentWnd)
 {
 }
 
-void CRZLineDlg::ShowRecord()
-{
-    ReloadRecord(CString());
-}
-
 void CRZLineDlg::BuildForm()
 {
     if (FindItem(kTable) != nullptr)
         return;
     UseRequestedSizeForLayout();
-    const int width = m_requestedWidth > 0 ? m_requestedWidth : 420;
-    const int margin = m_buttonMargin[0];
     const UITableDef* table = theTableContainer.FindUITable("ui_rz_line");
     CControlItem* form = AddRecordEditorForm(*this, kTable, "container");
-    const FormGrid grid{.left = margin,
-                        .top = m_buttonMargin[1],
-                        .captionWidth = kLineCaption,
-                        .valueWidth = width - 2 * margin - 110,
-                        .rowHeight = kLineRow,
-                        .fieldHeight = kLineRow - 4};
-    (void)PlaceFormColumn(*this, *form, table, grid, kLineFields, 0);
+    (void)PlaceFormColumn(*this, *form, table, EditorColumnGrid(*this, kLineColumn), kLineFields, 0);
     if (CControlItem* name = form->FindItemSz("name"))
         GetOrAddTableContainer(*name);
     FinishRecordEditorForm(*this, form);

@@ -11,7 +11,4 @@ class CRZLineDlg : public CRecordEditorDlg
     explicit CRZLineDlg(CWnd* pParentWnd = nullptr);
 
     void BuildForm() override;
-
-  private:
-    void ShowRecord() override;
 };

@@ -1,12 +1,13 @@
 #include "Tavo/admin/master/routes/RZLineRegionDlg.h"
 
 #include "Tavo/admin/DialogItems.h"
-#include "Tavo/admin/ListDialogSetUp.h"
 #include "Tavo/admin/RecordEditorForm.h"
 #include "Tavo/admin/master/routes/RZRegionDlg.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/RecordIds.h"
+#include "Tavo/framework/dialog/RequestedSize.h"
+#include "Tavo/framework/forms/ListDialogSetUp.h"
 #include "Tavo/framework/items/FormItem.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTableContainer.h"
@@ -44,8 +45,7 @@ void CRZLineRegionDlg::BuildForm()
     if (FindItem(kTable) != nullptr)
         return;
     UseRequestedSizeForLayout();
-    const int width = m_requestedWidth > 0 ? m_requestedWidth : 1024;
-    const int height = m_requestedHeight > 0 ? m_requestedHeight : 700;
+    const auto [width, height] = RequestedSizeOr(*this, 1024, 700);
     const int margin = m_buttonMargin[0];
     const int top = m_buttonMargin[1];
     const UITableDef* table = theTableContainer.FindUITable("ui_rz_line");

@@ -11,8 +11,8 @@
 namespace
 {
 
-constexpr int kRegionCaption = 90;
-constexpr int kRegionRow = 38;
+constexpr EditorColumn kRegionColumn{
+    .defaultWidth = 400, .captionWidth = 90, .valueInset = 130, .rowHeight = 38, .fieldHeight = 30};
 
 constexpr FormField kRegionFields[] = {
     {.name = "type", .kind = "combo", .fmt = kFmtReadOnly},
@@ -36,21 +36,13 @@ void CRZRegionDlg::BuildForm()
     if (FindItem(kTable) != nullptr)
         return;
     UseRequestedSizeForLayout();
-    const int width = m_requestedWidth > 0 ? m_requestedWidth : 400;
     const UITableDef* table = theTableContainer.FindUITable("ui_dest_region");
     auto* form = NewFormItem(kTable, "container");
     AddItem(form);
     (void)form->AddItem("id", "", "", "id", "id", 0);
     if (CControlItem* line = form->AddItem("line_id", "", "", "id", "id", 0))
         line->value = m_record.GetValue("line_id");
-    const int margin = m_buttonMargin[0];
-    const FormGrid grid{.left = margin,
-                        .top = m_buttonMargin[1],
-                        .captionWidth = kRegionCaption,
-                        .valueWidth = width - 2 * margin - 130,
-                        .rowHeight = kRegionRow,
-                        .fieldHeight = kRegionRow - 8};
-    (void)PlaceFormColumn(*this, *form, table, grid, kRegionFields, 0);
+    (void)PlaceFormColumn(*this, *form, table, EditorColumnGrid(*this, kRegionColumn), kRegionFields, 0);
     if (CControlItem* warehouse = form->FindItemSz("dest_warehouse"))
         GetOrAddTableContainer(*warehouse);
     FinishRecordEditorForm(*this, form);

@@ -2,6 +2,7 @@
 
 #include "Tavo/wms/fees/feeitems/OrderFeeItemDlg.h"
 
+#include "Tavo/framework/dialog/RequestedSize.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
 #include "Tavo/schema/registry/TableContainer.h"
@@ -33,7 +34,7 @@ void COrderFeeItemDlg::BuildForm()
     UseRequestedSizeForLayout();
     if (FindItem(m_tableName) != nullptr)
         return;
-    const int width = m_requestedWidth > 0 ? m_requestedWidth : 400;
+    const int width = RequestedWidthOr(*this, 400);
     const int m = m_buttonMargin[0];
     const UITableDef* layout = theTableContainer.FindUITable("ui_order_fee_item");
     auto* form = new CControlItem;

@@ -8,6 +8,7 @@
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/framework/dialog/PageRows.h"
+#include "Tavo/framework/dialog/SizedOpenArgs.h"
 #include "Tavo/framework/lists/ListPageDef.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/ControlItemContext.h"
@@ -299,10 +300,7 @@ void COrderFeeItemMgSubDlg::OpenFeeItemEditor()
     const CRZTable* item = items ? GetCurrentRecord(items) : nullptr;
     if (item == nullptr)
         return;
-    DialogOpenArgs args;
-    args.owner = this;
-    args.width = 400;
-    args.height = 500;
+    DialogOpenArgs args = SizedOpenArgs(this, 400, 500);
     args.SetField("order_name", item->GetValue("order_name"));
     args.SetField("id", item->GetValue("id"));
     (void)OpenDialogModal("COrderFeeItemDlg", args);

@@ -9,6 +9,7 @@
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/MyDialogShared.h"
 #include "Tavo/framework/dialog/Permissions.h"
+#include "Tavo/framework/dialog/RequestedSize.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
 #include "Tavo/schema/registry/TableContainer.h"
@@ -108,8 +109,7 @@ void CRZWMSOrderFeeInputDlg::BuildLayout()
     UseRequestedSizeForLayout();
     const char* uiName = payable ? "ui_expense_list" : "ui_charge_list";
     const UITableDef* table = theTableContainer.FindUITable(uiName);
-    const int width = m_requestedWidth > 0 ? m_requestedWidth : 800;
-    const int height = m_requestedHeight > 0 ? m_requestedHeight : 600;
+    const auto [width, height] = RequestedSizeOr(*this, 800, 600);
 
     auto* form = new CControlItem;
     form->name = m_tableName;

@@ -2,6 +2,7 @@
 
 #include "Tavo/wms/fees/pickers/SelectStartStopDateDlg.h"
 
+#include "Tavo/framework/dialog/RequestedSize.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "src/dates/DateTime.h"
 
@@ -21,7 +22,7 @@ void CSelectStartStopDateDlg::BuildUI()
 {
     UseRequestedSizeForLayout();
     const int m = m_buttonMargin[0];
-    const int width = m_requestedWidth > 0 ? m_requestedWidth : 400;
+    const int width = RequestedWidthOr(*this, 400);
     const int fieldWidth = width - 2 * m - 100;
     const struct {
         const char* name;

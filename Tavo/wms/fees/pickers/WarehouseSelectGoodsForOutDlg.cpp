@@ -8,6 +8,7 @@
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/Permissions.h"
+#include "Tavo/framework/forms/ListDialogSetUp.h"
 #include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
@@ -35,11 +36,8 @@ constexpr const char* kQuantityColumns[] = {"bulk_quantity", "package_quantity",
 CWarehouseSelectGoodsForOutDlg::CWarehouseSelectGoodsForOutDlg(CWnd* pParentWnd)
     : CWarehouseSelectGoodsDlg(pParentWnd)
 {
-    m_captionText = "客户商品挑选";
-    m_tableName = "WMS_GOODS_STOCK";
-    m_mainListName = kStockSourceList;
+    SetUpListDialog(*this, "客户商品挑选", "WMS_GOODS_STOCK", kStockSourceList, "/api/queryWMSStock");
     m_selectedListName = kStockChosenList;
-    m_apiPaths[kPathMainQuery] = "/api/queryWMSStock";
     m_pageSize = 100;
     m_autoLoadLimit = kRowCap;
     m_appendSelected = 1;

@@ -1,6 +1,7 @@
 #include "Tavo/wms/fees/pickers/WarehouseSelectItemDlg.h"
 
 #include "Tavo/controls/Palette.h"
+#include "Tavo/framework/forms/ListDialogSetUp.h"
 #include "Tavo/framework/pickers/PickerLists.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
@@ -16,10 +17,7 @@ constexpr UINT kGoodsListFormat = kFmtListFilterRow | kFmtServerTotals | kFmtOwn
 
 CWarehouseSelectItemDlg::CWarehouseSelectItemDlg(CWnd* pParentWnd) : CRZBaseDlg(kEmptyTemplate, pParentWnd)
 {
-    m_captionText = "客户商品选择";
-    m_tableName = "WMS_GOODS";
-    m_mainListName = kList;
-    m_apiPaths[kPathMainQuery] = "/api/queryWMSGoods";
+    SetUpListDialog(*this, "客户商品选择", "WMS_GOODS", kList, "/api/queryWMSGoods");
     m_pagingMode = 1;
     m_fillColor = kPaletteGrey224Fill;
     m_buttonMargin[0] = 10;

@@ -7,6 +7,7 @@
 #include "Tavo/controls/Palette.h"
 #include "Tavo/controls/combo/MyComboBox.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
+#include "Tavo/framework/dialog/RequestedSize.h"
 #include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/ControlItemContext.h"
@@ -75,7 +76,7 @@ BOOL CRZWMSRateDlg::OnInitDialog()
 void CRZWMSRateDlg::BuildLayout()
 {
     UseRequestedSizeForLayout();
-    const int width = m_requestedWidth > 0 ? m_requestedWidth : 1000;
+    const int width = RequestedWidthOr(*this, 1000);
     const int m = m_buttonMargin[0];
     const int top = m_buttonMargin[1];
     const int w = CellValueWidth(width, m);
@@ -150,7 +151,7 @@ void CRZWMSRateDlg::AddTypeSection(CControlItem* form, const char* groupName, co
                                    const char* constantType, int y)
 {
     const int m = m_buttonMargin[0];
-    const int width = m_requestedWidth > 0 ? m_requestedWidth : 1000;
+    const int width = RequestedWidthOr(*this, 1000);
     (void)AddGroupItem(groupName, caption, m + 22, y, width - m - 45, 36, kPaletteRateTypeGroup);
     std::vector<CString>& codes = std::string(constantType) == "wms_in_type" ? m_inTypes : m_outTypes;
     codes.clear();

@@ -8,6 +8,8 @@
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/Permissions.h"
+#include "Tavo/framework/dialog/RequestedSize.h"
+#include "Tavo/framework/forms/ListDialogSetUp.h"
 #include "Tavo/framework/lists/DisabledRowsDelete.h"
 #include "Tavo/framework/pickers/PickerLists.h"
 #include "Tavo/schema/registry/ControlItem.h"
@@ -61,12 +63,8 @@ bool SameCustomerId(const CString& a, const CString& b)
 
 CRZWMSRateMgDlg::CRZWMSRateMgDlg(CWnd* pParentWnd) : CRZBaseDlg(kEmptyTemplate, pParentWnd)
 {
-    m_captionText = "仓储费率设置";
-    m_mainListName = kList;
-    m_tableName = "WMS_RATE";
+    SetUpListDialog(*this, "仓储费率设置", "WMS_RATE", kList, "/api/queryWMSRate", "/api/deleteWMSRate");
     m_stateField = "is_disabled";
-    m_apiPaths[kPathMainQuery] = "/api/queryWMSRate";
-    m_apiPaths[kPathDelete] = "/api/deleteWMSRate";
     m_apiPaths[kPathEnableUsed] = "/api/enableWMSRate";
     m_apiPaths[kPathDisable] = "/api/disableWMSRate";
     m_deleteInvalidOnly = false;
@@ -93,8 +91,7 @@ void CRZWMSRateMgDlg::BuildLayout()
     UseRequestedSizeForLayout();
     if (FindItem(kList) != nullptr)
         return;
-    const int width = m_requestedWidth > 0 ? m_requestedWidth : 1200;
-    const int height = m_requestedHeight > 0 ? m_requestedHeight : 700;
+    const auto [width, height] = RequestedSizeOr(*this, 1200, 700);
     const int m = m_buttonMargin[0];
     const int top = m_buttonMargin[1];
     const UITableDef* layout = theTableContainer.FindUITable(kRateDlgUITable);

@@ -7,6 +7,7 @@
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/framework/dialog/PageRows.h"
+#include "Tavo/framework/dialog/SizedOpenArgs.h"
 #include "Tavo/framework/lists/DisabledRowsDelete.h"
 #include "Tavo/framework/lists/ListPageDef.h"
 #include "Tavo/schema/registry/ControlItem.h"
@@ -89,10 +90,7 @@ void CRZWMSRateMgSubDlg::NewRate()
     CString id = DialogEnvironment().GetCustomerId();
     // A customer's own account enters its own rates; everyone else chooses the customer.
     if (DialogEnvironment().GetUserType() != "custom") {
-        DialogOpenArgs args;
-        args.owner = this;
-        args.width = 700;
-        args.height = 520;
+        DialogOpenArgs args = SizedOpenArgs(this, 700, 520);
         CRZTable chosen;
         if (OpenDialogModal("CWarehouseSelectCustomDlg", args, &chosen) != IDOK)
             return;

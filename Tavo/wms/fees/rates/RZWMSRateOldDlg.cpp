@@ -4,6 +4,7 @@
 #include "Tavo/wms/fees/rates/RZWMSRateOldDlg.h"
 
 #include "Tavo/framework/dialog/DialogEnvironment.h"
+#include "Tavo/framework/dialog/RequestedSize.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
 #include "Tavo/schema/registry/TableContainer.h"
@@ -28,7 +29,7 @@ BOOL CRZWMSRateOldDlg::OnInitDialog()
 void CRZWMSRateOldDlg::BuildLayout()
 {
     UseRequestedSizeForLayout();
-    const int width = m_requestedWidth > 0 ? m_requestedWidth : 1000;
+    const int width = RequestedWidthOr(*this, 1000);
     const int w = CellValueWidth(width, m_buttonMargin[0]);
 
     CControlItem* form = RateForm({"id", "customer_id", "relate_id", "department_id"});

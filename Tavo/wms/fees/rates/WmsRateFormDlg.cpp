@@ -5,6 +5,7 @@
 
 #include "Tavo/controls/Palette.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
+#include "Tavo/framework/dialog/SizedOpenArgs.h"
 #include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
@@ -207,10 +208,7 @@ int CWmsRateFormDlg::OnCommandId(int code, int id)
 
 void CWmsRateFormDlg::PickGoodsNumber()
 {
-    DialogOpenArgs args;
-    args.owner = this;
-    args.width = 800;
-    args.height = 600;
+    DialogOpenArgs args = SizedOpenArgs(this, 800, 600);
     args.SetField("customer_id", m_record.GetValue("customer_id"));
     args.SetField("customer_name", m_record.GetValue("customer_name"));
     CRZTable picked;

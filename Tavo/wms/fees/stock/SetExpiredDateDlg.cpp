@@ -2,6 +2,7 @@
 
 #include "Tavo/wms/fees/stock/SetExpiredDateDlg.h"
 
+#include "Tavo/framework/dialog/RequestedSize.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
 #include "Tavo/schema/registry/TableContainer.h"
@@ -49,7 +50,7 @@ void CSetExpiredDateDlg::BuildLayout()
     UseRequestedSizeForLayout();
     if (FindItem(m_tableName) != nullptr)
         return;
-    const int width = m_requestedWidth > 0 ? m_requestedWidth : 320;
+    const int width = RequestedWidthOr(*this, 320);
     const UITableDef* layout = theTableContainer.FindUITable("ui_table_wms_goods_stock");
     auto* form = new CControlItem;
     form->name = m_tableName;

@@ -6,6 +6,7 @@
 
 #include "Tavo/controls/Palette.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
+#include "Tavo/framework/dialog/RequestedSize.h"
 #include "Tavo/framework/forms/FormFields.h"
 #include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/framework/orders/GoodsLineArithmetic.h"
@@ -129,7 +130,7 @@ BOOL CWarehouseModifyStockDlg::OnInitDialog()
 void CWarehouseModifyStockDlg::BuildLayout()
 {
     UseRequestedSizeForLayout();
-    const int dialogWidth = m_requestedWidth > 0 ? m_requestedWidth : 700;
+    const int dialogWidth = RequestedWidthOr(*this, 700);
     const int valueWidth = (dialogWidth - 20) / 2 - 90;
     const bool packageBulk = PackageBulk();
 

@@ -1,4 +1,4 @@
-#include "Tavo/admin/SizedOpenArgs.h"
+#include "Tavo/framework/dialog/SizedOpenArgs.h"
 
 DialogOpenArgs SizedOpenArgs(CWnd* owner, int width, int height)
 {

@@ -1,6 +1,6 @@
 #pragma once
-// What a list dialog of the administration is told first: its caption, its table and list, and
-// where its rows are asked for and deleted.
+// What a list dialog is told first: its caption, its table and list, and where its rows are asked
+// for and deleted (beside what a record editor is told, RecordEditorSetUp.h).
 
 class CMyDialog;
 

@@ -1,4 +1,4 @@
-#include "Tavo/admin/ListDialogSetUp.h"
+#include "Tavo/framework/forms/ListDialogSetUp.h"
 
 #include "Tavo/framework/dialog/MyDialog.h"
 
