@@ -120,7 +120,7 @@ const ApiPathDef kOpLogPaths[] = {
 
 const ListPageDef kOpLogPage{
     .table = "RZ_OP_LOG",
-    .mainList = "ui_op_log_table",
+    .mainList = CRZOpLogSubDlg::kList,
     .uiTable = CRZOpLogSubDlg::kUITable,
     .caption = "操作日志:",
     .profileSection = "/pub/op_log",

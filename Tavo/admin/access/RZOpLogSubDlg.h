@@ -8,6 +8,7 @@
 class CRZOpLogSubDlg : public CRZMainClientSubDlg
 {
   public:
+    static constexpr const char* kList = "ui_op_log_table";
     static constexpr const char* kUITable = "ui_table_rz_op_log";
 
     explicit CRZOpLogSubDlg(CWnd* pParentWnd = nullptr);

@@ -8,7 +8,7 @@ namespace
 
 const ListPageDef kGroupPage{
     .table = "RZ_GROUP",
-    .mainList = "rz_group_mg_table",
+    .mainList = CRZGroupMgSubDlg::kList,
     .uiTable = nullptr,
     .caption = nullptr,
     .stateField = "group_state",

@@ -7,5 +7,7 @@
 class CRZGroupMgSubDlg : public CRZMainClientSubDlg
 {
   public:
+    static constexpr const char* kList = "rz_group_mg_table";
+
     explicit CRZGroupMgSubDlg(CWnd* pParentWnd = nullptr);
 };

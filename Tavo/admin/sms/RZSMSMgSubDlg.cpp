@@ -31,7 +31,7 @@ const QueryFieldDef kSmsQueryFields[] = {
 // No data event: messages sent meanwhile show after the next query.
 const ListPageDef kSmsPage{
     .table = "SMS",
-    .mainList = "ui_sms_table",
+    .mainList = CRZSMSMgSubDlg::kList,
     .uiTable = CRZSMSMgSubDlg::kUITable,
     .caption = "短信列表:",
     .profileSection = "/pub/sms_mg",

@@ -8,6 +8,7 @@
 class CRZSMSMgSubDlg : public CRZMainClientSubDlg
 {
   public:
+    static constexpr const char* kList = "ui_sms_table";
     static constexpr const char* kUITable = "ui_table_sms";
 
     explicit CRZSMSMgSubDlg(CWnd* pParentWnd = nullptr);

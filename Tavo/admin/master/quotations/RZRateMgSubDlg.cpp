@@ -38,7 +38,7 @@ const QueryFieldDef kRateQueryFields[] = {
 // their row at the right.
 const ListPageDef kRatePage{
     .table = "WMS_RATE",
-    .mainList = "rate_mg_table",
+    .mainList = CRZRateMgSubDlg::kList,
     .uiTable = CRZRateMgSubDlg::kUITable,
     .caption = "费率列表:",
     .stateField = "is_disabled",

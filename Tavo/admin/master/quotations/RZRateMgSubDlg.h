@@ -9,6 +9,7 @@
 class CRZRateMgSubDlg : public CRZMainClientSubDlg
 {
   public:
+    static constexpr const char* kList = "rate_mg_table";
     static constexpr const char* kUITable = "ui_table_wms_rate";
 
     explicit CRZRateMgSubDlg(CWnd* pParentWnd = nullptr);

@@ -57,7 +57,7 @@ void CRZRentRenewDlg::BuildForm()
     const int width = RequestedWidthOr(*this, 400);
     const int left = m_buttonMargin[0];
     const int fieldWidth = width - 60 - 106;
-    const UITableDef* table = theTableContainer.FindUITable("ui_table_r_renew");
+    const UITableDef* table = theTableContainer.FindUITable(kUITable);
     CControlItem* form = FindItem(kTable);
     const bool newForm = form == nullptr;
     if (newForm) {

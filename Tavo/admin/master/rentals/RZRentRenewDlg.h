@@ -8,6 +8,7 @@ class CRZRentRenewDlg : public CRecordEditorDlg
 {
   public:
     static constexpr const char* kTable = "R_RENEW";
+    static constexpr const char* kUITable = "ui_table_r_renew";
 
     explicit CRZRentRenewDlg(CWnd* pParentWnd = nullptr);
 

@@ -41,8 +41,8 @@ const char* const kRentRenewTextColumns[] = {"phone"};
 
 const ListPageDef kRentRenewPage{
     .table = "R_RENEW",
-    .mainList = "ui_rent_renew_mg_table",
-    .uiTable = "ui_table_r_renew",
+    .mainList = CRZRentRenewMgSubDlg::kList,
+    .uiTable = CRZRentRenewMgSubDlg::kUITable,
     .caption = "客户合同明细：",
     .profileSection = "/pub/rent_renew_mg",
     .paths = kRentRenewPaths,

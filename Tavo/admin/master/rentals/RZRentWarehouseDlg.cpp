@@ -102,7 +102,7 @@ void CRZRentWarehouseDlg::BuildForm()
     const int left = m_buttonMargin[0];
     const int fieldWidth = (width - 20 - 20) / 2 - kRentLabel;
     const bool rent = m_rentMode != 0;
-    const UITableDef* table = theTableContainer.FindUITable("ui_table_r_warehouse");
+    const UITableDef* table = theTableContainer.FindUITable(kUITable);
     CControlItem* form = FindItem(kTable);
     const bool newForm = form == nullptr;
     if (newForm) {

@@ -13,6 +13,7 @@ class CRZRentWarehouseDlg : public CRecordEditorDlg
 {
   public:
     static constexpr const char* kTable = "R_WAREHOUSE";
+    static constexpr const char* kUITable = "ui_table_r_warehouse";
 
     explicit CRZRentWarehouseDlg(CWnd* pParentWnd = nullptr);
     // The opener's mode is the rent flag.

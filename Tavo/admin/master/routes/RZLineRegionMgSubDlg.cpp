@@ -36,7 +36,7 @@ const ApiPathDef kRegionPaths[] = {
 const ListPageDef kRegionPage{
     .table = "RZ_DEST_REGION",
     .mainList = CRZLineRegionMgSubDlg::kList,
-    .uiTable = "ui_dest_region",
+    .uiTable = CRZLineRegionMgSubDlg::kUITable,
     .caption = "线路区域记录:",
     .paths = kRegionPaths,
     .tools = RegionToolButtons(),

@@ -8,6 +8,7 @@ class CRZLineRegionMgSubDlg : public CRZMainClientSubDlg
 {
   public:
     static constexpr const char* kList = "dest_region_mg_table";
+    static constexpr const char* kUITable = "ui_dest_region";
 
     explicit CRZLineRegionMgSubDlg(CWnd* pParentWnd = nullptr);
 
