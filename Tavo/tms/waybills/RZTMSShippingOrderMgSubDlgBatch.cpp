@@ -173,8 +173,7 @@ void CRZTMSShippingOrderMgSubDlg::OpenRowDialog(
     const CRZTable* row = CurrentWaybill();
     if (row == nullptr)
         return;
-    DialogOpenArgs args =
-        fitted ? FittedOpenArgs(*this, width, height) : SizedOpenArgs(this, width, height);
+    DialogOpenArgs args = fitted ? FittedOpenArgs(*this, width, height) : SizedOpenArgs(this, width, height);
     args.newRecord = newRecord;
     args.mode = mode;
     args.dcMode = m_dcMode;
