@@ -1,5 +1,6 @@
 #include "Tavo/controls/MyButton.h"
 #include "Tavo/controls/CaptionContrast.h"
+#include "Tavo/controls/PointerTracking.h"
 
 #include "Tavo/controls/Palette.h"
 #include "Tavo/controls/RoundRectPath.h"
@@ -322,14 +323,8 @@ void CMyButton::DrawItem(LPDRAWITEMSTRUCT lpDrawItemStruct)
 
 void CMyButton::TrackPointer()
 {
-    if (m_tracking)
-        return;
-    TRACKMOUSEEVENT track{};
-    track.cbSize = sizeof(track);
-    track.dwFlags = TME_LEAVE | TME_HOVER;
-    track.hwndTrack = m_hWnd;
-    track.dwHoverTime = 1;
-    m_tracking = TrackMouseEvent(&track);
+    if (!m_tracking)
+        m_tracking = TrackPointerRestAndLeave(m_hWnd);
 }
 
 void CMyButton::OnMouseMove(UINT nFlags, CPoint point)

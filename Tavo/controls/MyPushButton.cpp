@@ -1,4 +1,5 @@
 #include "Tavo/controls/MyPushButton.h"
+#include "Tavo/controls/PointerTracking.h"
 #include "Tavo/controls/WindowMessages.h"
 
 #include <cmath>
@@ -145,14 +146,8 @@ void CMyPushButton::OnLButtonUp(UINT, CPoint point)
 
 void CMyPushButton::OnMouseMove(UINT, CPoint)
 {
-    if (m_tracking)
-        return;
-    TRACKMOUSEEVENT track{};
-    track.cbSize = sizeof(track);
-    track.dwFlags = TME_LEAVE | TME_HOVER;
-    track.hwndTrack = m_hWnd;
-    track.dwHoverTime = 1;
-    m_tracking = TrackMouseEvent(&track);
+    if (!m_tracking)
+        m_tracking = TrackPointerRestAndLeave(m_hWnd);
 }
 
 void CMyPushButton::OnMouseHover(UINT nFlags, CPoint)
