@@ -8,10 +8,10 @@
 #include "Tavo/schema/registry/ControlItem.h"
 #include "src/numbers/FixedPoint.h"
 #include "tests/Tavo/framework/dialog/DialogHarness.h"
+#include "tests/harness/RecordFile.h"
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <sstream>
 #include <string>
@@ -116,16 +116,13 @@ TEST_F(MoneyTextRecord, EveryPlaceWritesWhatItsRecordHas)
     }
     const std::filesystem::path path =
         std::filesystem::path(__FILE__).parent_path() / "money-text-record.txt";
-    const char* mode = std::getenv("TAVO_MONEY_TEXT_RECORD");
-    if (mode != nullptr && std::string(mode) == "write") {
-        std::ofstream(path) << record.str();
+    if (record_file::Rewriting("TAVO_MONEY_TEXT_RECORD")) {
+        record_file::Write(path, record.str());
         return;
     }
-    std::ifstream in(path);
-    ASSERT_TRUE(in.good()) << path;
-    std::ostringstream expected;
-    expected << in.rdbuf();
-    EXPECT_EQ(record.str(), expected.str());
+    const std::optional<std::string> expected = record_file::Read(path);
+    ASSERT_TRUE(expected) << path;
+    EXPECT_EQ(record.str(), *expected);
 }
 
 } // namespace

@@ -15,11 +15,11 @@
 #include "src/text/Encoding.h"
 #include "tests/Tavo/core/ProgramDone.h"
 #include "tests/Tavo/finance/writeofflists/WriteOffListFixture.h"
+#include "tests/harness/RecordFile.h"
 
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <sstream>
 
@@ -133,27 +133,18 @@ std::filesystem::path RecordFolder()
     return std::filesystem::path(__FILE__).parent_path() / "menu-record";
 }
 
-bool Rewriting()
-{
-    const char* mode = std::getenv("TAVO_MENU_RECORD");
-    return mode != nullptr && std::string(mode) == "write";
-}
-
 void CheckRecord(const std::string& name, const std::string& record)
 {
     const std::filesystem::path file = RecordFolder() / (name + ".txt");
-    if (Rewriting()) {
-        std::filesystem::create_directories(file.parent_path());
-        std::ofstream(file, std::ios::binary) << record;
+    if (record_file::Rewriting("TAVO_MENU_RECORD")) {
+        record_file::Write(file, record);
         return;
     }
-    std::ifstream in(file, std::ios::binary);
-    ASSERT_TRUE(in.good()) << "no record " << file;
-    std::stringstream recorded;
-    recorded << in.rdbuf();
-    if (recorded.str() == record)
+    const std::optional<std::string> recorded = record_file::Read(file);
+    ASSERT_TRUE(recorded) << "no record " << file;
+    if (*recorded == record)
         return;
-    std::istringstream was(recorded.str());
+    std::istringstream was(*recorded);
     std::istringstream now(record);
     std::string wasLine, nowLine, section;
     for (int line = 1;; ++line) {

@@ -9,10 +9,10 @@
 #include "src/params/ParamItem.h"
 
 #include "tests/Tavo/schema/registry/ControlItemFakeServices.h"
+#include "tests/harness/RecordFile.h"
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -196,18 +196,15 @@ TEST_F(ItemValueRecord, EveryKindSendsWhatItsRecordHas)
         }
     }
     const std::filesystem::path path = std::filesystem::path(__FILE__).parent_path() / "value-record.txt";
-    const char* mode = std::getenv("TAVO_VALUE_RECORD");
-    if (mode != nullptr && std::string(mode) == "write") {
-        std::ofstream(path) << record.str();
+    if (record_file::Rewriting("TAVO_VALUE_RECORD")) {
+        record_file::Write(path, record.str());
         return;
     }
-    std::ifstream in(path);
-    ASSERT_TRUE(in.good()) << path;
-    std::ostringstream expected;
-    expected << in.rdbuf();
+    const std::optional<std::string> expected = record_file::Read(path);
+    ASSERT_TRUE(expected) << path;
     // Line by line, so that a difference names its case.
     std::istringstream got(record.str());
-    std::istringstream want(expected.str());
+    std::istringstream want(*expected);
     std::string gotLine;
     std::string wantLine;
     std::string currentCase;
