@@ -43,10 +43,20 @@ void OpenFleetTile(Walkthrough& w)
     ADD_FAILURE() << "no fleet tile under the administration heading";
 }
 
-// Whether a row shows the text within a step (the list re-reads after a change).
 bool Shows(Walkthrough& w, HWND grid, const std::string& text)
 {
-    return w.WaitFor([&] { return RowShowing(w, grid, text) < w.Rows(grid).size(); });
+    return RowShowing(w, grid, text) < w.Rows(grid).size();
+}
+
+// 查询 pressed, held until its answer is in the list: what the list shows then is what the
+// stand-in keeps, so a fleet it no longer has is looked for once, not waited for.
+void QueryAndSettle(Walkthrough& w, HWND grid)
+{
+    ExpectIdle(w, grid);
+    w.MarkCalls();
+    w.Click("查询");
+    (void)w.ExpectCall("/api/queryFleet");
+    ExpectIdle(w, grid);
 }
 
 // Shows: 车队管理 lists the fleets, enters one (shown at the next 查询) and deletes one
@@ -80,8 +90,7 @@ TEST(FleetsWalk, FleetsAreListedEnteredAndDeleted)
         w.Click("退出", editor);
         w.ExpectGone("车队信息");
         // The page shows saved fleets with its next query.
-        ExpectIdle(w, grid);
-        w.Click("查询");
+        QueryAndSettle(w, grid);
         EXPECT_TRUE(Shows(w, grid, "绍兴专线车队"));
 
         // 删除 on the current fleet, after the question.
@@ -96,8 +105,7 @@ TEST(FleetsWalk, FleetsAreListedEnteredAndDeleted)
         w.ExpectGone("城配二队", w.Root(grid));
         w.SavePng(w.Root(grid), "fleets-after");
         // The stand-in keeps what was done: a new query shows the same fleets.
-        ExpectIdle(w, grid);
-        w.Click("查询");
+        QueryAndSettle(w, grid);
         EXPECT_TRUE(Shows(w, grid, "绍兴专线车队"));
         EXPECT_TRUE(Shows(w, grid, "宁波快运车队"));
         EXPECT_FALSE(Shows(w, grid, "城配二队"));
@@ -135,8 +143,7 @@ TEST(FleetsWalk, AFleetOpensAndIsRenamed)
         w.Key(VK_RETURN);
         w.Click("退出", editor);
         w.ExpectGone("车队信息");
-        ExpectIdle(w, grid);
-        w.Click("查询");
+        QueryAndSettle(w, grid);
         EXPECT_TRUE(Shows(w, grid, "宁波港区车队"));
         EXPECT_FALSE(Shows(w, grid, "宁波快运车队"));
     });
