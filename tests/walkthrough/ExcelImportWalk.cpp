@@ -654,6 +654,16 @@ HWND ExpectBoxSaying(Walkthrough& w, const std::string& text)
     return nullptr;
 }
 
+// The stand-in takes the upload carrying this waybill and holds its answer back: the upload
+// awaits an answer until the walk lets it go, and the walk's close does not wait for one.
+void HoldUploadAnswerOf(FakeService& service, const std::string& number)
+{
+    service.HoldNextAnswer("/api/insertRZSOrder",
+                           [field = R"("number":")" + number + '"'](const std::string& body) {
+                               return body.find(field) != std::string::npos;
+                           });
+}
+
 HWND ExpectStopQuestion(Walkthrough& w)
 {
     return ExpectBoxSaying(w, "是否停止导入？");
@@ -732,8 +742,8 @@ TEST(ExcelImportWalk, ClosingWhileAnUploadAwaitsItsAnswerLeavesEachRowSentOnce)
 {
     UseWalkScreen(1600, 1000); // the tool bar ends with 批量操作, past an 800-pixel screen
     Walkthrough walk;
-    // The service takes the rows and never answers.
-    walk.Service().FailPath("/api/insertRZSOrder", FakeFault::Silent, 1);
+    // The service takes the rows and holds its answer until the dialog has closed.
+    HoldUploadAnswerOf(walk.Service(), "XL0001");
     const std::string workbook = WriteWalkFile(walk, "waybills.xlsx", SampleXlsxOf(kWaybills));
     walk.Run([&](Walkthrough& w) {
         HWND dialog = OpenImport(w, workbook);
@@ -746,8 +756,11 @@ TEST(ExcelImportWalk, ClosingWhileAnUploadAwaitsItsAnswerLeavesEachRowSentOnce)
         ASSERT_NE(question, nullptr);
         w.Click("是", question);
         w.ExpectGone("托运单导入");
-        // The page stays usable, and the rows went up once.
+        // The page stays usable; the answer that comes after the close sends nothing more, and
+        // the rows went up once.
         w.Expect("托运单号");
+        w.Service().ReleaseAnswers();
+        EXPECT_TRUE(w.WaitUntilDone());
         EXPECT_EQ(w.Service().CallsTo("/api/insertRZSOrder").size(), 1u);
         EXPECT_EQ(w.Service().Imports().Received().size(), 3u);
     });
@@ -758,8 +771,8 @@ TEST(ExcelImportWalk, AnAnsweredBatchLeavesTheUpperListWhileTheNextAwaitsItsAnsw
 {
     UseWalkScreen(1600, 1000); // the tool bar ends with 批量操作, past an 800-pixel screen
     Walkthrough walk;
-    // The first batch (50 rows) is answered; the second is taken and never answered.
-    walk.Service().FailPath("/api/insertRZSOrder", FakeFault::Silent, 1, 1);
+    // The first batch (50 rows) is answered; the second is taken and its answer held back.
+    HoldUploadAnswerOf(walk.Service(), "XL0051");
     const std::string workbook = WriteWalkFile(walk, "waybills.xlsx", SampleXlsxOf(ManyWaybills(150)));
     walk.Run([&](Walkthrough& w) {
         HWND dialog = OpenImport(w, workbook);
@@ -814,7 +827,11 @@ TEST(ExcelImportWalk, ImportingTheWorkbookAgainSendsOnlyRowsThatNeverWent)
         SCOPED_TRACE(c.what);
         UseWalkScreen(1600, 1000); // the tool bar ends with 批量操作, past an 800-pixel screen
         Walkthrough walk;
-        walk.Service().FailPath("/api/insertRZSOrder", c.fault, 1, 1);
+        // No answer: the second batch's is held back past the dialog's close.
+        if (c.fault == FakeFault::Silent)
+            HoldUploadAnswerOf(walk.Service(), "XL0051");
+        else
+            walk.Service().FailPath("/api/insertRZSOrder", c.fault, 1, 1);
         const std::string workbook = WriteWalkFile(walk, "waybills.xlsx", SampleXlsxOf(ManyWaybills(kRows)));
         walk.Run([&](Walkthrough& w) {
             HWND dialog = OpenImport(w, workbook);
