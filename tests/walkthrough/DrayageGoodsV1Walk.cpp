@@ -3,6 +3,7 @@
 // arrived through the arrival dialog, and the list printed to PDF from its preview.
 
 #include "tests/walkthrough/PrintWalkSteps.h"
+#include "tests/walkthrough/QuestionSteps.h"
 
 #include <gtest/gtest.h>
 
@@ -33,12 +34,14 @@ TEST(DrayageGoodsV1Walk, LinesAreEmptiedGivenTheirUnloadingTimeArrivedAndPrinted
         w.MarkCalls();
         w.Click("放空");
         const FakeCall emptied = w.ExpectCall("/api/v1/cancelRZDrayage");
+        LetNoticeGo(w, "保存信息成功!");
         EXPECT_NE(emptied.json.find(R"("id":"92001")"), std::string::npos) << emptied.json;
         w.Expect("已放空", page);
         ExpectIdle(w, grid);
         w.MarkCalls();
         w.Click("取消放空");
         const FakeCall back = w.ExpectCall("/api/v1/uncancelRZDrayage");
+        LetNoticeGo(w, "保存信息成功!");
         EXPECT_NE(back.json.find(R"("id":"92001")"), std::string::npos) << back.json;
         w.ExpectGone("已放空", page);
 
@@ -54,6 +57,7 @@ TEST(DrayageGoodsV1Walk, LinesAreEmptiedGivenTheirUnloadingTimeArrivedAndPrinted
         w.SavePng(asked, "drayage_goods_v1_unload_time");
         w.Click("确定", asked);
         const FakeCall unload = w.ExpectCall("/api/setUnloadTime");
+        LetNoticeGo(w, "保存信息成功!");
         for (const char* id : {R"("id":"92001")", R"("id":"92003")"})
             EXPECT_NE(unload.json.find(id), std::string::npos) << unload.json;
         EXPECT_NE(unload.json.find(R"("unload_time":"20)"), std::string::npos) << unload.json;
@@ -72,6 +76,7 @@ TEST(DrayageGoodsV1Walk, LinesAreEmptiedGivenTheirUnloadingTimeArrivedAndPrinted
         w.SavePng(arrival, "drayage_goods_v1_arrival");
         w.Click("确定", arrival);
         const FakeCall arrived = w.ExpectCall("/api/v1/arrivedRZDrayage");
+        LetNoticeGo(w, "保存信息成功!");
         EXPECT_NE(arrived.json.find(R"("id":"92003")"), std::string::npos) << arrived.json;
         EXPECT_NE(arrived.json.find(R"("arrived_time":"20)"), std::string::npos) << arrived.json;
         w.Expect("已到达", page);
@@ -81,11 +86,13 @@ TEST(DrayageGoodsV1Walk, LinesAreEmptiedGivenTheirUnloadingTimeArrivedAndPrinted
         w.MarkCalls();
         w.Click("审核");
         const FakeCall verified = w.ExpectCall("/api/v1/verifyRZDrayage");
+        LetNoticeGo(w, "保存信息成功!");
         EXPECT_NE(verified.json.find(R"("id":"92003")"), std::string::npos) << verified.json;
         ExpectIdle(w, grid);
         w.MarkCalls();
         w.Click("取消审核");
         const FakeCall unverified = w.ExpectCall("/api/v1/unverifyRZDrayage");
+        LetNoticeGo(w, "保存信息成功!");
         EXPECT_NE(unverified.json.find(R"("id":"92003")"), std::string::npos) << unverified.json;
 
         // The second pickup line invalidated after its question; the list shows it invalid.
@@ -95,6 +102,7 @@ TEST(DrayageGoodsV1Walk, LinesAreEmptiedGivenTheirUnloadingTimeArrivedAndPrinted
         w.Click("作废");
         w.Click("是", w.Root(w.Expect("您确认要【作废】所选的1条记录吗？").window));
         const FakeCall invalidated = w.ExpectCall("/api/v1/deleteRZDrayage");
+        LetNoticeGo(w, "保存信息成功!");
         EXPECT_NE(invalidated.json.find(R"("id":"92002")"), std::string::npos) << invalidated.json;
         w.ExpectInRow(grid, RowOf(w, grid, "HZ2612160022"), "已作废");
 

@@ -51,7 +51,7 @@ TEST(OwnPersonWalk, EveryAccountsOwnInformationOpensWithItsPersonAndSaves)
             w.MarkCalls();
             w.Click("保存", page);
             const FakeCall saved = w.ExpectCall("/api/updateMe");
-            DismissNotice(w, "保存信息成功!");
+            LetNoticeGo(w, "保存信息成功!");
             EXPECT_FALSE(w.Find("不存在"));
             const bool large = saved.json.find(R"("font_size":"2")") != std::string::npos ||
                                saved.json.find(R"("font_size":2)") != std::string::npos;

@@ -27,3 +27,21 @@ inline void DismissNotice(Walkthrough& w, const std::string& notice,
     if (w.Expect(notice) && w.Find(notice))
         w.Key(VK_RETURN);
 }
+
+// Waits for a notice a step expects, then lets its moment pass on the program's clock and waits
+// until it is gone: a walk of many saves does not wait out a second of each notice it has seen.
+inline void LetNoticeGo(Walkthrough& w, const std::string& notice,
+                        const std::source_location at = std::source_location::current())
+{
+    const ::testing::ScopedTrace step(at.file_name(), static_cast<int>(at.line()),
+                                      "the notice the step expects");
+    if (!w.Expect(notice))
+        return;
+    (void)w.WaitUntil([] {
+        platform::test::UseManualClock(true);
+        platform::test::AdvanceClock(platform::test::kSoonTimerMs);
+        platform::test::UseManualClock(false);
+        return true;
+    });
+    w.ExpectGone(notice);
+}

@@ -4,6 +4,7 @@
 // none of them carries the signer typed before. 回单来源 then asks for the receipts' source.
 
 #include "tests/walkthrough/NthTile.h"
+#include "tests/walkthrough/QuestionSteps.h"
 #include "tests/walkthrough/WalkScreen.h"
 #include "tests/walkthrough/Walkthrough.h"
 #include "tests/walkthrough/WaybillWalkSteps.h"
@@ -77,6 +78,7 @@ TEST(TOrderReceiptsWalk, TickedReceiptsAreVerifiedReturnedAndUnsignedStepByStep)
         w.TypeInto("身份证号:", "330106199001011234");
         w.Click("确定", sign);
         (void)w.ExpectCall("/api/signedTReceipt");
+        LetNoticeGo(w, "保存信息成功!");
 
         // 审核 of a verified and an unverified receipt sends the unverified one only.
         ExpectIdle(w, grid);
@@ -84,6 +86,7 @@ TEST(TOrderReceiptsWalk, TickedReceiptsAreVerifiedReturnedAndUnsignedStepByStep)
         w.MarkCalls();
         w.Click("审核", page);
         const FakeCall verify = w.ExpectCall("/api/verifyTReceipt");
+        LetNoticeGo(w, "保存信息成功!");
         EXPECT_TRUE(Sent(verify, R"("id":"88105")")) << verify.json;
         EXPECT_FALSE(Sent(verify, R"("id":"88106")")) << verify.json;
 
@@ -93,6 +96,7 @@ TEST(TOrderReceiptsWalk, TickedReceiptsAreVerifiedReturnedAndUnsignedStepByStep)
         w.MarkCalls();
         w.Click("取消审核", page);
         const FakeCall unverify = w.ExpectCall("/api/unverifyTReceipt");
+        LetNoticeGo(w, "保存信息成功!");
         EXPECT_TRUE(Sent(unverify, R"("id":"88105")")) << unverify.json;
         EXPECT_TRUE(Sent(unverify, R"("id":"88106")")) << unverify.json;
 
@@ -106,6 +110,7 @@ TEST(TOrderReceiptsWalk, TickedReceiptsAreVerifiedReturnedAndUnsignedStepByStep)
         w.TypeInto("返厂备注:", "寄回总部");
         w.Click("确定", batch);
         const FakeCall returned = w.ExpectCall("/api/returnedTReceipt");
+        LetNoticeGo(w, "保存信息成功!");
         EXPECT_TRUE(Sent(returned, R"("id":"88104")")) << returned.json;
         EXPECT_TRUE(Sent(returned, R"("remark":"寄回总部")")) << returned.json;
         EXPECT_FALSE(Sent(returned, "李四")) << returned.json;
@@ -127,6 +132,7 @@ TEST(TOrderReceiptsWalk, TickedReceiptsAreVerifiedReturnedAndUnsignedStepByStep)
         question = w.Root(w.Expect("您确认要进行批量【取消】回单【返厂】吗？").window);
         w.Click("是", question);
         const FakeCall unreturned = w.ExpectCall("/api/unreturnedTReceipt");
+        LetNoticeGo(w, "保存信息成功!");
         EXPECT_TRUE(Sent(unreturned, R"("id":"88104")")) << unreturned.json;
         EXPECT_FALSE(Sent(unreturned, "寄回总部")) << unreturned.json;
 
@@ -138,6 +144,7 @@ TEST(TOrderReceiptsWalk, TickedReceiptsAreVerifiedReturnedAndUnsignedStepByStep)
         question = w.Root(w.Expect("您确认要进行批量【取消】回单【签收】吗？").window);
         w.Click("是", question);
         const FakeCall unsigned_ = w.ExpectCall("/api/unsignedTReceipt");
+        LetNoticeGo(w, "保存信息成功!");
         EXPECT_TRUE(Sent(unsigned_, R"("id":"88103")")) << unsigned_.json;
         EXPECT_FALSE(Sent(unsigned_, "李四")) << unsigned_.json;
         EXPECT_FALSE(Sent(unsigned_, "330106199001011234")) << unsigned_.json;
