@@ -1,8 +1,8 @@
 #include "Tavo/tms/OrderLinesDlg.h"
 
+#include "Tavo/framework/items/ListItem.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/ItemFlags.h"
-#include "Tavo/tms/ListItem.h"
 
 CRZTMSOrderLinesDlg::CRZTMSOrderLinesDlg(CWnd* pParentWnd, const OrderLinesShape& shape)
     : CRZBaseDlg(kEmptyTemplate, pParentWnd), m_shape(shape)

@@ -1,8 +1,8 @@
 #include "Tavo/tms/TmsListPageSetup.h"
 
 #include "Tavo/controls/grid/ItemColors.h"
+#include "Tavo/framework/items/ListItem.h"
 #include "Tavo/schema/registry/ControlItem.h"
-#include "Tavo/tms/ListItem.h"
 #include "src/params/ParamItem.h"
 #include "src/text/StrUtil.h"
 

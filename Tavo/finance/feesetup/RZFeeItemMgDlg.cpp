@@ -1,5 +1,6 @@
 #include "Tavo/finance/feesetup/RZFeeItemMgDlg.h"
 #include "Tavo/framework/dialog/Commands.h"
+#include "Tavo/framework/items/ListItem.h"
 
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/finance/feesetup/RZFeeItemDlg.h"
@@ -56,13 +57,7 @@ void CRZFeeItemMgDlg::BuildForm()
     if (GetSafeHwnd())
         CreateItem(type);
 
-    auto* list = new CControlItem;
-    list->type = "list";
-    list->db_type = "table";
-    list->name = kList;
-    list->ui_table = kLayout;
-    list->table_name = m_tableName;
-    list->displayname = "费用列表:";
+    CControlItem* list = NewListItem(kList, m_tableName, kLayout, "费用列表:");
     // Check boxes in the sequence cells; the manager's own five columns.
     list->fmt |= kFmtOwnColumns | kFmtListCheckBoxes;
     list->name_rc.SetRect(20, 70, 120, 90);

@@ -1,4 +1,5 @@
 #include "Tavo/finance/invoices/RZInvoiceDetailDlg.h"
+#include "Tavo/framework/items/ListItem.h"
 
 #include "Tavo/framework/dialog/Permissions.h"
 #include "Tavo/framework/dialog/RequestedSize.h"
@@ -61,13 +62,7 @@ void CRZInvoiceDetailDlg::BuildLayout()
 
     if (HasPermission("rz_invoice_update") || HasPermission("rz_invoice_invalid"))
         (void)AddButtonItem("small_button", "删除", kCmdDelete, side + 10, top + 6, 70, 22);
-    auto* list = new CControlItem;
-    list->type = "list";
-    list->db_type = "table";
-    list->name = kList;
-    list->table_name = m_tableName;
-    list->ui_table = kInvoiceLineLayout;
-    list->displayname = "发票明细:";
+    CControlItem* list = NewListItem(kList, m_tableName, kInvoiceLineLayout, "发票明细:");
     // Tick boxes for 删除 over several lines; the columns of BuildListColumns.
     list->fmt |= kFmtOwnColumns | kFmtListCheckBoxes;
     list->name_rc.SetRect(side + 90, top + 6, side + 250, top + 28);

@@ -1,6 +1,7 @@
 // The measures and the container a statement's form starts from.
 
 #include "Tavo/finance/statements/RZFinanceStatementDlg.h"
+#include "Tavo/framework/items/ListItem.h"
 
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/TableContainer.h"
@@ -44,14 +45,7 @@ CControlItem* CRZFinanceStatementDlg::FindOrAddLinesList(const char* uiTable, co
 {
     if (CControlItem* list = FindItem(m_itemTable))
         return list;
-    auto* list = new CControlItem;
-    list->type = "list";
-    list->db_type = "table";
-    list->name = m_itemTable;
-    list->ui_table = uiTable;
-    list->table_name = m_itemTable;
-    if (caption != nullptr)
-        list->displayname = caption;
+    CControlItem* list = NewListItem(m_itemTable, m_itemTable, uiTable, caption != nullptr ? caption : "");
     list->fmt |= kFmtOwnColumns | kFmtListCheckBoxes;
     AddItem(list);
     return list;

@@ -2,6 +2,7 @@
 // waybill grid and the bottom button bar.
 
 #include "Tavo/finance/waybillmoney/HandOverDlg.h"
+#include "Tavo/framework/items/ListItem.h"
 #include "Tavo/schema/registry/ItemFlags.h"
 
 #include "Tavo/controls/Palette.h"
@@ -180,13 +181,7 @@ void CHandOverDlg::PlaceWaybillGrid(int side, int top)
     box->value = GetConfigValue("only_prepay") == "true" ? "1" : "0";
     box->default_value = box->value;
 
-    auto* list = new CControlItem;
-    list->type = "list";
-    list->db_type = "table";
-    list->name = kGrid;
-    list->ui_table = kGridLayout;
-    list->table_name = kGrid;
-    list->displayname = "运单列表:";
+    CControlItem* list = NewListItem(kGrid, kGrid, kGridLayout, "运单列表:");
     list->fmt |= kFmtOwnColumns; // own columns
     list->name_rc.SetRect(side, top + 112, side + 120, gridTop);
     list->value_rc.SetRect(side, gridTop, width - side, height - m_captionHeight - m_buttonMargin[3] - 10);

@@ -8,10 +8,10 @@
 #include "Tavo/framework/dialog/RequestedSize.h"
 #include "Tavo/framework/forms/ListDialogSetUp.h"
 #include "Tavo/framework/items/ItemWindows.h"
+#include "Tavo/framework/items/ListItem.h"
 #include "Tavo/framework/pickers/PickerLists.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
-#include "Tavo/tms/ListItem.h"
 #include "src/params/ParamItem.h"
 #include "src/text/StrUtil.h"
 

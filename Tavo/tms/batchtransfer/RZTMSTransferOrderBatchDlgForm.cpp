@@ -7,12 +7,12 @@
 #include "Tavo/controls/grid/ItemColors.h"
 #include "Tavo/core/Session.h"
 #include "Tavo/framework/dialog/RequestedSize.h"
+#include "Tavo/framework/items/ListItem.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/TableContainer.h"
 #include "Tavo/schema/registry/UITableDef.h"
 #include "Tavo/store/EntryPoints.h"
 #include "Tavo/tms/FramedField.h"
-#include "Tavo/tms/ListItem.h"
 
 #include <string>
 #include <utility>

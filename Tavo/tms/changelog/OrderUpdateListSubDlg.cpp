@@ -7,8 +7,8 @@
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/framework/dialog/RequestedSize.h"
 #include "Tavo/framework/forms/ChildPageTemplate.h"
+#include "Tavo/framework/items/ListItem.h"
 #include "Tavo/schema/registry/ControlItem.h"
-#include "Tavo/tms/ListItem.h"
 #include "src/params/ParamItem.h"
 
 #include <iterator>

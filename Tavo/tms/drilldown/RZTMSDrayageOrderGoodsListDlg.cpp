@@ -5,11 +5,11 @@
 
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/framework/forms/ListDialogSetUp.h"
+#include "Tavo/framework/items/ListItem.h"
 #include "Tavo/framework/lists/ListPageDef.h"
 #include "Tavo/framework/pickers/PickerLists.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/TableContainer.h"
-#include "Tavo/tms/ListItem.h"
 #include "Tavo/tms/drayage/DrayageGoodsColumns.h"
 #include "src/dates/DateTime.h"
 #include "src/params/ParamItem.h"

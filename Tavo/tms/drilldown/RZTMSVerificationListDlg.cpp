@@ -11,10 +11,10 @@
 #include "Tavo/framework/dialog/RequestedSize.h"
 #include "Tavo/framework/dialog/listparts/RowStateColors.h"
 #include "Tavo/framework/forms/ListDialogSetUp.h"
+#include "Tavo/framework/items/ListItem.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
 #include "Tavo/schema/registry/TableContainer.h"
-#include "Tavo/tms/ListItem.h"
 #include "src/params/ParamItem.h"
 
 #include <string_view>

@@ -3,8 +3,8 @@
 #include "Tavo/controls/Palette.h"
 #include "Tavo/framework/dialog/DateOffsets.h"
 #include "Tavo/framework/forms/FormFields.h"
+#include "Tavo/framework/items/ListItem.h"
 #include "Tavo/schema/registry/ControlItem.h"
-#include "Tavo/tms/ListItem.h"
 #include "src/params/ParamItem.h"
 
 #include <algorithm>

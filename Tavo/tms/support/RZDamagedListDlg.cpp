@@ -7,11 +7,11 @@
 #include "Tavo/framework/dialog/RequestedSize.h"
 #include "Tavo/framework/dialog/SizedOpenArgs.h"
 #include "Tavo/framework/forms/ListDialogSetUp.h"
+#include "Tavo/framework/items/ListItem.h"
 #include "Tavo/framework/lists/captionrow/CaptionRowButtons.h"
 #include "Tavo/framework/pickers/PickerLists.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/TableContainer.h"
-#include "Tavo/tms/ListItem.h"
 #include "Tavo/tms/support/RZDamagedProcessDlg.h"
 #include "src/params/ParamItem.h"
 

@@ -5,8 +5,8 @@
 
 #include "Tavo/controls/Palette.h"
 #include "Tavo/framework/dialog/Permissions.h"
+#include "Tavo/framework/items/ListItem.h"
 #include "Tavo/schema/registry/ControlItem.h"
-#include "Tavo/tms/ListItem.h"
 #include "Tavo/tms/torders/TOrderFormParts.h"
 #include "src/params/ParamItem.h"
 

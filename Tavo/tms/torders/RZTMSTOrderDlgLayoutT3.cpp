@@ -1,8 +1,8 @@
 // Layout t3 of the T-order form: base data, the two parties side by side, a grid of goods
 // lines, a fee block of six fields a row and a remark row; "t3r" adds the rebate fields.
 
+#include "Tavo/framework/items/ListItem.h"
 #include "Tavo/schema/registry/ItemFlags.h"
-#include "Tavo/tms/ListItem.h"
 #include "Tavo/tms/torders/RZTMSTOrderDlg.h"
 
 #include "Tavo/controls/Palette.h"

@@ -3,8 +3,8 @@
 // bottom buttons.
 
 #include "Tavo/framework/dialog/Commands.h"
+#include "Tavo/framework/items/ListItem.h"
 #include "Tavo/schema/registry/ItemFlags.h"
-#include "Tavo/tms/ListItem.h"
 #include "Tavo/tms/vdispatch/RZTMSDispatchBillDlg.h"
 
 #include "Tavo/controls/Palette.h"

@@ -2,8 +2,8 @@
 // seals, sized from the dialog; the option "s_order_ui" picks the standard, "s2" or "s3" variant.
 
 #include "Tavo/controls/Palette.h"
+#include "Tavo/framework/items/ListItem.h"
 #include "Tavo/schema/registry/ItemFlags.h"
-#include "Tavo/tms/ListItem.h"
 #include "Tavo/tms/waybills/RZTMSShippingOrderDlg.h"
 
 #include "Tavo/core/Session.h"
