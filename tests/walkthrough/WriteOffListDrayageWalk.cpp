@@ -117,8 +117,9 @@ std::string CellOfOrder(Walkthrough& w, HWND grid, const std::string& number, co
     return cell ? cell.text : std::string();
 }
 
-// When the order's own record comes to the write-off dialog.
-enum class OrderAnswer { BeforeTheTyping, AfterTheTyping };
+// When the order's own record comes to the write-off dialog: before the clerk types, while the
+// caret waits in the empty amount, or after the amount and the remark are typed.
+enum class OrderAnswer { BeforeTheTyping, WhileTheCaretWaits, AfterTheTyping };
 
 // 100 of the order's 300 prepaid written off from the row menu with a remark typed in two goes,
 // booked as typed; 查询 then shows 100 written off and 320 of the 420 open.
@@ -133,19 +134,33 @@ void WriteOffInPart(Walkthrough& w, OrderAnswer answer)
     w.ClickAt(at);
     w.ClickAt(at, platform::test::MouseButton::Right);
     const bool late = answer == OrderAnswer::AfterTheTyping;
-    // The dialog proposes the open part of the fee once the order's record is in.
-    if (late)
+    const bool held = answer != OrderAnswer::BeforeTheTyping;
+    if (held)
         w.Service().HoldAnswers("/api/queryRZDrayageOrder");
     w.MarkCalls();
     w.ChooseMenuItem("√  现付核销");
     HWND dialog = w.Root(w.Expect("核销金额:").window);
     const Spot amount = BoxRightOf(w, dialog, w.Expect("核销金额:", dialog));
     ASSERT_TRUE(amount);
-    if (late) {
+    if (held) {
         (void)w.ExpectCall("/api/queryRZDrayageOrder");
         EXPECT_FALSE(w.Find("DB2612100091", dialog)) << "the order showed before its answer went out";
     }
-    w.TypeIntoBox(amount, "100");
+    if (answer == OrderAnswer::WhileTheCaretWaits) {
+        w.ClickAt(amount.Centre());
+        w.Service().ReleaseAnswers();
+    }
+    if (!late) {
+        // The dialog proposes the open part of the fee once the order's record is in.
+        w.Expect("DB2612100091", dialog);
+        ASSERT_TRUE(w.WaitUntilDone());
+        EXPECT_EQ(BoxRightOf(w, dialog, w.Expect("核销金额:", dialog)).text, "300");
+    }
+    // The clerk who waited in the box just types: the proposal gives way to the keys.
+    if (answer == OrderAnswer::WhileTheCaretWaits)
+        w.Type("100");
+    else
+        w.TypeIntoBox(amount, "100");
     const Spot payment = w.Expect("支付方式:", dialog);
     w.ChooseFromDropDownAt(dialog, "支付方式:", POINT{payment.box.right + 140, payment.Centre().y}, "现金");
     w.TypeInto("核销备注:", "部分", dialog);
@@ -163,7 +178,8 @@ void WriteOffInPart(Walkthrough& w, OrderAnswer answer)
     w.Type("核销");
     EXPECT_EQ(BoxRightOf(w, dialog, w.Expect("核销金额:", dialog)).text, "100");
     EXPECT_EQ(BoxRightOf(w, dialog, w.Expect("核销备注:", dialog)).text, "部分核销");
-    w.SavePng(dialog, late ? "write-off-drayage-late-order" : "write-off-drayage-in-part");
+    if (answer != OrderAnswer::WhileTheCaretWaits)
+        w.SavePng(dialog, late ? "write-off-drayage-late-order" : "write-off-drayage-in-part");
     // 保存 comes on once the order is in, on a slow link after the typing: the clerk waits for it.
     w.ExpectEnabled("保存", dialog);
     w.MarkCalls();
@@ -185,7 +201,7 @@ void WriteOffInPart(Walkthrough& w, OrderAnswer answer)
     ExpectIdle(w, orders);
     EXPECT_EQ(CellOfOrder(w, orders, "DB2612100091", "已核金额"), "100");
     EXPECT_EQ(CellOfOrder(w, orders, "DB2612100091", "结余"), "320");
-    if (!late)
+    if (answer == OrderAnswer::BeforeTheTyping)
         w.SavePng(w.Root(orders), "write-off-drayage-order-in-part");
 }
 
@@ -204,6 +220,15 @@ TEST(WriteOffListDrayageWalk, AnAmountTypedBeforeTheOrderCameIsBookedAsTyped)
 {
     Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);
     walk.Run([](Walkthrough& w) { WriteOffInPart(w, OrderAnswer::AfterTheTyping); });
+}
+
+// Fault: the order's record, come while the caret waited in the empty 核销金额, put 300 before the
+// caret, and the 100 typed next was booked as 100300.
+// Shows: 短驳核销: the amount typed once the proposal came into the box the caret was in replaces it
+TEST(WriteOffListDrayageWalk, AnAmountTypedAsTheProposalComesReplacesIt)
+{
+    Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);
+    walk.Run([](Walkthrough& w) { WriteOffInPart(w, OrderAnswer::WhileTheCaretWaits); });
 }
 
 } // namespace write_off_list_drayage_walk

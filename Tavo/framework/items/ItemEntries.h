@@ -34,7 +34,8 @@ void NoteShown(CControlItem& item);
 // turns to another record, or its entries went to the service.
 void Forget(CControlItem& item);
 // Puts the caret into the item's window, as a form does once its default is in, unless the user
-// is in another box of the dialog: the next keys belong where they were going.
+// is in another box of the dialog: the next keys belong where they were going. A default there is
+// selected, so that typing replaces it; an entry of the user's is left as it is.
 void FocusUnlessInAnotherBox(CControlItem& item, const CWnd& dialog);
 
 } // namespace item_entries
