@@ -10,7 +10,6 @@
 namespace
 {
 
-constexpr const char* kWaitingWords = "正在查询，请稍候...";
 // Room around the words inside the sign's frame.
 constexpr int kPaddingX = 24;
 constexpr int kPaddingY = 12;
@@ -42,7 +41,7 @@ void CWaitingSign::End()
 CRect CWaitingSign::BoxOver(CDC& dc, const CRect& area)
 {
     CFont* old = m_font.GetSafeHandle() != nullptr ? dc.SelectObject(&m_font) : nullptr;
-    const CSize words = dc.GetTextExtent(kWaitingWords);
+    const CSize words = dc.GetTextExtent(kQueryingWords);
     if (old != nullptr)
         dc.SelectObject(old);
     // Narrower than the words and their room only where the area is.
@@ -65,7 +64,7 @@ void CWaitingSign::Paint(CDC& dc, const CRect& area)
     const int mode = dc.SetBkMode(TRANSPARENT);
     const COLORREF ink = dc.SetTextColor(kPaletteMediumBlueText);
     CRect words = box;
-    dc.DrawText(kWaitingWords, &words, DT_SINGLELINE | DT_CENTER | DT_VCENTER | DT_NOPREFIX);
+    dc.DrawText(kQueryingWords, &words, DT_SINGLELINE | DT_CENTER | DT_VCENTER | DT_NOPREFIX);
     dc.SetTextColor(ink);
     dc.SetBkMode(mode);
     if (old != nullptr)

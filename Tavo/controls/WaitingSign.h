@@ -10,6 +10,9 @@
 
 class CDC;
 
+// The words of a window that waits for its query's answer, in its own paint or in a popup.
+inline constexpr const char kQueryingWords[] = "正在查询，请稍候...";
+
 class CWaitingSign
 {
   public:

@@ -2,6 +2,7 @@
 // it, until the answer's rows show or the answer fails; a second 查询 meanwhile still goes. The
 // query bar keeps its places when the answers to its look-ups come.
 
+#include "tests/walkthrough/FarTile.h"
 #include "tests/walkthrough/WaybillWalkSteps.h"
 
 #include "platform/windows/WholeClientPaint.h"
@@ -114,6 +115,31 @@ TEST(ListWaitingWalk, TheQueryBarKeepsItsPlacesWhenItsLookUpsAreAnswered)
         EXPECT_EQ(w.Expect("查询", page).box.left, query.box.left);
         EXPECT_EQ(w.Expect("清除", page).box.left, clear.box.left);
         w.SavePng(w.Root(grid), "waybills-bar-after-lookups");
+    });
+}
+
+// The sign is drawn by the list itself, over its face: read as the list's first row, it ended a
+// walk's wait for the contracts, which then clicked the sign and asked for EXCEL导入 with no
+// contract chosen.
+// Shows: 客户合同: while its first query is out the list shows 正在查询，请稍候... and no row; the rows come with the answer
+TEST(ListWaitingWalk, TheSignOverAWaitingListIsNoRowOfIt)
+{
+    Walkthrough walk(1600, 900);
+    walk.Service().HoldAnswers("/api/queryCustomerContract");
+    walk.Run([](Walkthrough& w) {
+        w.LogIn("project3pl");
+        OpenFarTile(w, "客户合同");
+        HWND contracts = w.Grid("项目名称");
+        ASSERT_NE(contracts, nullptr);
+        (void)w.ExpectCall("/api/queryCustomerContract");
+        w.Expect(kWaiting, w.Root(contracts));
+        EXPECT_TRUE(w.Rows(contracts).empty());
+        w.Service().ReleaseAnswers();
+        ExpectIdle(w, contracts);
+        const DrawnRows rows = w.Rows(contracts);
+        ASSERT_FALSE(rows.empty());
+        EXPECT_TRUE(rows[0].Has("华东仓配项目"));
+        EXPECT_FALSE(w.Find(kWaiting, w.Root(contracts)));
     });
 }
 

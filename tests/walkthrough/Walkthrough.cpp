@@ -3,6 +3,7 @@
 #include "Tavo/admin/AdminCreators.h"
 #include "Tavo/controls/MyScrollBar.h"
 #include "Tavo/controls/QueryDlg.h"
+#include "Tavo/controls/WaitingSign.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/core/RZAPIClient.h"
 #include "Tavo/core/TavoApp.h"
@@ -1544,11 +1545,15 @@ DrawnRows Walkthrough::Rows(HWND grid) const
         if (const auto* list = dynamic_cast<CMyListCtrl*>(CWnd::FromHandlePermanent(grid)))
             headerBottom = origin.y + list->GetHeaderHeight();
         std::vector<Spot> spots;
-        for (const platform::test::DrawnText& t : platform::test::DrawnTexts(grid))
+        for (const platform::test::DrawnText& t : platform::test::DrawnTexts(grid)) {
+            // The sign a waiting list draws over its face is no row of it.
+            if (t.text == kQueryingWords)
+                continue;
             spots.push_back(Spot{grid,
                                  RECT{t.box.left + origin.x, t.box.top + origin.y, t.box.right + origin.x,
                                       t.box.bottom + origin.y},
                                  t.text});
+        }
         std::stable_sort(spots.begin(), spots.end(), ReadingOrder);
         for (const Spot& s : spots) {
             if (lines.empty() || lines.back().top != s.box.top)

@@ -4,6 +4,7 @@
 #include "Tavo/controls/Palette.h"
 #include "Tavo/controls/QueryDlg.h"
 #include "Tavo/controls/ToolTipWnd.h"
+#include "Tavo/controls/WaitingSign.h"
 #include "Tavo/controls/WarningDlg.h"
 #include "Tavo/controls/WindowMessages.h"
 #include "Tavo/framework/dialog/MyDialog.h"
@@ -55,7 +56,7 @@ void CMyDialog::ShowBusyText(const char* text, int awaitingReply)
 
 void CMyDialog::ShowQueryingPopup()
 {
-    ShowWaitingPopup(*this, "正在查询，请稍候...");
+    ShowWaitingPopup(*this, kQueryingWords);
 }
 
 void CMyDialog::ShowSavingPopup()
