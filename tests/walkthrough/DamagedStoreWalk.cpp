@@ -205,6 +205,13 @@ std::vector<std::string> SetAside(const Walkthrough& walk)
     return names;
 }
 
+// How long a walk waits for that many waybills to go up: they go one after another, each once the
+// answer to the one before is in, so on a slow link the wait grows with their number.
+int UploadWaitMs(size_t waybills)
+{
+    return Walkthrough::kStepMs / platform::test::kWaitScale + 400 * static_cast<int>(waybills);
+}
+
 // The number the box gives after the words, or -1.
 int NumberAfter(const std::string& text, const std::string& words)
 {
@@ -288,7 +295,8 @@ TEST(DamagedStoreWalk, ADamagedStoreIsSetAsideIntactTheUserIsToldAndItsReadableW
             if (told <= 0)
                 return;
             const size_t whole = static_cast<size_t>(told - held);
-            EXPECT_TRUE(w.WaitUntil([&] { return w.Service().TakenWaybills().size() == whole; }));
+            EXPECT_TRUE(w.WaitUntil([&] { return w.Service().TakenWaybills().size() == whole; },
+                                    UploadWaitMs(whole)));
             if (held == 0) {
                 // The upload list has sent them all and stepped aside for the main window.
                 w.ExpectGone("离线运单同步");
@@ -320,8 +328,9 @@ TEST(DamagedStoreWalk, ADamagedStoreIsSetAsideIntactTheUserIsToldAndItsReadableW
             EXPECT_EQ(w.Service().TakenWaybills().size(), whole);
             // On the user's word they go as they are.
             w.Click("重新上传", list);
-            EXPECT_TRUE(
-                w.WaitUntil([&] { return w.Service().TakenWaybills().size() == static_cast<size_t>(told); }));
+            EXPECT_TRUE(w.WaitUntil(
+                [&] { return w.Service().TakenWaybills().size() == static_cast<size_t>(told); },
+                UploadWaitMs(static_cast<size_t>(held))));
             w.ExpectGone("离线运单同步");
         });
         // The old file lies beside the new one as it was, byte for byte.
@@ -356,7 +365,8 @@ TEST(DamagedStoreWalk, ASoundStoreIsUsedAsItIs)
     SeedWaybills(walk);
     walk.Run([&](Walkthrough& w) {
         w.LogIn();
-        EXPECT_TRUE(w.WaitUntil([&] { return w.Service().TakenWaybills().size() == kWaybills; }));
+        EXPECT_TRUE(w.WaitUntil([&] { return w.Service().TakenWaybills().size() == kWaybills; },
+                                UploadWaitMs(kWaybills)));
         w.ExpectGone("本地数据库文件已损坏");
     });
     EXPECT_TRUE(SetAside(walk).empty());

@@ -157,6 +157,43 @@ TEST(OfflineUploadWalk, TheNextStartSendsNothingAgain)
     EXPECT_EQ(Sorted(walk.Service().TakenWaybills()), (std::vector<std::string>{"LHZ2612101", "LHZ2612103"}));
 }
 
+// Fault: 重新上传 pressed while the answer to the next waybill on its way was still to come did
+// nothing and said nothing: the ticked waybill stayed in the list, unsent, for good.
+// Shows: 离线运单同步: a refused waybill ticked and sent again while the next one's answer is out goes up once that answer is in
+TEST(OfflineUploadWalk, ARefusedWaybillSentAgainWhileAnotherIsOnItsWayGoesUpAfterIt)
+{
+    UseWalkScreen();
+    Walkthrough walk;
+    SeedDemoWaybills(walk);
+    walk.Service().RefuseWaybill("LHZ2612102", platform::GbkToUtf8String(kRefusal));
+    // The newest go first: the answer to the oldest, the last to go, waits, and the refused one is
+    // sent again while it is out.
+    walk.Service().HoldNextAnswer("/api/insertRZSOrder", [](const std::string& body) {
+        return body.find("LHZ2612101") != std::string::npos;
+    });
+    walk.Run([](Walkthrough& w) {
+        LogInToTheUploadList(w);
+        HWND list = UploadList(w);
+        ASSERT_NE(list, nullptr);
+        HWND grid = w.Grid("托运单号", list);
+        // The waybills go one after another: the last one is taken, so the refusal is in.
+        ASSERT_TRUE(w.WaitUntil([&w] { return w.Service().TakenWaybills().size() == 2; }));
+        w.ExpectGone("HZ2612103", list);
+        // The service takes it now.
+        w.Service().RefuseWaybill("LHZ2612102", "");
+        w.TickRow(grid, RowOf(w, grid, "HZ2612102"));
+        w.Click("重新上传", list);
+        ASSERT_TRUE(w.WaitUntilDoneBut(1));
+        EXPECT_EQ(w.Service().CallsTo("/api/insertRZSOrder").size(), 3U);
+        w.Service().ReleaseAnswers();
+        w.ExpectGone("离线运单同步");
+    });
+    // The refused waybill went twice, the others once; the service holds each once.
+    EXPECT_EQ(walk.Service().CallsTo("/api/insertRZSOrder").size(), 4U);
+    EXPECT_EQ(Sorted(walk.Service().TakenWaybills()),
+              (std::vector<std::string>{"LHZ2612101", "LHZ2612102", "LHZ2612103"}));
+}
+
 // The waybills the service took are the branch's waybills from then on, as those entered at 开单
 // are: 回单管理 lists their receipts with what was entered offline; the refused one has none.
 // Shows: the uploaded waybills' receipts wait on 回单管理

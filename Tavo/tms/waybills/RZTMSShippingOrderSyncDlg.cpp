@@ -429,8 +429,8 @@ int CRZTMSShippingOrderSyncDlg::OnCommandId(int code, int id)
 
 void CRZTMSShippingOrderSyncDlg::ResendChecked()
 {
-    if (IsWaiting())
-        return;
+    // The ticked waybills are given back at once, even while an answer is still to come: none of
+    // them is the one on its way, and that answer's handling goes on to them.
     if (!m_ledgerOpen)
         m_ledgerOpen = m_ledger.Open();
     CMyListCtrl* grid = GetMainListControl();
