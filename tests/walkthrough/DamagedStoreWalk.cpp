@@ -328,9 +328,9 @@ TEST(DamagedStoreWalk, ADamagedStoreIsSetAsideIntactTheUserIsToldAndItsReadableW
             EXPECT_EQ(w.Service().TakenWaybills().size(), whole);
             // On the user's word they go as they are.
             w.Click("重新上传", list);
-            EXPECT_TRUE(w.WaitUntil(
-                [&] { return w.Service().TakenWaybills().size() == static_cast<size_t>(told); },
-                UploadWaitMs(static_cast<size_t>(held))));
+            EXPECT_TRUE(
+                w.WaitUntil([&] { return w.Service().TakenWaybills().size() == static_cast<size_t>(told); },
+                            UploadWaitMs(static_cast<size_t>(held))));
             w.ExpectGone("离线运单同步");
         });
         // The old file lies beside the new one as it was, byte for byte.
