@@ -52,8 +52,8 @@ void FocusUnlessInAnotherBox(CControlItem& item, const CWnd& dialog)
         return;
     item.window->SetFocus();
     // What the page put there is selected, as a dialog does when it moves into a box, so that the
-    // next keys replace it: a default come while the caret waited in the empty box would otherwise
-    // stand beside the amount typed next. The user's own entry keeps its caret.
+    // next keys replace it: a default that came while the caret waited in the empty box would
+    // otherwise stand beside the amount typed next. The user's own entry keeps its caret.
     if (!item.entered && (item.window->SendMessage(WM_GETDLGCODE, 0, 0) & DLGC_HASSETSEL) != 0)
         item.window->SendMessage(EM_SETSEL, 0, -1);
 }
