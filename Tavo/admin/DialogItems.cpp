@@ -1,21 +1,14 @@
 #include "Tavo/admin/DialogItems.h"
 
 #include "Tavo/framework/dialog/MyDialog.h"
+#include "Tavo/framework/items/ListItem.h"
 #include "Tavo/schema/registry/ControlItem.h"
 
 CControlItem* NewRecordList(const char* name, const char* caption, const char* table, const char* uiTable,
                             UINT fmt)
 {
-    auto* list = new CControlItem;
-    list->type = "list";
-    list->db_type = "table";
-    list->name = name;
-    if (caption != nullptr)
-        list->displayname = caption;
-    if (table != nullptr)
-        list->table_name = table;
-    if (uiTable != nullptr)
-        list->ui_table = uiTable;
+    const auto text = [](const char* given) { return given != nullptr ? CString(given) : CString(); };
+    CControlItem* list = NewListItem(name, text(table), text(uiTable), text(caption));
     list->fmt |= fmt;
     return list;
 }

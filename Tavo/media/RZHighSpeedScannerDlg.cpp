@@ -1,5 +1,6 @@
 #include "Tavo/media/RZHighSpeedScannerDlg.h"
 #include "Tavo/framework/dialog/Commands.h"
+#include "Tavo/framework/items/ListItem.h"
 
 #include "platform/windows/MessageBoxApi.h"
 
@@ -183,12 +184,7 @@ void CRZHighSpeedScannerDlg::AddPictureList()
     const int margin = m_buttonMargin[0];
     const int top = m_buttonMargin[1];
     const int height = m_requestedHeight > 0 ? m_requestedHeight : 700;
-    auto* list = new CControlItem;
-    list->type = "list";
-    list->db_type = "table";
-    list->name = kScannerList;
-    list->table_name = kScannerForm;
-    list->displayname = "图片文件列表:";
+    auto* list = NewListItem(kScannerList, kScannerForm, CString(), "图片文件列表:");
     list->name_rc.SetRect(margin, top + 470, margin + 70, top + 494);
     list->value_rc.SetRect(margin, top + 494, width - margin, height - m_captionHeight - 8);
     const std::pair<const char*, const char*> columns[] = {{"number", "运单单号"},

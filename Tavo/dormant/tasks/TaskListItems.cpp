@@ -1,16 +1,13 @@
 #include "Tavo/dormant/tasks/TaskListItems.h"
 
 #include "Tavo/controls/Palette.h"
+#include "Tavo/framework/items/ListItem.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/TableContainer.h"
 
 CControlItem* MakeTaskList(const char* name, UINT flags, const TaskColumn* columns, int count)
 {
-    auto* list = new CControlItem;
-    list->name = name;
-    list->table_name = "WMS_TASK";
-    list->type = "list";
-    list->db_type = "table";
+    auto* list = NewListItem(name, "WMS_TASK", CString(), CString());
     list->fmt |= flags;
     list->grid_color = kPaletteGrey230GridLine;
     for (int i = 0; i < count; ++i) {

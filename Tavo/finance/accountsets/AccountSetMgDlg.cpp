@@ -1,5 +1,6 @@
 #include "Tavo/finance/accountsets/AccountSetMgDlg.h"
 #include "Tavo/framework/dialog/Commands.h"
+#include "Tavo/framework/items/ListItem.h"
 
 #include "Tavo/controls/MyButton.h"
 #include "Tavo/controls/Palette.h"
@@ -104,13 +105,7 @@ void CAccountSetMgDlg::BuildLayout()
         (void)AddButtonItem("small_button", button.caption, button.id, x, top, 80, 24);
         x += 100;
     }
-    auto* list = new CControlItem;
-    list->type = "list";
-    list->db_type = "table";
-    list->name = kList;
-    list->table_name = m_tableName;
-    list->ui_table = "ui_table_rz_account_set";
-    list->displayname = "财务帐套列表:";
+    auto* list = NewListItem(kList, m_tableName, "ui_table_rz_account_set", "财务帐套列表:");
     // The list's caption on a line of its own between the buttons and the list.
     const int captionTop = top + 30;
     const int captionBottom = captionTop + FitTextHeight(24);

@@ -5,6 +5,7 @@
 #include "Tavo/framework/dialog/RequestedSize.h"
 #include "Tavo/framework/forms/InputNameDlg.h"
 #include "Tavo/framework/forms/ListDialogSetUp.h"
+#include "Tavo/framework/items/ListItem.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
 #include "platform/base/CodePage.h"
@@ -50,13 +51,7 @@ void CRZCashAccountMgDlg::BuildForm()
     if (HasPermission("cash_account_delete"))
         (void)AddButtonItem("small_button", "删除", kCmdDelete, x, top, 80, 24);
 
-    auto* list = new CControlItem;
-    list->type = "list";
-    list->db_type = "table";
-    list->name = kList;
-    list->ui_table = "ui_cash_account";
-    list->table_name = m_tableName;
-    list->displayname = "收款账户列表:";
+    auto* list = NewListItem(kList, m_tableName, "ui_cash_account", "收款账户列表:");
     list->name_rc.SetRect(side, top + 30, side + 120, top + 50);
     list->value_rc.SetRect(side, top + 50, width - side, height - m_buttonMargin[3] - 40);
     AddItem(list);

@@ -4,6 +4,7 @@
 #include "Tavo/finance/cash/RZCashDlg.h"
 #include "Tavo/framework/dialog/Permissions.h"
 #include "Tavo/framework/dialog/RequestedSize.h"
+#include "Tavo/framework/items/ListItem.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
 
@@ -49,13 +50,7 @@ void CRZCashListDlg::BuildForm()
     order->value = m_record.GetValue("order_id");
     AddItem(bar);
 
-    auto* list = new CControlItem;
-    list->type = "list";
-    list->db_type = "table";
-    list->name = kList;
-    list->ui_table = "ui_cash";
-    list->table_name = m_tableName;
-    list->displayname = "收款记录:";
+    auto* list = NewListItem(kList, m_tableName, "ui_cash", "收款记录:");
     // Tick boxes in the sequence cells, for 作废 over several receipts; the columns of the layout.
     list->fmt |= kFmtListCheckBoxes;
     list->name_rc.SetRect(side + 80, top + 30, side + 200, top + 54);

@@ -4,6 +4,7 @@
 
 #include "Tavo/finance/cash/RZHandoverDlg.h"
 #include "Tavo/finance/cash/HandoverClose.h"
+#include "Tavo/framework/items/ListItem.h"
 
 #include "Tavo/controls/Palette.h"
 #include "Tavo/controls/combo/MyComboBox.h"
@@ -210,13 +211,7 @@ void CRZHandoverDlg::BuildForm()
         }
     }
 
-    auto* list = new CControlItem;
-    list->name = kList;
-    list->type = "list";
-    list->db_type = "table";
-    list->table_name = kList;
-    list->ui_table = kGridLayout;
-    list->displayname = "收款记录:";
+    auto* list = NewListItem(kList, kList, kGridLayout, "收款记录:");
     list->fmt |= kGridFlags;
     list->name_rc.SetRect(side, top + 72, side + 300, top + 96);
     list->value_rc.SetRect(side, top + 96, width - side, height - m_captionHeight - kBarHeight - 10);

@@ -1,4 +1,5 @@
 #include "Tavo/finance/charges/FeeCalcDlg.h"
+#include "Tavo/framework/items/ListItem.h"
 #include "Tavo/schema/registry/ItemFlags.h"
 
 #include "Tavo/controls/grid/MyListCtrl.h"
@@ -67,10 +68,7 @@ void CFeeCalcDlg::BuildForm()
     const int side = m_buttonMargin[0];
     const int dialogWidth = m_requestedWidth;
     const int height = m_requestedHeight;
-    auto* list = new CControlItem;
-    list->name = kList;
-    list->type = "list";
-    list->db_type = "table";
+    auto* list = NewListItem(kList, CString(), CString(), CString());
     list->fmt |= kFmtFramed | kFmtListNoSorting | kFmtNoSequence;
     list->namealign = kAlignLeft;
     list->grid_color = m_frameColor;

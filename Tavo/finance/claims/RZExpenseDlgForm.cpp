@@ -8,6 +8,7 @@
 #include "Tavo/framework/dialog/Permissions.h"
 #include "Tavo/framework/dialog/RequestedSize.h"
 #include "Tavo/framework/forms/FormFields.h"
+#include "Tavo/framework/items/ListItem.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
 #include "Tavo/schema/registry/TableContainer.h"
@@ -66,13 +67,7 @@ CString ClaimNow()
 CControlItem* AddClaimGrid(CControlItem& form, const char* name, const char* caption, const char* table,
                            const char* uiTable, const CRect& area, UINT fmt, COLORREF gridColor)
 {
-    auto* list = new CControlItem;
-    list->name = name;
-    list->type = "list";
-    list->db_type = "table";
-    list->table_name = table;
-    list->ui_table = uiTable;
-    list->displayname = caption;
+    auto* list = NewListItem(name, table, uiTable, caption);
     list->fmt |= fmt;
     list->namealign = kAlignLeft;
     list->grid_color = gridColor;

@@ -1,4 +1,5 @@
 #include "Tavo/finance/reports/RZTMSFinanceShippingOrderProfitDlg.h"
+#include "Tavo/framework/items/ListItem.h"
 #include "Tavo/schema/registry/ItemFlags.h"
 
 #include "Tavo/controls/Palette.h"
@@ -17,11 +18,7 @@ CRZTMSFinanceShippingOrderProfitDlg::CRZTMSFinanceShippingOrderProfitDlg(CWnd* p
 void CRZTMSFinanceShippingOrderProfitDlg::CreateProfitList()
 {
     UseRequestedSizeForLayout();
-    auto* list = new CControlItem;
-    list->type = "list";
-    list->db_type = "table";
-    list->name = kList;
-    list->ui_table = "ui_table_rz_shipping_order_profit";
+    auto* list = NewListItem(kList, CString(), "ui_table_rz_shipping_order_profit", CString());
     list->namealign = kAlignLeft;
     list->fmt |= kFmtNumeric | kFmtFramed | kFmtListFilterRow;
     list->grid_color = kPaletteGridLine;

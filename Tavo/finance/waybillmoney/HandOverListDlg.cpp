@@ -15,6 +15,7 @@
 #include "Tavo/framework/dialog/ReplyStatus.h"
 #include "Tavo/framework/dialog/RequestedSize.h"
 #include "Tavo/framework/forms/ListDialogSetUp.h"
+#include "Tavo/framework/items/ListItem.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
 #include "Tavo/schema/registry/TableContainer.h"
@@ -150,13 +151,7 @@ void CHandOverListDlg::AddQueryBar(int side, int barTop, int width)
 
 void CHandOverListDlg::AddSheetList(int side, int listTop, int width, int height)
 {
-    auto* list = new CControlItem;
-    list->type = "list";
-    list->db_type = "table";
-    list->name = kList;
-    list->ui_table = kLayout;
-    list->table_name = m_tableName;
-    list->displayname = "交账单列表:";
+    auto* list = NewListItem(kList, m_tableName, kLayout, "交账单列表:");
     // Tick boxes in the sequence cells: 删除 takes the ticked sheets.
     list->fmt |= kFmtListCheckBoxes;
     list->name_rc.SetRect(side, listTop - 22, side + 100, listTop - 2);

@@ -5,6 +5,7 @@
 #include "Tavo/framework/dialog/Commands.h"
 #include "Tavo/framework/dialog/MyDialog.h"
 #include "Tavo/framework/dialog/MyDialogShared.h"
+#include "Tavo/framework/items/ListItem.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/TableContainer.h"
 #include "Tavo/schema/registry/UITableDef.h"
@@ -13,13 +14,7 @@
 CControlItem* MakePickerList(const char* name, const char* caption, const char* uiTable,
                              const char* tableName, UINT fmt, COLORREF gridColor)
 {
-    auto* list = new CControlItem;
-    list->type = "list";
-    list->name = name;
-    list->db_type = "table";
-    list->ui_table = uiTable;
-    list->table_name = tableName;
-    list->displayname = caption;
+    auto* list = NewListItem(name, tableName, uiTable, caption);
     list->fmt |= fmt;
     list->namealign = kAlignLeft;
     list->grid_color = gridColor;

@@ -3,6 +3,7 @@
 
 #include "Tavo/pss/common/PssOrderEditor.h"
 
+#include "Tavo/framework/items/ListItem.h"
 #include "Tavo/pss/common/PssFormList.h"
 
 #include "Tavo/controls/Palette.h"
@@ -199,13 +200,7 @@ void CRZPSSOrderEditor::AddGoodsList(CControlItem& form, int formWidth, int form
     const int margin = kOrderMargin;
     const PssOrderFormDef& def = m_variant.form;
     const int toolY = def.lineBarTop;
-    auto* list = new CControlItem;
-    list->name = m_variant.goodsList;
-    list->table_name = m_variant.goodsList;
-    list->ui_table = def.goodsLayout;
-    list->type = "list";
-    list->db_type = "table";
-    list->displayname = "货物列表:";
+    auto* list = NewListItem(m_variant.goodsList, m_variant.goodsList, def.goodsLayout, "货物列表:");
     list->fmt |= def.listFlags;
     list->grid_color = kPaletteGrey230GridLine;
     const int listTop = toolY + 28;

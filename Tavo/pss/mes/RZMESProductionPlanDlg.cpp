@@ -7,6 +7,7 @@
 #include "Tavo/framework/dialog/RequestedSize.h"
 #include "Tavo/framework/forms/FormFields.h"
 #include "Tavo/framework/items/FormItem.h"
+#include "Tavo/framework/items/ListItem.h"
 #include "Tavo/pss/common/PssFormList.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
@@ -169,13 +170,7 @@ void CRZMESProductionPlanDlg::AddMaterialList(CControlItem& form, int width, int
 {
     const int left = kPlanSide;
     const int top = kPlanTop;
-    auto* list = new CControlItem;
-    list->name = kMaterials;
-    list->table_name = "MES_M_BOM";
-    list->ui_table = "ui_table_mes_m_bom";
-    list->type = "list";
-    list->db_type = "table";
-    list->displayname = "物料清单:";
+    auto* list = NewListItem(kMaterials, "MES_M_BOM", "ui_table_mes_m_bom", "物料清单:");
     list->grid_color = kPaletteGrey230GridLine;
     list->name_rc.SetRect(left, top + 184, left + 120, top + 204);
     list->value_rc.SetRect(left, top + 204, width - left, height - 82);

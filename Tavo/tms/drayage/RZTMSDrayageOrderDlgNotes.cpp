@@ -4,6 +4,7 @@
 
 #include "Tavo/framework/dialog/Commands.h"
 #include "Tavo/framework/items/FormItem.h"
+#include "Tavo/framework/items/ListItem.h"
 #include "Tavo/schema/registry/ItemFlags.h"
 #include "Tavo/tms/CaptionedItem.h"
 #include "Tavo/tms/drayage/RZTMSDrayageOrderDlg.h"
@@ -609,11 +610,8 @@ class NoteBuilder
         m_listBottom = m_paper ? top + (1400 - m_page.top - top) / m_page.rowHeight * m_page.rowHeight
                                : m_page.height - CRZTMSDrayageOrderDlg::kCaptionBand -
                                      CRZTMSDrayageOrderDlg::kBottomBand - 58;
-        auto* list = new CControlItem;
-        list->name = m_dlg.m_mainListName;
-        list->type = "list";
-        list->db_type = "table";
-        list->ui_table = CRZTMSDrayageOrderDlg::kGoodsUiTable;
+        auto* list =
+            NewListItem(m_dlg.m_mainListName, CString(), CRZTMSDrayageOrderDlg::kGoodsUiTable, CString());
         if (m_kind != DrayageNoteKind::Pickup) {
             list->table_name = CRZTMSDrayageOrderDlg::kLineTable;
             list->text_color = kPaletteGrey40Text;

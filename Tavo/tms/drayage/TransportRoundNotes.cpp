@@ -9,6 +9,7 @@
 #include "Tavo/framework/dialog/DateOffsets.h"
 #include "Tavo/framework/dialog/RequestedSize.h"
 #include "Tavo/framework/forms/FormFields.h"
+#include "Tavo/framework/items/ListItem.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/TableContainer.h"
 #include "Tavo/schema/registry/UITableDef.h"
@@ -343,11 +344,7 @@ class RoundNoteBuilder
     {
         const int top = kT + (m_pickup ? 7 : 8) * kR;
         const int right = kX0 + 5 * m_P;
-        auto* list = new CControlItem;
-        list->name = m_dlg.m_mainListName;
-        list->type = "list";
-        list->db_type = "table";
-        list->ui_table = kRoundFeeUiTable;
+        auto* list = NewListItem(m_dlg.m_mainListName, CString(), kRoundFeeUiTable, CString());
         if (!m_pickup)
             list->table_name = kRoundFeeTable;
         // Ruled, with totals; its columns are the UI table's (or the user's layout of it), so it

@@ -1,4 +1,5 @@
 #include "Tavo/tms/loading/ArrivedConfirmDlg.h"
+#include "Tavo/framework/items/ListItem.h"
 #include "Tavo/schema/registry/ItemFlags.h"
 
 #include "Tavo/controls/combo/MyDateTimeCtrl.h"
@@ -97,11 +98,7 @@ void CArrivedConfirmDlg::BuildForm()
     AddItem(form);
     StyleFormItems(form);
     if (m_mode == 1 && !m_through && !m_hideHeader) {
-        auto* list = new CControlItem;
-        list->name = kPointsList;
-        list->displayname = "卸货网点";
-        list->type = "list";
-        list->db_type = "table";
+        auto* list = NewListItem(kPointsList, CString(), CString(), "卸货网点");
         list->fmt |= kFmtListCheckBoxes;
         list->name_rc.SetRect(20, y + 4, m_requestedWidth - 20, y + 24);
         list->value_rc.SetRect(20, y + 24, m_requestedWidth - 20, y + 24 + 136);

@@ -1,4 +1,5 @@
 #include "Tavo/tms/loading/RZTMSSmartDispatchVehicleSubDlg.h"
+#include "Tavo/framework/items/ListItem.h"
 #include "Tavo/schema/registry/ItemFlags.h"
 
 #include "Tavo/controls/Palette.h"
@@ -83,11 +84,7 @@ void CRZTMSSmartDispatchVehicleSubDlg::ChooseModePaths()
 
 void CRZTMSSmartDispatchVehicleSubDlg::CreateList()
 {
-    auto* list = new CControlItem;
-    list->name = kList;
-    list->displayname = "车辆列表：";
-    list->type = "list";
-    list->db_type = "table";
+    auto* list = NewListItem(kList, CString(), CString(), "车辆列表：");
     list->fmt |= kFmtFramed | kFmtNoSequence;
     list->namealign = kAlignLeft;
     list->valuealign = kAlignTextCenter;

@@ -2,6 +2,7 @@
 // built-in A4 landscape page; then the names, formats, colours and hidden totals every layout
 // gets, and the dialog sized to the page.
 
+#include "Tavo/framework/items/ListItem.h"
 #include "Tavo/schema/registry/ItemFlags.h"
 #include "Tavo/tms/CaptionedItem.h"
 #include "Tavo/tms/loadinglist/RZTMSTransportOrderLoadingListSubDlg.h"
@@ -335,10 +336,8 @@ int CRZTMSTransportOrderLoadingListSubDlg::AddLoadingRowTwo(CControlItem& root, 
 void CRZTMSTransportOrderLoadingListSubDlg::AddLoadingGoodsList(CControlItem& root,
                                                                 const LoadingNoteForm& note, int right)
 {
-    auto* list = new CControlItem;
-    list->name = m_mainListName.IsEmpty() ? CString(kGoodsList) : m_mainListName;
-    list->type = "list";
-    list->db_type = "table";
+    auto* list = NewListItem(m_mainListName.IsEmpty() ? CString(kGoodsList) : m_mainListName, CString(),
+                             CString(), CString());
     list->name_rc.SetRect(note.margin, 330, right, 330);
     list->value_rc.SetRect(note.margin, 330, right, note.height - 70);
     list->fmt = kFmtNumeric | kFmtReadOnly | kFmtFramed | kFmtColumnList | kFmtSequenceName;

@@ -5,6 +5,7 @@
 #include "Tavo/framework/dialog/MyDialogShared.h"
 #include "Tavo/framework/dialog/RequestedSize.h"
 #include "Tavo/framework/items/ItemWindows.h"
+#include "Tavo/framework/items/ListItem.h"
 #include "Tavo/framework/pickers/PickerLists.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
@@ -178,11 +179,7 @@ void CBatchUploadFileDlg::BuildForm()
     const int left = m_buttonMargin[0];
     const int top = m_buttonMargin[1];
 
-    auto* list = new CControlItem;
-    list->type = "list";
-    list->db_type = "table";
-    list->name = kBatchList;
-    list->displayname = "上传图片列表:";
+    auto* list = NewListItem(kBatchList, CString(), CString(), "上传图片列表:");
     list->name_rc.SetRect(left, top + 20, left + 200, top + 40);
     list->value_rc.SetRect(left, top + 40, width - left,
                            height - m_captionHeight - m_buttonMargin[2] - m_buttonMargin[3] - 22);

@@ -3,6 +3,7 @@
 #include "Tavo/controls/Palette.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/framework/dialog/RequestedSize.h"
+#include "Tavo/framework/items/ListItem.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/tms/RecordPaths.h"
 #include "Tavo/tms/services/OrderNoteKinds.h"
@@ -58,10 +59,7 @@ void CRZOrderNoteListDlg::BuildLayout()
     const auto [width, height] = RequestedSizeOr(*this, 900, 700);
     AddButtonItem("small_button", "删除", kCmdDelete, left, top, 70, 24);
 
-    auto* list = new CControlItem;
-    list->type = "list";
-    list->db_type = "table";
-    list->name = kNoteList;
+    auto* list = NewListItem(kNoteList, CString(), CString(), CString());
     // One column set serves both kinds: the two note tables have the same columns.
     list->ui_table = "ui_table_dispatch_note";
     list->table_name = m_tableName;

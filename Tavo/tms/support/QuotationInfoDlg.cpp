@@ -1,4 +1,5 @@
 #include "Tavo/tms/support/QuotationInfoDlg.h"
+#include "Tavo/framework/items/ListItem.h"
 #include "Tavo/schema/registry/ItemFlags.h"
 
 #include "Tavo/controls/Palette.h"
@@ -333,10 +334,7 @@ void CQuotationInfoDlg::AddStepFeeAndRanges(CControlItem& form, const UITableDef
     AddItem(&form);
 
     const int listTop = stepTop + 78;
-    auto* list = new CControlItem;
-    list->name = m_mainListName;
-    list->type = "list";
-    list->db_type = "table";
+    auto* list = NewListItem(m_mainListName, CString(), CString(), CString());
     // Rows are saved under the kind's range table; the columns follow the layout flag.
     list->table_name = m_mainListName;
     list->ui_table = m_rangeLayout ? "ui_table_rz_quotation_range" : "ui_table_rz_carrier_quotation_range";

@@ -9,6 +9,7 @@
 #include "Tavo/framework/dialog/RequestedSize.h"
 #include "Tavo/framework/forms/FormFields.h"
 #include "Tavo/framework/forms/ListDialogSetUp.h"
+#include "Tavo/framework/items/ListItem.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
 #include "Tavo/schema/registry/TableContainer.h"
@@ -117,11 +118,7 @@ void CConsigmentListDlg::BuildForm()
     const int captionTop = top + kHistoryRow + 8;
     const int listTop = captionTop + 24;
     const int listBottom = height - m_captionHeight - m_buttonMargin[3] - kHistoryUnpaidBand;
-    auto* list = new CControlItem;
-    list->type = "list";
-    list->db_type = "table";
-    list->name = m_mainListName;
-    list->table_name = m_tableName;
+    auto* list = NewListItem(m_mainListName, m_tableName, CString(), CString());
     list->ui_table =
         IsTOrderMode() ? "ui_table_rz_t_order" : "ui_table_rz_shipping_order_goods_list_with_order";
     list->displayname = IsTOrderMode() ? "订单列表:" : "运单列表:";

@@ -3,6 +3,7 @@
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/framework/dialog/MyDialogShared.h"
 #include "Tavo/framework/dialog/RequestedSize.h"
+#include "Tavo/framework/items/ListItem.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
 #include "src/params/ParamItem.h"
@@ -71,12 +72,7 @@ void CRZOrderListByNumberDlg::BuildLayout()
     const int top = m_buttonMargin[1];
     const auto [dialogWidth, height] = RequestedSizeOr(*this, 400, 400);
 
-    auto* list = new CControlItem;
-    list->type = "list";
-    list->db_type = "table";
-    list->name = kOrderList;
-    list->table_name = m_tableName;
-    list->displayname = "单据列表:";
+    auto* list = NewListItem(kOrderList, m_tableName, CString(), "单据列表:");
     list->name_rc.SetRect(left, 10, left + 100, 30);
     list->value_rc.SetRect(left, 30, dialogWidth - left - 4, height - 50 - top - 30);
     list->fmt |= kFmtFramed;

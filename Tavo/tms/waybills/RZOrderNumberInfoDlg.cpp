@@ -1,4 +1,5 @@
 #include "Tavo/tms/waybills/RZOrderNumberInfoDlg.h"
+#include "Tavo/framework/items/ListItem.h"
 #include "Tavo/schema/registry/ItemFlags.h"
 
 #include "Tavo/controls/Palette.h"
@@ -71,11 +72,7 @@ void CRZOrderNumberInfoDlg::BuildLayout()
     notice->name_rc.SetRect(left, top, width, 28);
     AddItem(notice);
 
-    auto* list = new CControlItem;
-    list->type = "list";
-    list->db_type = "table";
-    list->name = kNumberList;
-    list->displayname = "订单号列表";
+    auto* list = NewListItem(kNumberList, CString(), CString(), "订单号列表");
     list->namealign = kAlignTop | kAlignCenter;
     list->fmt |= kFmtFramed | kFmtSequenceName;
     list->grid_color = kPaletteGridLine;

@@ -2,6 +2,7 @@
 
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
+#include "Tavo/framework/items/ListItem.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
 #include "Tavo/schema/registry/TableContainer.h"
@@ -35,12 +36,7 @@ BOOL CWarehouseSelectWarehouseDlg::OnInitDialog()
     m_buttonMargin[3] = 50;
     const int left = m_buttonMargin[0];
     const int top = m_buttonMargin[1];
-    auto* list = new CControlItem;
-    list->type = "list";
-    list->db_type = "table";
-    list->name = kList;
-    list->table_name = "WAREHOUSE";
-    list->displayname = "仓库列表:";
+    auto* list = NewListItem(kList, "WAREHOUSE", CString(), "仓库列表:");
     list->fmt |= kWarehouseListFlags;
     list->name_rc.SetRect(left, top + 4, left + 120, top + 24);
     list->value_rc.SetRect(left, top + 24, m_requestedWidth - left, m_requestedHeight - 30 - 50);

@@ -12,6 +12,7 @@
 #include "Tavo/framework/forms/FormFields.h"
 #include "Tavo/framework/forms/ListDialogSetUp.h"
 #include "Tavo/framework/items/ItemWindows.h"
+#include "Tavo/framework/items/ListItem.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
 #include "Tavo/schema/registry/TableContainer.h"
@@ -155,13 +156,7 @@ void CRZWMSEOrderDlg::BuildForm()
 
     PlaceEOrderFields(*this, *form, valueWidth);
 
-    auto* goods = new CControlItem;
-    goods->name = kGoodsList;
-    goods->type = "list";
-    goods->db_type = "table";
-    goods->table_name = kGoodsList;
-    goods->ui_table = "ui_table_wms_e_order_goods_list";
-    goods->displayname = "商品列表";
+    auto* goods = NewListItem(kGoodsList, kGoodsList, "ui_table_wms_e_order_goods_list", "商品列表");
     goods->namealign = kAlignLeft;
     goods->grid_color = kPaletteGridLine;
     goods->name_rc.SetRect(kEOrderLeft, 304, 250, 328);

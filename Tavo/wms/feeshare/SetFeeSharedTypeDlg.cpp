@@ -1,4 +1,5 @@
 #include "Tavo/wms/feeshare/SetFeeSharedTypeDlg.h"
+#include "Tavo/framework/items/ListItem.h"
 #include "Tavo/schema/registry/ItemFlags.h"
 
 #include "Tavo/controls/grid/MyListCtrl.h"
@@ -76,12 +77,7 @@ void CSetFeeSharedTypeDlg::BuildLayout()
     UseRequestedSizeForLayout();
     const int width = m_requestedWidth;
     const int height = m_requestedHeight - m_captionHeight;
-    auto* list = new CControlItem;
-    list->type = "list";
-    list->db_type = "table";
-    list->name = kShareList;
-    list->ui_table = "ui_table_fee_share_type";
-    list->table_name = m_tableName;
+    auto* list = NewListItem(kShareList, m_tableName, "ui_table_fee_share_type", CString());
     list->fmt = kFmtFramed | kFmtListNoSorting | kFmtSequenceName;
     list->row_height = 40;
     CControlItem* name = list->AddItem("fee_name", "费用名称", "", "string", "", 64);

@@ -6,6 +6,7 @@
 #include "Tavo/framework/dialog/Permissions.h"
 #include "Tavo/framework/dialog/RequestedSize.h"
 #include "Tavo/framework/forms/ListDialogSetUp.h"
+#include "Tavo/framework/items/ListItem.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "src/params/ParamItem.h"
 
@@ -44,13 +45,7 @@ void CRZWMSItemClassifyMgDlg::BuildForm()
 {
     UseRequestedSizeForLayout();
     const auto [width, height] = RequestedSizeOr(*this, 600, 500);
-    auto* list = new CControlItem;
-    list->type = "list";
-    list->db_type = "table";
-    list->name = kList;
-    list->table_name = m_tableName;
-    list->ui_table = "ui_wms_goods_classify";
-    list->displayname = "货品分类列表:";
+    auto* list = NewListItem(kList, m_tableName, "ui_wms_goods_classify", "货品分类列表:");
     list->name_rc.SetRect(20, 30, 120, 50);
     list->value_rc.SetRect(20, 50, width - m_buttonMargin[0], height - m_captionHeight - m_buttonMargin[3]);
     AddItem(list);

@@ -5,6 +5,7 @@
 #include "Tavo/wms/moves/RZWMSBatchMovingDlg.h"
 
 #include "Tavo/controls/Palette.h"
+#include "Tavo/framework/items/ListItem.h"
 #include "platform/system/SysTime.h"
 
 #include "Tavo/controls/grid/MyListCtrl.h"
@@ -162,13 +163,7 @@ void CRZWMSBatchMovingDlg::BuildForm()
     (void)AddButtonItem("delete_button", "删除行", kCmdDeleteRow, margin + 166, 74, 70, 22);
     (void)AddButtonItem("set_location", "设置库位", kCmdSetLocation, margin + 672, 74, 70, 22);
 
-    auto* list = new CControlItem;
-    list->name = kMoveList;
-    list->type = "list";
-    list->db_type = "table";
-    list->table_name = m_tableName;
-    list->ui_table = kBatchUITable;
-    list->displayname = "移入信息:";
+    auto* list = NewListItem(kMoveList, m_tableName, kBatchUITable, "移入信息:");
     list->grid_color = kPaletteGrey230GridLine;
     list->fmt |= kFmtOwnColumns;
     list->namealign = kAlignLeft;

@@ -10,6 +10,7 @@
 #include "Tavo/framework/dialog/MyDialogShared.h"
 #include "Tavo/framework/dialog/RequestedSize.h"
 #include "Tavo/framework/items/ItemWindows.h"
+#include "Tavo/framework/items/ListItem.h"
 #include "Tavo/framework/orders/GoodsLineArithmetic.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTableContainer.h"
@@ -167,13 +168,7 @@ void CRZWMSMovingDlg::AddMovesList(const MoveFormMeasures& measures, int top)
 {
     const int margin = measures.margin;
     const int columnUnit = (measures.dialogWidth - 2 * margin - 30) / (measures.multi ? 9 : 7);
-    auto* list = new CControlItem;
-    list->name = kMoveList;
-    list->type = "list";
-    list->db_type = "table";
-    list->table_name = m_tableName;
-    list->ui_table = kMoveUITable;
-    list->displayname = "移入信息:";
+    auto* list = NewListItem(kMoveList, m_tableName, kMoveUITable, "移入信息:");
     list->grid_color = kPaletteGrey230GridLine;
     list->namealign = kAlignLeft;
     list->name_rc.SetRect(margin, top, margin + 120, top + 20);

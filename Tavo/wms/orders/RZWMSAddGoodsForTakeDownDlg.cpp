@@ -2,6 +2,7 @@
 // stock row, the chosen and remaining totals against the plan, and the picked rows on OK.
 
 #include "Tavo/wms/orders/RZWMSAddGoodsForTakeDownDlg.h"
+#include "Tavo/framework/items/ListItem.h"
 #include "Tavo/schema/registry/ItemFlags.h"
 
 #include "Tavo/controls/Palette.h"
@@ -92,12 +93,8 @@ void CRZWMSAddGoodsForTakeDownDlg::BuildLayout()
     notice->text_color = kPaletteRedText;
     notice->name_font_size = 12;
 
-    auto* list = new CControlItem;
-    list->type = "list";
-    list->name = kTakeDownList;
-    list->db_type = "table";
-    list->table_name = "WMS_GOODS_STOCK";
-    list->ui_table = "ui_table_wms_goods_stock_with_goods";
+    auto* list =
+        NewListItem(kTakeDownList, "WMS_GOODS_STOCK", "ui_table_wms_goods_stock_with_goods", CString());
     list->fmt = kFmtNumeric | kFmtOwnColumns | kFmtFramed | kFmtColumnList | kFmtListFilterRow;
     list->grid_color = kPaletteGrey230GridLine;
     list->value_rc.SetRect(left, top + 66, width - left, height - 50 - 30);

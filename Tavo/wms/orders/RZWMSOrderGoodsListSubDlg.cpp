@@ -9,6 +9,7 @@
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/Permissions.h"
 #include "Tavo/framework/items/ItemWindows.h"
+#include "Tavo/framework/items/ListItem.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/TableContainer.h"
 #include "Tavo/wms/orders/RZWMSOrderDlg.h"
@@ -204,13 +205,8 @@ void CRZWMSOrderGoodsListSubDlg::AddGoodsGrid(const GoodsGridPlacement& placemen
 
 void CRZWMSOrderGoodsListSubDlg::AddDeliveryGrid()
 {
-    auto* delivery = new CControlItem;
-    delivery->name = "WMS_ORDER_DELIVERY_GOODS_LIST";
-    delivery->type = "list";
-    delivery->db_type = "table";
-    delivery->table_name = "WMS_ORDER_GOODS_LIST";
-    delivery->ui_table = "ui_table_wms_order_goods_list";
-    delivery->displayname = "出库信息：";
+    auto* delivery = NewListItem("WMS_ORDER_DELIVERY_GOODS_LIST", "WMS_ORDER_GOODS_LIST",
+                                 "ui_table_wms_order_goods_list", "出库信息：");
     delivery->fmt |= kDeliveryListFlags;
     delivery->grid_color = kPaletteGridLine;
     AddItem(delivery);

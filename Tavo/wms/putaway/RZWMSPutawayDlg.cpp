@@ -10,6 +10,7 @@
 #include "Tavo/framework/dialog/GridRows.h"
 #include "Tavo/framework/dialog/MyDialogShared.h"
 #include "Tavo/framework/dialog/RequestedSize.h"
+#include "Tavo/framework/items/ListItem.h"
 #include "Tavo/framework/orders/GoodsLineArithmetic.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
@@ -130,12 +131,7 @@ void CRZWMSPutawayDlg::BuildLayout()
 
     const int top = margin + 24 + 10;
     const int bottom = height - 50 - 10;
-    auto* goods = new CControlItem;
-    goods->name = kGoodsList;
-    goods->type = "list";
-    goods->db_type = "table";
-    goods->table_name = "WMS_ORDER_IN_GOODS_LIST";
-    goods->ui_table = kPutawayUITable;
+    auto* goods = NewListItem(kGoodsList, "WMS_ORDER_IN_GOODS_LIST", kPutawayUITable, CString());
     goods->fmt = kFmtListFilterRow | kFmtListFilterAtOnce | kFmtFramed | kFmtOwnColumns;
     goods->grid_color = kPaletteGrey230GridLine;
     goods->value_rc.SetRect(margin, top + 20, dialogWidth - margin - kPutawayHintGap, bottom);
@@ -144,12 +140,7 @@ void CRZWMSPutawayDlg::BuildLayout()
     GetOrAddTableContainer(*goods);
     AddLayoutButtons(goods, true);
 
-    auto* hints = new CControlItem;
-    hints->name = kHintList;
-    hints->type = "list";
-    hints->db_type = "table";
-    hints->table_name = "WMS_GOODS_STOCK";
-    hints->displayname = "库位指示:";
+    auto* hints = NewListItem(kHintList, "WMS_GOODS_STOCK", CString(), "库位指示:");
     hints->fmt = kFmtListFilterRow | kFmtListFilterAtOnce | kFmtFramed | kFmtNoSequence;
     hints->grid_color = kPaletteGrey230GridLine;
     hints->namealign = kAlignLeft;

@@ -7,6 +7,7 @@
 #include "Tavo/core/Session.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/MyDialog.h"
+#include "Tavo/framework/items/ListItem.h"
 #include "Tavo/framework/print/PrintColumnFit.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/ControlItemContext.h"
@@ -337,13 +338,8 @@ CControlItem* WarehouseReportKit::SheetWarehouse(CMyDialog& page, CControlItem& 
 
 CControlItem* WarehouseReportKit::NewGrid(CMyDialog& page, const WarehouseReportGrid& names)
 {
-    auto* grid = new CControlItem;
-    grid->name = names.listName;
-    grid->table_name = names.tableName;
-    grid->ui_table = names.uiTable != nullptr ? names.uiTable : "";
-    grid->type = "list";
-    grid->db_type = "table";
-    grid->displayname = ":";
+    auto* grid =
+        NewListItem(names.listName, names.tableName, names.uiTable != nullptr ? names.uiTable : "", ":");
     grid->fmt |= names.fmt;
     grid->namealign = kAlignLeft;
     grid->grid_color =

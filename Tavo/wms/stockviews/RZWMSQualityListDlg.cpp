@@ -1,4 +1,5 @@
 #include "Tavo/wms/stockviews/RZWMSQualityListDlg.h"
+#include "Tavo/framework/items/ListItem.h"
 #include "Tavo/schema/registry/ItemFlags.h"
 
 #include "Tavo/framework/dialog/RequestedSize.h"
@@ -27,13 +28,7 @@ void CRZWMSQualityListDlg::CreateList()
     UseRequestedSizeForLayout();
     const auto [width, height] = RequestedSizeOr(*this, 1200, 700);
     const int top = kQualityMargin + 30;
-    auto* list = new CControlItem;
-    list->type = "list";
-    list->db_type = "table";
-    list->name = kList;
-    list->table_name = m_tableName;
-    list->ui_table = kList;
-    list->displayname = ":";
+    auto* list = NewListItem(kList, m_tableName, kList, ":");
     // Page default columns.
     list->fmt |= kFmtOwnColumns;
     list->name_rc.SetRect(kQualityMargin, top, kQualityMargin, top);

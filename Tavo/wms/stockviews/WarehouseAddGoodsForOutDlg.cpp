@@ -9,6 +9,7 @@
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/items/ItemWindows.h"
+#include "Tavo/framework/items/ListItem.h"
 #include "Tavo/framework/orders/GoodsLineArithmetic.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
@@ -163,12 +164,7 @@ void CWarehouseAddGoodsForOutDlg::AddCustomerBar(const OutPickerMeasures& measur
 void CWarehouseAddGoodsForOutDlg::AddStockList(const OutPickerMeasures& measures)
 {
     const OutMode& mode = pssMode ? kPssOut : (movingMode ? kMovingOut : kWmsOut);
-    auto* list = new CControlItem;
-    list->type = "list";
-    list->name = mode.list;
-    list->db_type = "table";
-    list->table_name = mode.table;
-    list->ui_table = mode.uiTable;
+    auto* list = NewListItem(mode.list, mode.table, mode.uiTable, CString());
     // Page default columns, a filter row and a tick box per row in the sequence column.
     list->fmt = kFmtListFilterRow | kFmtListFilterAtOnce | kFmtFramed | kFmtOwnColumns | kFmtListCheckBoxes |
                 kFmtListTotals;

@@ -7,6 +7,7 @@
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/forms/ListDialogSetUp.h"
+#include "Tavo/framework/items/ListItem.h"
 #include "Tavo/framework/orders/GoodsLineArithmetic.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
@@ -73,13 +74,7 @@ void CWarehouseAddGoodsForSaleDlg::BuildLayout()
     owner->value = m_record.GetValue("customer_name");
     owner->default_value = owner->value;
 
-    auto* list = new CControlItem;
-    list->type = "list";
-    list->name = kList;
-    list->db_type = "table";
-    list->table_name = m_tableName;
-    list->ui_table = "ui_table_wms_goods_stock_with_goods";
-    list->displayname = "待选货物列表：";
+    auto* list = NewListItem(kList, m_tableName, "ui_table_wms_goods_stock_with_goods", "待选货物列表：");
     // Page default columns, a filter row and a tick box per row in the sequence column.
     list->fmt = kFmtListFilterRow | kFmtListFilterAtOnce | kFmtFramed | kFmtOwnColumns | kFmtListCheckBoxes |
                 kFmtListTotals;

@@ -2,6 +2,7 @@
 // the source customer's rates, the stored transfer's lines, saving once and the printed page.
 
 #include "Tavo/wms/transfers/RZWMSTransferDlg.h"
+#include "Tavo/framework/items/ListItem.h"
 #include "Tavo/schema/registry/ItemFlags.h"
 
 #include "Tavo/controls/Palette.h"
@@ -172,12 +173,8 @@ void CRZWMSTransferDlg::AddTitle(const TransferFormMeasures& measures)
 void CRZWMSTransferDlg::AddLinesList(const TransferFormMeasures& measures)
 {
     const int margin = measures.margin;
-    auto* list = new CControlItem;
-    list->name = m_mainListName;
-    list->table_name = "WMS_GOODS_STOCK";
-    list->ui_table = "ui_table_wms_goods_stock_with_goods";
-    list->type = "list";
-    list->db_type = "table";
+    auto* list =
+        NewListItem(m_mainListName, "WMS_GOODS_STOCK", "ui_table_wms_goods_stock_with_goods", CString());
     list->bk_color = kPaletteGrey230Back;
     // The form chooses the default columns (BuildListColumns).
     list->fmt |= kFmtOwnColumns;

@@ -5,6 +5,7 @@
 #include "Tavo/framework/dialog/Permissions.h"
 #include "Tavo/framework/dialog/RecordIds.h"
 #include "Tavo/framework/dialog/RequestedSize.h"
+#include "Tavo/framework/items/ListItem.h"
 #include "Tavo/framework/pickers/SelectUsernameDlg.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "src/params/ParamItem.h"
@@ -60,13 +61,8 @@ void CRZWMSWarehouseUserMgDlg::BuildContent()
     if (HasPermission("warehouse_user_delete"))
         (void)AddButtonItem("small_button", "删除", kCmdDelete, x, kUsersButtonTop, kUsersButtonWidth,
                             kUsersButtonHeight);
-    auto* list = new CControlItem;
-    list->type = "list";
-    list->db_type = "table";
-    list->name = kList;
-    list->table_name = "WMS_WAREHOUSE_RELATE_USER";
-    list->ui_table = "ui_table_wms_warehouse_relate_user";
-    list->displayname = "仓库人员信息表:";
+    auto* list = NewListItem(kList, "WMS_WAREHOUSE_RELATE_USER", "ui_table_wms_warehouse_relate_user",
+                             "仓库人员信息表:");
     // A tick box in every row.
     list->fmt |= kFmtListCheckBoxes;
     const int top = kUsersButtonTop + kUsersButtonHeight + 32;

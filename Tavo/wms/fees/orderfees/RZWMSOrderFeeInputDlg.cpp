@@ -10,6 +10,7 @@
 #include "Tavo/framework/dialog/MyDialogShared.h"
 #include "Tavo/framework/dialog/Permissions.h"
 #include "Tavo/framework/dialog/RequestedSize.h"
+#include "Tavo/framework/items/ListItem.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
 #include "Tavo/schema/registry/TableContainer.h"
@@ -141,13 +142,7 @@ void CRZWMSOrderFeeInputDlg::BuildLayout()
     }
     StyleFormItems(form);
 
-    auto* list = new CControlItem;
-    list->type = "list";
-    list->name = m_mainListName;
-    list->db_type = "table";
-    list->table_name = m_tableName;
-    list->ui_table = uiName;
-    list->displayname = "费用录入:";
+    auto* list = NewListItem(m_mainListName, m_tableName, uiName, "费用录入:");
     list->fmt |= kFeeListFlags;
     list->namealign = kAlignLeft;
     list->name_rc.SetRect(20, 52, 120, 72);
