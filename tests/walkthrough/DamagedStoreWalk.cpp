@@ -288,8 +288,7 @@ TEST(DamagedStoreWalk, ADamagedStoreIsSetAsideIntactTheUserIsToldAndItsReadableW
                 // The upload list stays with the held waybills: the home page waits behind it.
                 const std::vector<Spot> login = w.ExpectEditBoxes(nullptr, 2);
                 ASSERT_GE(login.size(), 2U) << "no login window";
-                w.TypeIntoBox(login[0], "demo");
-                w.TypeIntoBox(login[1], "demo123");
+                w.TypeLogIn(login);
                 w.Key(VK_RETURN);
             }
             if (told <= 0)

@@ -73,8 +73,7 @@ TEST(HeldWaybillWalk, AHeldWaybillIsOpenedCompletedAndSentOnceWithItsNewLine)
         w.Click("确定", box);
         const std::vector<Spot> login = w.ExpectEditBoxes(nullptr, 2);
         ASSERT_GE(login.size(), 2U) << "no login window";
-        w.TypeIntoBox(login[0], "demo");
-        w.TypeIntoBox(login[1], "demo123");
+        w.TypeLogIn(login);
         w.Key(VK_RETURN);
         // None goes: all three wait in the list.
         HWND list = w.ExpectWindow("离线运单同步");

@@ -14,8 +14,7 @@ inline void LogInToTheUploadList(Walkthrough& w)
 {
     const std::vector<Spot> boxes = w.ExpectEditBoxes(nullptr, 2);
     ASSERT_GE(boxes.size(), 2U) << "no login window";
-    w.TypeIntoBox(boxes[0], "demo");
-    w.TypeIntoBox(boxes[1], "demo123");
+    w.TypeLogIn(boxes);
     w.Key(VK_RETURN);
 }
 

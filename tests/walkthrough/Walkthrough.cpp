@@ -1364,6 +1364,29 @@ void Walkthrough::TypeIntoBox(const Spot& box, const std::string& text)
     }
 }
 
+void Walkthrough::TypeLogIn(const std::vector<Spot>& boxes, const std::string& user,
+                            const std::string& password)
+{
+    if (boxes.size() < 2) {
+        Fail("the login window shows no user and password boxes");
+        return;
+    }
+    // On a loaded machine a focus change that arrives late can send the password into the user
+    // box; a person looks at both boxes before pressing Enter, and types again what is wrong.
+    const auto holds = [this, &boxes](size_t box, const std::string& text) {
+        return OnUi([&boxes, box] { return TextOf(boxes[box].window); }) == text;
+    };
+    for (int tries = 0; tries < 3; ++tries) {
+        if (!holds(0, user))
+            TypeIntoBox(boxes[0], user);
+        if (!holds(1, password))
+            TypeIntoBox(boxes[1], password);
+        Settle();
+        if (holds(0, user) && holds(1, password))
+            break;
+    }
+}
+
 void Walkthrough::LogIn(const std::string& user, const std::string& password)
 {
     Trace("log in", user);
@@ -1384,20 +1407,7 @@ void Walkthrough::LogIn(const std::string& user, const std::string& password)
         Fail("the login window shows no user and password boxes");
         return;
     }
-    // On a loaded machine a focus change that arrives late can send the password into the user
-    // box; a person looks at both boxes before pressing Enter, and types again what is wrong.
-    const auto holds = [this, &boxes](size_t box, const std::string& text) {
-        return OnUi([&boxes, box] { return TextOf(boxes[box].window); }) == text;
-    };
-    for (int tries = 0; tries < 3; ++tries) {
-        if (!holds(0, user))
-            TypeIntoBox(boxes[0], user);
-        if (!holds(1, password))
-            TypeIntoBox(boxes[1], password);
-        Settle();
-        if (holds(0, user) && holds(1, password))
-            break;
-    }
+    TypeLogIn(boxes, user, password);
     Key(VK_RETURN);
     // The home page's tab once the start-up synchronisation is done; a customer's own login has
     // no home page and opens on its menu's tab.

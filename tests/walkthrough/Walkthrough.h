@@ -145,6 +145,10 @@ class Walkthrough
 
     // ---- acting ----
     void LogIn(const std::string& user = "demo", const std::string& password = "demo123");
+    // The login window's two boxes (user, password) filled in, each looked at again and typed
+    // again while it does not hold its text; the caller presses what logs in.
+    void TypeLogIn(const std::vector<Spot>& boxes, const std::string& user = "demo",
+                   const std::string& password = "demo123");
     // The menu tab ("三"), then the tile with this caption; waits until the page's tab shows.
     void OpenTile(const std::string& caption);
     void Click(const std::string& text, HWND within = nullptr);

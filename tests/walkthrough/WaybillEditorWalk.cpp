@@ -404,8 +404,7 @@ TEST(WaybillEditorWalk, OfflineTheSavedWaybillStaysInTheLocalListForALaterUpload
     walk.Run([](Walkthrough& w) {
         const std::vector<Spot> boxes = w.ExpectEditBoxes(nullptr, 2);
         ASSERT_GE(boxes.size(), 2U) << "no login window";
-        w.TypeIntoBox(boxes[0], "demo");
-        w.TypeIntoBox(boxes[1], "demo123");
+        w.TypeLogIn(boxes);
         w.Click("离线登录");
         w.Key(VK_RETURN);
         w.Expect("开单");
