@@ -1,7 +1,5 @@
 #include "Tavo/store/LogisticsDB.h"
 
-#include <sqlite3.h>
-
 #include "Tavo/store/SqlStatement.h"
 #include "Tavo/store/SqlText.h"
 #include "src/system/GlobalOrder.h"
@@ -72,8 +70,7 @@ CString CLogisticsDB::ExecuteInsert(const CSqlText& sql)
     if (!RunStatement(sql))
         return CString();
     CString id;
-    id.Format("%lu",
-              static_cast<unsigned long>(static_cast<unsigned int>(sqlite3_last_insert_rowid(GetHandle()))));
+    id.Format("%lu", static_cast<unsigned long>(static_cast<unsigned int>(LastInsertRowId())));
     return id;
 }
 

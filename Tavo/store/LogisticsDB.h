@@ -160,6 +160,7 @@ class CLogisticsDB : public CSQLite, public CUITableCache
     int UpdateLocalShippingOrder(CAPPParamItem* waybill);
     // Lists offline waybills in the service's reply shape: 0, or 500.
     int QueryLocalShippingOrders(CAPPParamItem* request, CAPPParamItem* reply);
+    // Adds the waybill's goods lines under "RZ_SHIPPING_ORDER_GOODS_LIST": 0, or 500 unreadable.
     int AttachLocalGoodsLists(const CString& waybillId, CAPPParamItem* waybill);
     // Marks a waybill the service has taken, durably: true when the mark is on disk.
     [[nodiscard]] bool MarkLocalShippingOrderUploaded(const CString& waybillId);
@@ -202,6 +203,7 @@ class CLogisticsDB : public CSQLite, public CUITableCache
                          const CString& printerName, CAPPParamItem* result);
     void QuerySetupPrinters(const CString& departmentId, const CString& type, const CString& templateId,
                             const CString& printerName, CAPPParamItem* result);
+    // The printer bound to the template: 0 (printer left as it was when none), or -1 unreadable.
     int GetLocalPrinter(const CString& companyId, const CString& departmentId, const CString& type,
                         const CString& templateId, CString& printer);
     // Replace one binding as a unit: 0, or -1 (the old binding then stays).
@@ -320,7 +322,8 @@ class CLogisticsDB : public CSQLite, public CUITableCache
     // column and whose words come from fixed lists: 0, -1 unreadable, -2 malformed or refused,
     // -4 joins nested five deep.
     int Select(const CAPPParamItem* query, CAPPParamItem* result);
-    // Select for every child of type "table", each into a child of the result of that name.
+    // Select for every child of type "table", each into a child of the result of that name: 0,
+    // or the first failure.
     int SelectTables(const CAPPParamItem* request, CAPPParamItem* result);
     // Whether a row of the table has the value in the column (both names from the definitions).
     bool RowExists(const char* table, const char* column, const CString& value);

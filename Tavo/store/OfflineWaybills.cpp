@@ -2,8 +2,6 @@
 // works without the service and listed in the service's reply shape.
 #include "Tavo/store/LogisticsDB.h"
 
-#include <sqlite3.h>
-
 #include <algorithm>
 #include <charconv>
 #include <ctime>
@@ -67,7 +65,7 @@ std::string QueryKey(const CSqlText& sql)
 CLogisticsDB::ContentStamp ReadContentStamp(CLogisticsDB& db)
 {
     CLogisticsDB::ContentStamp stamp;
-    stamp.changes = static_cast<long long>(sqlite3_total_changes64(db.GetHandle()));
+    stamp.changes = db.TotalChanges();
     CSqlStatement stmt(db, CSqlText("select * from pragma_data_version, pragma_schema_version"));
     if (stmt.IsPrepared() && stmt.NextRow()) {
         stamp.version = stmt.Int64(0);
@@ -307,12 +305,12 @@ long long CLogisticsDB::MatchingWaybills(const CSqlText& count, bool countNow)
 int CLogisticsDB::AttachLocalGoodsLists(const CString& waybillId, CAPPParamItem* waybill)
 {
     CAPPParamItem goods;
-    if (QueryLocalRows(kGoodsAll, &goods, "shipping_order_id", waybillId) == 0) {
-        if (CAPPParamItem* lines = goods.FindChild("items"); lines != nullptr) {
-            goods.DetachChild(lines);
-            lines->name = kGoods;
-            waybill->AppendChild(lines);
-        }
+    if (QueryLocalRows(kGoodsAll, &goods, "shipping_order_id", waybillId) != 0)
+        return 500;
+    if (CAPPParamItem* lines = goods.FindChild("items"); lines != nullptr) {
+        goods.DetachChild(lines);
+        lines->name = kGoods;
+        waybill->AppendChild(lines);
     }
     return 0;
 }

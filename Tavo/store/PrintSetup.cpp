@@ -170,14 +170,14 @@ int CLogisticsDB::GetLocalPrinter(const CString& companyId, const CString& depar
     sql.BindNumber(companyId.str()).Add(" and department_id=").BindNumber(departmentId.str());
     sql.Add(" and type=").BindText(type).Add(" and print_temp_id=").BindNumber(TemplateId(templateId));
     bool found = false;
-    (void)ReadRows(sql, [&](CSqlStatement& row) {
+    const bool read = ReadRows(sql, [&](CSqlStatement& row) {
         if (found || row.IsNull(0))
             return;
         found = true;
         if (!row.IsNull(1))
             printer = row.Text(1);
     });
-    return 0;
+    return read ? 0 : -1;
 }
 
 int CLogisticsDB::SetLocalPrinter(const CString& companyId, const CString& departmentId, const CString& type,

@@ -245,11 +245,14 @@ int CLogisticsDB::Select(const CAPPParamItem* query, CAPPParamItem* result)
 
 int CLogisticsDB::SelectTables(const CAPPParamItem* request, CAPPParamItem* result)
 {
+    int first = 0;
     for (const auto& child : request->children) {
-        if (child->type == "table")
-            (void)Select(child.get(), result->AddChild(child->name, "", "table"));
+        if (child->type != "table")
+            continue;
+        const int selected = Select(child.get(), result->AddChild(child->name, "", "table"));
+        first = first != 0 ? first : selected;
     }
-    return 0;
+    return first;
 }
 
 bool CLogisticsDB::RowExists(const char* table, const char* column, const CString& value)

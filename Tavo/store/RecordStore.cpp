@@ -2,8 +2,6 @@
 // reads of any local table, and the generic record insert the start-up synchronisation uses.
 #include "Tavo/store/LogisticsDB.h"
 
-#include <sqlite3.h>
-
 #include <algorithm>
 
 #include "Tavo/schema/registry/ControlItem.h"
@@ -49,7 +47,7 @@ CString CLogisticsDB::InsertAndGetId(const std::string& storedTable, bool hasIdC
 
 CString CLogisticsDB::InsertedId(const std::string& storedTable, bool readId, bool idGiven)
 {
-    const long long rowid = sqlite3_last_insert_rowid(GetHandle());
+    const long long rowid = LastInsertRowId();
     if (!readId)
         return CString(std::to_string(rowid));
     CSqlText read("select id from " + storedTable + " where rowid=");
@@ -356,7 +354,7 @@ int CLogisticsDB::UpdateRow(const char* table, CAPPParamItem* record, const char
 long long CLogisticsDB::GetLastInsertId()
 {
     CLockGuard guard(m_lock);
-    return IsOpen() ? sqlite3_last_insert_rowid(GetHandle()) : 0;
+    return LastInsertRowId();
 }
 
 int CLogisticsDB::InsertRecord(CAPPParamItem* record)

@@ -178,6 +178,16 @@ bool CSQLite::InTransaction() const
     return m_pDB != nullptr && sqlite3_get_autocommit(m_pDB) == 0;
 }
 
+long long CSQLite::LastInsertRowId() const
+{
+    return m_pDB != nullptr ? static_cast<long long>(sqlite3_last_insert_rowid(m_pDB)) : 0;
+}
+
+long long CSQLite::TotalChanges() const
+{
+    return m_pDB != nullptr ? static_cast<long long>(sqlite3_total_changes64(m_pDB)) : -1;
+}
+
 sqlite3_stmt* CSQLite::AcquireStatement(const std::string& sql)
 {
     sqlite3_stmt* stmt = nullptr;

@@ -58,7 +58,12 @@ class CSQLite
     const CString& GetLastErrorText() const { return m_lastError; }
     // The last failure was another connection holding the file, not a fault of the store.
     [[nodiscard]] bool LastFailureWasBusy() const;
+    // The raw connection: null while closed, so a caller must look before handing it to SQLite.
     sqlite3* GetHandle() const { return m_pDB; }
+    // The rowid of the connection's last insert; 0 while closed.
+    [[nodiscard]] long long LastInsertRowId() const;
+    // The rows changed through this connection since it opened; -1 while closed.
+    [[nodiscard]] long long TotalChanges() const;
 
     // A prepared statement for the text, reused when the same text ran before; null on failure.
     // Its parameters may still hold the values of its last run when that caller kept them (see
