@@ -20,6 +20,8 @@ constexpr int kHolderLookMs = 100;
 
 const char* const kAlreadyRunningText =
     "【岚舟】已经在运行，不能再打开一个。\r\n请使用已打开的【岚舟】窗口。";
+const char* const kStillStartingText =
+    "【岚舟】正在启动，不能再打开一个。\r\n请稍候，等它的窗口出现后使用该窗口。";
 
 std::string DataFolderChannelName(const CString& folder)
 {
@@ -41,13 +43,26 @@ bool TakeDataFolder(const CString& folder, platform::CFolderLock& lock, const st
     const std::string channel = DataFolderChannelName(folder);
     // A holder that does not answer is ending (the program the updater replaced) or not yet
     // showing its window: its lock is looked at again for a while before this copy gives way.
-    for (int waited = 0;; waited += kHolderLookMs) {
+    // A holder without a window yet (waiting for its store) never answers: the user is told it is
+    // starting, not sent to a window that is not there.
+    bool answered = false;
+    for (int waited = 0; !answered && waited < kHolderWaitMs; waited += kHolderLookMs) {
         if (lock.Take(file, notTakenWhy) != platform::CFolderLock::Outcome::HeldByAnother)
-            return true; // taken, or a folder that takes no lock, which still serves its user
-        if (platform::RequestInstance(channelFolder, channel) || waited >= kHolderWaitMs)
-            break;
-        Sleep(static_cast<DWORD>(kHolderLookMs));
+            return true; // taken, or a folder that takes no lock: the run goes on without its store
+        answered = platform::RequestInstance(channelFolder, channel);
+        if (!answered)
+            Sleep(static_cast<DWORD>(kHolderLookMs));
     }
-    (void)AfxMessageBox(kAlreadyRunningText, MB_OK | MB_ICONINFORMATION);
+    (void)AfxMessageBox(answered ? kAlreadyRunningText : kStillStartingText, MB_OK | MB_ICONINFORMATION);
     return false;
+}
+
+CString FolderNotLockedText(const CString& folder, const std::string& why)
+{
+    CString text;
+    text.Format("无法锁定程序文件夹：\r\n%s\r\n（%s）\r\n"
+                "为免与另一个【岚舟】重复上传，本次运行不使用本地数据：不能保存离线运单，"
+                "也不上传离线运单，其他功能照常使用。",
+                folder.GetString(), why.c_str());
+    return text;
 }

@@ -50,19 +50,29 @@ BOOL CTavoApp::InitInstance()
     }
     if (theLog.Open(CString(m_programFolder + "tavo.log")) == -1)
         AfxMessageBox("创建日志文件错误!", MB_OK);
-    if (!m_folderLock.IsHeld())
-        theLog.Write(kLogError, "%s,%d\n data folder lock not taken: %s", "Tavo", __LINE__,
-                     folderNotLocked.c_str());
 
     CString dbPath = m_programFolder + "tavo.db";
     theLog.Write(kLogInfo, "%s,%d\n%s", "Tavo", __LINE__, dbPath.GetString());
-    // A store that cannot be opened or fails its check is moved aside before anything uses it:
-    // the program starts on a new one.
-    const StoreCheckResult storeCheck = CheckStoreFile(dbPath);
-    GbkToUtf8(dbPath);
-    if (!theLogisticsDB.Open(dbPath)) {
-        Utf8ToGbk(dbPath);
-        theLog.Write(kLogError, "%s,%d\n open db file eror. %s", "Tavo", __LINE__, dbPath.GetString());
+    StoreCheckResult storeCheck;
+    if (!m_folderLock.IsHeld()) {
+        // Without the folder's lock another copy may be sending the same offline waybills: the
+        // store is left closed, so that nothing of it is saved or sent.
+        theLog.Write(kLogError, "%s,%d\n data folder lock not taken: %s", "Tavo", __LINE__,
+                     folderNotLocked.c_str());
+        AfxMessageBox(FolderNotLockedText(m_programFolder, folderNotLocked), MB_OK | MB_ICONWARNING);
+    } else {
+        // A store that cannot be opened or fails its check is moved aside before anything uses
+        // it: the program starts on a new one. One that cannot be moved is not used at all.
+        storeCheck = CheckStoreFile(dbPath);
+        CString utf8Path = dbPath;
+        GbkToUtf8(utf8Path);
+        if ((!storeCheck.unusable || storeCheck.setAside) && !theLogisticsDB.Open(utf8Path))
+            theLog.Write(kLogError, "%s,%d\n open db file eror. %s", "Tavo", __LINE__, dbPath.GetString());
+        if (!theLogisticsDB.IsOpen()) {
+            const CString why(storeCheck.unusable ? storeCheck.fault.c_str()
+                                                  : theLogisticsDB.GetLastErrorText().GetString());
+            AfxMessageBox(NoStoreText(dbPath, why), MB_OK | MB_ICONWARNING);
+        }
     }
     // Layouts the user customised are kept in the store; without it the built-in ones serve.
     theTableContainer.m_pLayoutCache = theLogisticsDB.IsOpen() ? &theLogisticsDB : nullptr;
@@ -73,8 +83,9 @@ BOOL CTavoApp::InitInstance()
     if (storeCheck.setAside) {
         // The waybills that still read go up through the offline upload after the login.
         const CarriedWaybills waybills =
-            theLogisticsDB.IsOpen() ? CarryOverOfflineWaybills(theLogisticsDB, storeCheck.setAsidePath)
-                                    : CarriedWaybills{};
+            theLogisticsDB.IsOpen() && storeCheck.plainFile
+                ? CarryOverOfflineWaybills(theLogisticsDB, storeCheck.setAsidePath)
+                : CarriedWaybills{};
         AfxMessageBox(DamagedStoreText(storeCheck, waybills), MB_OK | MB_ICONWARNING);
     }
     SetDecimalScale(8);

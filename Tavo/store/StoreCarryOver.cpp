@@ -445,8 +445,12 @@ CarriedWaybills CarryOverOfflineWaybills(CLogisticsDB& store, const CString& set
 CString DamagedStoreText(const StoreCheckResult& check, const CarriedWaybills& waybills)
 {
     CString text;
-    text.Format("本地数据库文件已损坏，程序已将它改名保存为：\r\n%s\r\n并新建了本地数据库。",
-                check.setAsidePath.GetString());
+    if (check.unusable)
+        text.Format("本地数据库文件无法打开，程序已将它原样改名保存为：\r\n%s\r\n并新建了本地数据库。",
+                    check.setAsidePath.GetString());
+    else
+        text.Format("本地数据库文件已损坏，程序已将它改名保存为：\r\n%s\r\n并新建了本地数据库。",
+                    check.setAsidePath.GetString());
     CString waybillText;
     if (!waybills.readable)
         waybillText = "\r\n原文件已无法读取，其中尚未上传的离线运单无法找回。";

@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <memory>
 #include <set>
 #include <string>
@@ -55,16 +56,25 @@ int WaitWhileBusy(void* logged, int calls)
     return 1;
 }
 
-// Only SQLite's own codes of damage make a store damaged: a busy, locked, unreadable or full
-// file is another process's or the machine's business and is left where it is.
+// Only SQLite's own codes of damage make a store damaged: a busy, locked or full file is another
+// process's or the machine's business and is left where it is.
 bool IsDamageCode(int code)
 {
     const int primary = code & 0xff;
     return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;
 }
 
+// A file SQLite cannot open at all (a folder, no permission) never becomes usable by waiting:
+// the program would start on no store, at every start.
+bool IsUnopenableCode(int code)
+{
+    const int primary = code & 0xff;
+    return primary == SQLITE_CANTOPEN || primary == SQLITE_PERM || primary == SQLITE_AUTH;
+}
+
 struct Verdict {
     bool damaged = false;
+    bool unusable = false;
     std::string word; // SQLite's word, for the log; empty when the file passed
 };
 
@@ -73,6 +83,7 @@ Verdict Failure(sqlite3* db, int code)
     const int extended = db != nullptr ? sqlite3_extended_errcode(db) : code;
     Verdict verdict;
     verdict.damaged = IsDamageCode(extended) || IsDamageCode(code);
+    verdict.unusable = IsUnopenableCode(extended) || IsUnopenableCode(code);
     verdict.word = db != nullptr ? sqlite3_errmsg(db) : sqlite3_errstr(code);
     if (verdict.word.empty())
         verdict.word = sqlite3_errstr(code);
@@ -90,6 +101,13 @@ Verdict QuickCheck(const CString& path)
     if (rc != SQLITE_OK)
         return Failure(opened, rc);
     (void)sqlite3_extended_result_codes(db.get(), 1);
+    // SQLite opens a file it may not write for reading only; every save would then fail.
+    if (sqlite3_db_readonly(db.get(), "main") == 1) {
+        Verdict verdict;
+        verdict.unusable = true;
+        verdict.word = "the file cannot be written";
+        return verdict;
+    }
     bool busyLogged = false;
     (void)sqlite3_busy_handler(db.get(), &WaitWhileBusy, &busyLogged);
     // The read transaction takes the lock before the budget starts: waiting is not checking.
@@ -125,6 +143,19 @@ bool Exists(const CString& path)
     return PathFileExists(path) != FALSE;
 }
 
+// Whether anything stands at the path, a link that leads nowhere or back to itself included.
+bool Occupied(const CString& path)
+{
+    std::error_code error;
+    return std::filesystem::exists(std::filesystem::symlink_status(platform::NativePath(path), error));
+}
+
+bool IsPlainFile(const CString& path)
+{
+    std::error_code error;
+    return std::filesystem::is_regular_file(platform::NativePath(path), error);
+}
+
 // "<file>.damaged-YYYYMMDD-HHMMSS", with "-2", "-3"... when that name is taken.
 CString SetAsideName(const CString& path)
 {
@@ -144,21 +175,29 @@ CString SetAsideName(const CString& path)
 StoreCheckResult CheckStoreFile(const CString& path)
 {
     StoreCheckResult result;
-    if (!Exists(path))
+    if (!Occupied(path))
         return result;
-    const Verdict verdict = QuickCheck(path);
+    Verdict verdict;
+    if (IsPlainFile(path)) {
+        verdict = QuickCheck(path);
+    } else {
+        verdict.unusable = true;
+        verdict.word = "not a plain file";
+        result.plainFile = false;
+    }
     result.fault = verdict.word;
+    result.unusable = verdict.unusable;
     if (result.fault.empty())
         return result;
-    if (!verdict.damaged) {
+    if (!verdict.damaged && !verdict.unusable) {
         // Not SQLite's word of damage: the file is used as it is, and whatever keeps it busy or
         // unreadable shows where the program uses it.
         theLog.Write(kLogError, "%s,%d\n local store %s not checked: %s", "Tavo", __LINE__, path.GetString(),
                      result.fault.c_str());
         return result;
     }
-    theLog.Write(kLogError, "%s,%d\n local store %s failed its check: %s", "Tavo", __LINE__, path.GetString(),
-                 result.fault.c_str());
+    theLog.Write(kLogError, "%s,%d\n local store %s %s: %s", "Tavo", __LINE__, path.GetString(),
+                 verdict.damaged ? "failed its check" : "cannot be used", result.fault.c_str());
     // A file another process has open under SQLite's locks, and the journal it may be writing,
     // stay where that process finds them.
     if (platform::IsLockedByAnotherProcess(platform::GbkToUtf8String(path.str()), kSqliteLockBytes,
@@ -180,4 +219,14 @@ StoreCheckResult CheckStoreFile(const CString& path)
     result.setAside = true;
     result.setAsidePath = aside;
     return result;
+}
+
+CString NoStoreText(const CString& path, const CString& why)
+{
+    CString text;
+    text.Format("无法使用本地数据库文件：\r\n%s\r\n（%s）\r\n"
+                "本次运行不使用本地数据：不能保存离线运单，也不上传离线运单，其他功能照常使用。\r\n"
+                "请检查该文件及程序文件夹能否读写，再重新打开【岚舟】。",
+                path.GetString(), why.GetString());
+    return text;
 }

@@ -19,12 +19,19 @@ struct StoreCheckResult {
     bool setAside = false;
     CString setAsidePath;
     // SQLite's word on the file; empty when it passed. Set without `setAside` for a file the
-    // check could not read but that SQLite did not call damaged (busy, locked, unreadable).
+    // check could not read but that SQLite did not call damaged (busy, locked, full).
     std::string fault;
+    // The file is no store the program can open and write (a folder, a file of another kind, one
+    // it may not read or write): it is set aside whole, as it is, like a damaged one.
+    bool unusable = false;
+    // False when what stood at the path was no plain file (a folder, a pipe, a broken link):
+    // nothing can be read from it, and a pipe would never answer a read.
+    bool plainFile = true;
 };
 
 // Checks the store file (GBK path) within the start-up's budget, once it has the file's shared
 // lock. A check that runs out of time counts as passed: the file opened and read that far.
+// Anything at the path that is not a plain file is not opened at all (a pipe would never answer).
 [[nodiscard]] StoreCheckResult CheckStoreFile(const CString& path);
 
 // A carried waybill that came without all of its rows (GBK): its number and what is missing.
@@ -52,6 +59,10 @@ struct CarriedWaybills {
 // again, and a waybill without all of its fee, receipt or goods rows is held back, with what is
 // missing, until the user sends it.
 [[nodiscard]] CarriedWaybills CarryOverOfflineWaybills(CLogisticsDB& store, const CString& setAsidePath);
+
+// What the user is told when the run goes on without its store (GBK): the store's path, and
+// what kept it from being opened.
+[[nodiscard]] CString NoStoreText(const CString& path, const CString& why);
 
 // What the user is told of a store set aside (GBK).
 [[nodiscard]] CString DamagedStoreText(const StoreCheckResult& check, const CarriedWaybills& waybills);

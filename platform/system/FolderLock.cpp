@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 platform::CFolderLock::~CFolderLock()
@@ -11,43 +12,78 @@ platform::CFolderLock::~CFolderLock()
     Release();
 }
 
-platform::CFolderLock::Outcome platform::CFolderLock::Take(const std::string& file, std::string* detail)
+namespace
 {
-    Release();
-    const int fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
-    if (fd < 0) {
-        if (detail != nullptr)
-            *detail = std::strerror(errno);
-        return Outcome::Unavailable;
-    }
-    // An open file description's lock: it belongs to this opening, not to the process, so no
-    // other opening of the file in this process lets it go, and a child started later does
-    // not inherit it (the descriptor closes on exec).
+
+using Outcome = platform::CFolderLock::Outcome;
+
+Outcome Unavailable(int error, std::string* detail)
+{
+    if (detail != nullptr)
+        *detail = std::strerror(error);
+    return Outcome::Unavailable;
+}
+
+// The folder's own lock: a whole-file lock of the folder's opening. Descriptors close on exec,
+// so that no program started later (an updater, a browser) keeps the folder held.
+Outcome LockFolder(const std::string& folder, int& fd, std::string* detail)
+{
+    fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return Unavailable(errno, detail);
+    if (::flock(fd, LOCK_EX | LOCK_NB) == 0)
+        return Outcome::Taken;
+    const int error = errno;
+    ::close(fd);
+    fd = -1;
+    return error == EWOULDBLOCK ? Outcome::HeldByAnother : Unavailable(error, detail);
+}
+
+// An open file description's lock on the file: it belongs to this opening, not to the process,
+// so no other opening of the file in this process lets it go. Taken: also when the file cannot
+// be made, which only an earlier version's copy would notice.
+Outcome LockFile(const std::string& file, int& fd)
+{
+    fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    if (fd < 0)
+        return Outcome::Taken;
     struct flock whole {
     };
     whole.l_type = F_WRLCK;
     whole.l_whence = SEEK_SET;
     whole.l_start = 0;
     whole.l_len = 0;
-    if (::fcntl(fd, F_OFD_SETLK, &whole) == 0) {
-        m_fd = fd;
+    if (::fcntl(fd, F_OFD_SETLK, &whole) == 0)
         return Outcome::Taken;
-    }
     const int error = errno;
     ::close(fd);
-    if (error == EAGAIN || error == EACCES)
-        return Outcome::HeldByAnother;
-    if (detail != nullptr)
-        *detail = std::strerror(error);
-    return Outcome::Unavailable;
+    fd = -1;
+    return error == EAGAIN || error == EACCES ? Outcome::HeldByAnother : Outcome::Taken;
+}
+
+} // namespace
+
+platform::CFolderLock::Outcome platform::CFolderLock::Take(const std::string& file, std::string* detail)
+{
+    Release();
+    const size_t slash = file.find_last_of('/');
+    const std::string folder = slash == std::string::npos ? "." : slash == 0 ? "/" : file.substr(0, slash);
+    const Outcome folderLock = LockFolder(folder, m_folderFd, detail);
+    if (folderLock != Outcome::Taken)
+        return folderLock;
+    if (LockFile(file, m_fileFd) == Outcome::Taken)
+        return Outcome::Taken;
+    Release();
+    return Outcome::HeldByAnother;
 }
 
 void platform::CFolderLock::Release()
 {
-    if (m_fd < 0)
-        return;
-    ::close(m_fd);
-    m_fd = -1;
+    for (int* fd : {&m_fileFd, &m_folderFd}) {
+        if (*fd >= 0)
+            ::close(*fd);
+        *fd = -1;
+    }
 }
 
 bool platform::IsLockedByAnotherProcess(const std::string& file, long long start, long long length)

@@ -79,4 +79,15 @@ TEST_F(DataFolderLock, AHolderThatDoesNotAnswerIsWaitedForUntilItLetsGo)
     EXPECT_TRUE(platform::test::MessageBoxLog().empty());
 }
 
+TEST_F(DataFolderLock, AHolderWithoutAWindowYetIsSaidToBeStarting)
+{
+    // A holder still waiting for its store listens on nothing; the copy's pauses pass at once.
+    const platform::test::SleepLog pauses;
+    EXPECT_FALSE(TakeDataFolder(folder.Path().c_str(), lock, run, &why));
+    EXPECT_FALSE(lock.IsHeld());
+    const auto boxes = platform::test::MessageBoxLog();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text, kStillStartingText);
+}
+
 } // namespace data_folder_lock_test
