@@ -452,7 +452,10 @@ CString DamagedStoreText(const StoreCheckResult& check, const CarriedWaybills& w
         text.Format("本地数据库文件已损坏，程序已将它改名保存为：\r\n%s\r\n并新建了本地数据库。",
                     check.setAsidePath.GetString());
     CString waybillText;
-    if (!waybills.readable)
+    if (!waybills.readable && check.unusable)
+        waybillText = "\r\n程序读不了原文件，其中如有尚未上传的离线运单，未能转入新的本地数据库；"
+                      "原文件未作任何改动，请让管理员检查。";
+    else if (!waybills.readable)
         waybillText = "\r\n原文件已无法读取，其中尚未上传的离线运单无法找回。";
     else if (waybills.read == 0)
         waybillText = "\r\n未能从原文件中读出尚未上传的离线运单。";

@@ -217,7 +217,35 @@ TEST(SecondCopyWalk, ASecondCopyStartedWhileTheFirstUploadsIsRefusedAndEveryWayb
     ExpectEveryWaybillOnce(walk);
 }
 
-// Shows: the program started while another process holds tavo.db locked with a write not committed waits for the lock; the store is not moved aside, no box of damage shows, the other process's commit goes through and every waybill goes up once, as committed
+// Shows: tavo.lock deleted under a copy that uploads: a second copy started on the folder is still refused as already running, sends nothing, and every offline waybill goes up once from the first
+TEST(SecondCopyWalk, TheLockFileDeletedUnderTheFirstCopyStillKeepsTheSecondOut)
+{
+    UseWalkScreen();
+    Walkthrough walk;
+    SeedWaybills(walk);
+    walk.Service().HoldAnswers("/api/insertRZSOrder");
+    const std::string output = walk.Folder().File("second-copy.out");
+    walk.Run([&](Walkthrough& w) {
+        LogInToTheUploadList(w);
+        ASSERT_TRUE(w.WaitFor([&] { return !w.Service().CallsTo("/api/insertRZSOrder").empty(); }));
+        // The first copy's upload waits for its answer when its lock file goes.
+        ASSERT_TRUE(std::filesystem::remove(walk.Folder().File("tavo.lock")));
+        const pid_t second = StartChild(kSecondCopyVariable, walk.Folder().Path(), output);
+        ASSERT_GT(second, 0);
+        EXPECT_EQ(WaitForChild(w, second), 0) << ReadFile(output);
+        const std::vector<std::string> boxes = LinesAfter(ReadFile(output), "box: ");
+        ASSERT_EQ(boxes.size(), 1u) << ReadFile(output);
+        EXPECT_NE(boxes[0].find(platform::GbkToUtf8String("已经在运行")), std::string::npos) << boxes[0];
+        EXPECT_EQ(w.Service().CallsTo("/api/insertRZSOrder").size(), 1u);
+        w.Service().ReleaseAnswers();
+        EXPECT_TRUE(w.WaitFor([&] { return w.Service().TakenWaybills().size() == kWaybills; }, 600000));
+        w.ExpectGone("离线运单同步");
+    });
+    EXPECT_TRUE(SetAside(walk).empty());
+    ExpectEveryWaybillOnce(walk);
+}
+
+// Shows: the program started while another process holds tavo.db locked with a write not committed waits for the lock; a second copy started meanwhile is told the program is still starting; the store is not moved aside, no box of damage shows, the other process's commit goes through and every waybill goes up once, as committed
 TEST(SecondCopyWalk, AStoreLockedByAnotherProcessIsWaitedForAndNeverTakenForDamaged)
 {
     UseWalkScreen();
@@ -242,6 +270,14 @@ TEST(SecondCopyWalk, AStoreLockedByAnotherProcessIsWaitedForAndNeverTakenForDama
         // The store check waits for the lock, and says so in the log; then the lock goes.
         EXPECT_TRUE(w.WaitFor(
             [&] { return ReadFile(log).find("store is busy, waiting for its lock") != std::string::npos; }));
+        // A second copy started now finds no window to bring forward: the first is still starting.
+        const std::string secondOutput = walk.Folder().File("second-copy.out");
+        const pid_t second = StartChild(kSecondCopyVariable, walk.Folder().Path(), secondOutput);
+        ASSERT_GT(second, 0);
+        EXPECT_EQ(WaitForChild(w, second), 0) << ReadFile(secondOutput);
+        const std::vector<std::string> boxes = LinesAfter(ReadFile(secondOutput), "box: ");
+        ASSERT_EQ(boxes.size(), 1u) << ReadFile(secondOutput);
+        EXPECT_NE(boxes[0].find(platform::GbkToUtf8String("正在启动")), std::string::npos) << boxes[0];
         close(release[1]);
         release[1] = -1;
         EXPECT_EQ(WaitForChild(w, holder), 0) << ReadFile(output);

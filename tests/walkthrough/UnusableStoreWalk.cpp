@@ -1,0 +1,115 @@
+// A tavo.db the program cannot open: a folder of that name, or a file the user may not read. The
+// program tells the user, keeps what stood there whole under a name that says so, makes a new
+// store and logs in as ever. Root reads every file whatever its permissions, so a run as root
+// walks the unreadable file in a child process of this program that has given up root.
+
+#include "tests/support/SelfStart.h"
+#include "tests/support/TempDir.h"
+#include "tests/walkthrough/DamagedStoreSteps.h"
+#include "tests/walkthrough/WalkScreen.h"
+#include "tests/walkthrough/Walkthrough.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace unusable_store_walk
+{
+
+namespace fs = std::filesystem;
+
+// Set in the child that walks as an ordinary user.
+constexpr const char* kOrdinaryUserVariable = "TAVO_WALK_AS_ORDINARY_USER";
+// The unprivileged user ("nobody") that child becomes.
+constexpr uid_t kNobody = 65534;
+
+// What stands in the folder under the set-aside name.
+std::vector<std::string> SetAsideNames(const Walkthrough& walk)
+{
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(walk.Folder().Path()))
+        if (entry.path().filename().string().find("tavo.db.damaged-") == 0)
+            names.push_back(entry.path().string());
+    return names;
+}
+
+// The start's box, answered; then the login, on a new store.
+void ToldThenLoggedIn(Walkthrough& w, const std::string& picture)
+{
+    HWND box = w.ExpectBox("本地数据库文件无法打开");
+    ASSERT_NE(box, nullptr);
+    const std::string text = BoxText(w, box);
+    w.SavePng(box, picture);
+    const std::vector<std::string> aside = SetAsideNames(w);
+    ASSERT_EQ(aside.size(), 1u);
+    EXPECT_NE(text.find(aside[0]), std::string::npos) << text;
+    EXPECT_NE(text.find("并新建了本地数据库"), std::string::npos) << text;
+    w.Click("确定", box);
+    w.LogIn();
+    w.ExpectGone("无法使用本地数据库文件");
+    EXPECT_TRUE(fs::is_regular_file(w.Folder().File("tavo.db")));
+}
+
+// Shows: a folder named tavo.db: the user is told it could not be opened and where it was kept, the folder stands whole under the set-aside name, and the program logs in on a new store
+TEST(UnusableStoreWalk, AFolderNamedTavoDbIsKeptWholeAndTheProgramRunsOnANewStore)
+{
+    UseWalkScreen();
+    Walkthrough walk;
+    const std::string store = walk.Folder().File("tavo.db");
+    ASSERT_TRUE(fs::create_directory(store));
+    WriteBytes(store + "/kept.txt", "the user's own");
+    walk.Run([&](Walkthrough& w) { ToldThenLoggedIn(w, "unusable-store-folder"); });
+    const std::vector<std::string> aside = SetAsideNames(walk);
+    ASSERT_EQ(aside.size(), 1u);
+    EXPECT_TRUE(fs::is_directory(aside[0]));
+    EXPECT_EQ(ReadBytes(aside[0] + "/kept.txt"), "the user's own");
+}
+
+// Shows: a tavo.db the user may not read: the user is told, the file is kept as it was under the set-aside name, and the program logs in on a new store
+TEST(UnusableStoreWalk, AnUnreadableTavoDbIsKeptAsItWasAndTheProgramRunsOnANewStore)
+{
+    if (geteuid() == 0 && std::getenv(kOrdinaryUserVariable) == nullptr) {
+        // The same walk, run by a child of this program as an ordinary user.
+        TempDir out;
+        const std::string output = out.File("walk.out");
+        const pid_t child = self_start::Start(
+            {kOrdinaryUserVariable, "1",
+             "UnusableStoreWalk.AnUnreadableTavoDbIsKeptAsItWasAndTheProgramRunsOnANewStore", output, false,
+             -1});
+        ASSERT_GT(child, 0);
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        const std::string said = ReadBytes(output);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << said;
+        EXPECT_NE(said.find("[  PASSED  ] 1 test"), std::string::npos) << said;
+        return;
+    }
+    if (geteuid() == 0) {
+        ASSERT_EQ(setgid(kNobody), 0);
+        ASSERT_EQ(setuid(kNobody), 0);
+    }
+    UseWalkScreen();
+    Walkthrough walk;
+    const std::string store = walk.Folder().File("tavo.db");
+    const std::string bytes = "SQLite format 3 and the user's day of waybills";
+    WriteBytes(store, bytes);
+    ASSERT_EQ(chmod(store.c_str(), 0), 0);
+    walk.Run([&](Walkthrough& w) { ToldThenLoggedIn(w, "unusable-store-unreadable"); });
+    const std::vector<std::string> aside = SetAsideNames(walk);
+    ASSERT_EQ(aside.size(), 1u);
+    struct stat seen {
+    };
+    ASSERT_EQ(stat(aside[0].c_str(), &seen), 0);
+    EXPECT_EQ(seen.st_mode & 0777, 0u);
+    ASSERT_EQ(chmod(aside[0].c_str(), 0600), 0);
+    EXPECT_EQ(ReadBytes(aside[0]), bytes);
+}
+
+} // namespace unusable_store_walk
