@@ -5,6 +5,7 @@
 #include <sqlite3.h>
 
 #include <condition_variable>
+#include <functional>
 #include <mutex>
 #include <thread> // std::chrono (the whole <chrono> does not compile under the GBK literals)
 
@@ -65,4 +66,39 @@ class BusyWaitWatch
     std::condition_variable m_paused;
     int m_pauses = 0;
     bool m_finished = false;
+};
+
+// SQLite's pauses on a busy file passed at once, each handed to `onPause` with the whole time the
+// pauses asked for so far (microseconds): SQLite's wait counts the time it asked for, so a test
+// sees each wait give up, or go on, without spending it.
+class BusyPauses
+{
+  public:
+    explicit BusyPauses(std::function<void(long long askedMicroseconds)> onPause)
+        : m_vfs(sqlite3_vfs_find(nullptr)), m_sleep(m_vfs->xSleep), m_onPause(std::move(onPause))
+    {
+        s_pauses = this;
+        m_vfs->xSleep = &BusyPauses::Pause;
+    }
+    ~BusyPauses()
+    {
+        m_vfs->xSleep = m_sleep;
+        s_pauses = nullptr;
+    }
+    BusyPauses(const BusyPauses&) = delete;
+    BusyPauses& operator=(const BusyPauses&) = delete;
+
+  private:
+    static int Pause(sqlite3_vfs*, int microseconds)
+    {
+        s_pauses->m_asked += microseconds;
+        s_pauses->m_onPause(s_pauses->m_asked);
+        return microseconds;
+    }
+
+    static inline BusyPauses* s_pauses = nullptr;
+    sqlite3_vfs* m_vfs;
+    int (*m_sleep)(sqlite3_vfs*, int);
+    std::function<void(long long)> m_onPause;
+    long long m_asked = 0;
 };

@@ -2,9 +2,11 @@
 // under SQLite's locks: then the file and the journal that process may be writing stay put.
 
 #include "Tavo/store/StoreCheck.h"
+#include "tests/Tavo/store/BusyWaitWatch.h"
 #include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <csignal>
 #include <filesystem>
@@ -99,6 +101,49 @@ TEST(StoreCheckLock, ADamagedStoreAnotherProcessHoldsStaysWithItsJournalUntilItI
     EXPECT_FALSE(std::filesystem::exists(store + "-journal"));
     EXPECT_TRUE(std::filesystem::exists(alone.setAsidePath.GetString()));
     EXPECT_TRUE(std::filesystem::exists(std::string(alone.setAsidePath.GetString()) + "-journal"));
+}
+
+// A store whose last page, a page of its one table's rows, is noise: the quick check finds it,
+// while a writer can still take the file's lock (it reads the first page only).
+void WriteStoreWithASpoiledTablePage(const std::string& path)
+{
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(db,
+                           "pragma page_size=1024; create table t(x);"
+                           "with recursive n(i) as (select 1 union all select i+1 from n where i<200)"
+                           " insert into t select randomblob(100) from n",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(db);
+    const auto size = std::filesystem::file_size(path);
+    std::fstream file(path, std::ios::binary | std::ios::in | std::ios::out);
+    file.seekp(static_cast<std::streamoff>(size - 1024));
+    file << std::string(1024, 'x');
+}
+
+TEST(StoreCheckLock, AStoreBusyPastTheFirstPauseIsWaitedForAndChecked)
+{
+    TempDir folder;
+    const std::string store = folder.File("tavo.db");
+    WriteStoreWithASpoiledTablePage(store);
+    // Another connection's write holds the file when the check begins, and ends only after the
+    // check has paused twice for it.
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(store.c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "begin exclusive", nullptr, nullptr, nullptr), SQLITE_OK);
+    int pauses = 0;
+    const BusyPauses waits([&](long long) {
+        if (++pauses == 2)
+            (void)sqlite3_exec(other, "commit", nullptr, nullptr, nullptr);
+    });
+    const StoreCheckResult checked = CheckStoreFile(store.c_str());
+    (void)sqlite3_exec(other, "commit", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+    EXPECT_GE(pauses, 2);
+    // Waited for, the damage was found and the file set aside; given up, it would stay in use.
+    EXPECT_TRUE(checked.setAside) << checked.fault;
+    EXPECT_FALSE(std::filesystem::exists(store));
 }
 
 } // namespace store_check_lock_test

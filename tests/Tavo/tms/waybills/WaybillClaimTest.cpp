@@ -3,9 +3,11 @@
 
 #include "Tavo/store/LogisticsDB.h"
 #include "Tavo/tms/waybills/WaybillUploadLedger.h"
+#include "tests/Tavo/store/BusyWaitWatch.h"
 #include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <latch>
 #include <set>
@@ -78,6 +80,37 @@ TEST(WaybillClaim, TwoConnectionsTakingAtOnceTakeEveryWaybillOnce)
     const std::set<std::string> once(all.begin(), all.end());
     EXPECT_EQ(all.size() - once.size(), 0u) << "waybills taken twice";
     EXPECT_EQ(once.size(), static_cast<size_t>(kWaybills));
+}
+
+// A statement of the store waits this long for a busy file before it fails.
+constexpr long long kOneWaitMicroseconds = 1000 * 1000;
+
+TEST(WaybillClaim, AStoreBusyForLongerThanOneWaitIsWaitedForAgainAndTheWaybillTaken)
+{
+    TempDir folder;
+    const std::string path = folder.File("tavo.db");
+    CLogisticsDB db;
+    ASSERT_TRUE(db.Open(path.c_str()));
+    SeedPendingWaybills(db);
+    CWaybillUploadLedger ledger(db);
+    ASSERT_TRUE(ledger.Open());
+    // Another copy's write holds the store through the claim's whole first wait.
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(path.c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "begin exclusive", nullptr, nullptr, nullptr), SQLITE_OK);
+    bool committed = false;
+    const BusyPauses pauses([&](long long asked) {
+        if (asked > kOneWaitMicroseconds && !committed)
+            committed = sqlite3_exec(other, "commit", nullptr, nullptr, nullptr) == SQLITE_OK;
+    });
+    bool storeFailed = false;
+    const std::string id = ledger.ClaimNext("1001", "7", &storeFailed);
+    if (!committed)
+        (void)sqlite3_exec(other, "commit", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+    EXPECT_TRUE(committed) << "the claim gave up after one wait";
+    EXPECT_FALSE(storeFailed);
+    EXPECT_FALSE(id.empty());
 }
 
 } // namespace waybill_claim
