@@ -72,29 +72,48 @@ TEST(UnusableStoreWalk, AFolderNamedTavoDbIsKeptWholeAndTheProgramRunsOnANewStor
     EXPECT_EQ(ReadBytes(aside[0] + "/kept.txt"), "the user's own");
 }
 
+// As root, runs the named walk again in a child of this program that gives up root, and checks
+// that it passed there: true when the caller is that parent and has nothing more to do. In the
+// child (or as an ordinary user) false, the child having given up root.
+bool WalkedByAnOrdinaryUser(const std::string& test)
+{
+    if (geteuid() != 0)
+        return false;
+    if (std::getenv(kOrdinaryUserVariable) != nullptr) {
+        EXPECT_EQ(setgid(kNobody), 0);
+        EXPECT_EQ(setuid(kNobody), 0);
+        return false;
+    }
+    TempDir out;
+    const std::string output = out.File("walk.out");
+    const pid_t child =
+        self_start::Start({kOrdinaryUserVariable, "1", "UnusableStoreWalk." + test, output, false, -1});
+    EXPECT_GT(child, 0);
+    int status = 0;
+    EXPECT_EQ(waitpid(child, &status, 0), child);
+    const std::string said = ReadBytes(output);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << said;
+    EXPECT_NE(said.find("[  PASSED  ] 1 test"), std::string::npos) << said;
+    return true;
+}
+
+// The run without a store: the box that says so, answered; then the login.
+void ToldOfNoStoreThenLoggedIn(Walkthrough& w, const std::string& boxText, const std::string& picture)
+{
+    HWND box = w.ExpectBox(boxText);
+    ASSERT_NE(box, nullptr);
+    const std::string text = BoxText(w, box);
+    w.SavePng(box, picture);
+    EXPECT_NE(text.find("不能保存离线运单，也不上传离线运单"), std::string::npos) << text;
+    w.Click("确定", box);
+    w.LogIn();
+}
+
 // Shows: a tavo.db the user may not read: the user is told, the file is kept as it was under the set-aside name, and the program logs in on a new store
 TEST(UnusableStoreWalk, AnUnreadableTavoDbIsKeptAsItWasAndTheProgramRunsOnANewStore)
 {
-    if (geteuid() == 0 && std::getenv(kOrdinaryUserVariable) == nullptr) {
-        // The same walk, run by a child of this program as an ordinary user.
-        TempDir out;
-        const std::string output = out.File("walk.out");
-        const pid_t child = self_start::Start(
-            {kOrdinaryUserVariable, "1",
-             "UnusableStoreWalk.AnUnreadableTavoDbIsKeptAsItWasAndTheProgramRunsOnANewStore", output, false,
-             -1});
-        ASSERT_GT(child, 0);
-        int status = 0;
-        ASSERT_EQ(waitpid(child, &status, 0), child);
-        const std::string said = ReadBytes(output);
-        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << said;
-        EXPECT_NE(said.find("[  PASSED  ] 1 test"), std::string::npos) << said;
+    if (WalkedByAnOrdinaryUser("AnUnreadableTavoDbIsKeptAsItWasAndTheProgramRunsOnANewStore"))
         return;
-    }
-    if (geteuid() == 0) {
-        ASSERT_EQ(setgid(kNobody), 0);
-        ASSERT_EQ(setuid(kNobody), 0);
-    }
     UseWalkScreen();
     Walkthrough walk;
     const std::string store = walk.Folder().File("tavo.db");
@@ -110,6 +129,42 @@ TEST(UnusableStoreWalk, AnUnreadableTavoDbIsKeptAsItWasAndTheProgramRunsOnANewSt
     EXPECT_EQ(seen.st_mode & 0777, 0u);
     ASSERT_EQ(chmod(aside[0].c_str(), 0600), 0);
     EXPECT_EQ(ReadBytes(aside[0]), bytes);
+}
+
+// Shows: an unreadable tavo.db in a folder the user may not change: the user is told the program runs without its store, the file stays as it was, and the program logs in and runs
+TEST(UnusableStoreWalk, AStoreThatCanNeitherBeUsedNorMovedIsLeftAndTheProgramRunsWithoutIt)
+{
+    if (WalkedByAnOrdinaryUser("AStoreThatCanNeitherBeUsedNorMovedIsLeftAndTheProgramRunsWithoutIt"))
+        return;
+    UseWalkScreen();
+    Walkthrough walk;
+    const std::string store = walk.Folder().File("tavo.db");
+    const std::string bytes = "SQLite format 3 and the user's day of waybills";
+    WriteBytes(store, bytes);
+    WriteBytes(walk.Folder().File("tavo.log"), "");
+    ASSERT_EQ(chmod(store.c_str(), 0), 0);
+    ASSERT_EQ(chmod(walk.Folder().Path().c_str(), 0555), 0);
+    walk.Run([&](Walkthrough& w) {
+        ToldOfNoStoreThenLoggedIn(w, "无法使用本地数据库文件", "unusable-store-kept");
+    });
+    ASSERT_EQ(chmod(walk.Folder().Path().c_str(), 0700), 0);
+    EXPECT_TRUE(SetAsideNames(walk).empty());
+    ASSERT_EQ(chmod(store.c_str(), 0600), 0);
+    EXPECT_EQ(ReadBytes(store), bytes);
+}
+
+// Shows: a data folder that cannot be locked (one the user may not list): the user is told, the program runs without its store and logs in; no tavo.db is made
+TEST(UnusableStoreWalk, AFolderThatCannotBeLockedRunsWithoutItsStoreAndSaysSo)
+{
+    if (WalkedByAnOrdinaryUser("AFolderThatCannotBeLockedRunsWithoutItsStoreAndSaysSo"))
+        return;
+    UseWalkScreen();
+    Walkthrough walk;
+    ASSERT_EQ(chmod(walk.Folder().Path().c_str(), 0333), 0);
+    walk.Run(
+        [&](Walkthrough& w) { ToldOfNoStoreThenLoggedIn(w, "无法锁定程序文件夹", "folder-not-locked"); });
+    ASSERT_EQ(chmod(walk.Folder().Path().c_str(), 0700), 0);
+    EXPECT_FALSE(fs::exists(walk.Folder().File("tavo.db")));
 }
 
 } // namespace unusable_store_walk
