@@ -133,8 +133,8 @@ TEST(FolderLock, AProgramStartedWhileTheLockIsHeldDoesNotKeepIt)
     ASSERT_EQ(lock.Take(file), Outcome::Taken);
     // A program started later (an updater, a browser) that outlives its holder's run.
     char sleepName[] = "sleep";
-    char forever[] = "600";
-    char* const arguments[] = {sleepName, forever, nullptr};
+    char longer[] = "600";
+    char* const arguments[] = {sleepName, longer, nullptr};
     pid_t later = -1;
     ASSERT_EQ(posix_spawnp(&later, "sleep", nullptr, nullptr, arguments, environ), 0);
     lock.Release();
