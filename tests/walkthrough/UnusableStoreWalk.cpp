@@ -13,6 +13,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -97,11 +98,15 @@ bool WalkedByAnOrdinaryUser(const std::string& test)
     return true;
 }
 
-// The run without a store: the box that says so, answered; then the login.
-void ToldOfNoStoreThenLoggedIn(Walkthrough& w, const std::string& boxText, const std::string& picture)
+// The run without a store: the box that says so, answered; then the login. `shown` runs once
+// the box is up (the start has decided on its store by then).
+void ToldOfNoStoreThenLoggedIn(
+    Walkthrough& w, const std::string& boxText, const std::string& picture,
+    const std::function<void()>& shown = [] {})
 {
     HWND box = w.ExpectBox(boxText);
     ASSERT_NE(box, nullptr);
+    shown();
     const std::string text = BoxText(w, box);
     w.SavePng(box, picture);
     EXPECT_NE(text.find("不能保存离线运单，也不上传离线运单"), std::string::npos) << text;
@@ -144,8 +149,10 @@ TEST(UnusableStoreWalk, AStoreThatCanNeitherBeUsedNorMovedIsLeftAndTheProgramRun
     WriteBytes(walk.Folder().File("tavo.log"), "");
     ASSERT_EQ(chmod(store.c_str(), 0), 0);
     ASSERT_EQ(chmod(walk.Folder().Path().c_str(), 0555), 0);
+    // The folder is writable again for the box's picture, which the walk keeps there.
     walk.Run([&](Walkthrough& w) {
-        ToldOfNoStoreThenLoggedIn(w, "无法使用本地数据库文件", "unusable-store-kept");
+        ToldOfNoStoreThenLoggedIn(w, "无法使用本地数据库文件", "unusable-store-kept",
+                                  [&] { ASSERT_EQ(chmod(walk.Folder().Path().c_str(), 0700), 0); });
     });
     ASSERT_EQ(chmod(walk.Folder().Path().c_str(), 0700), 0);
     EXPECT_TRUE(SetAsideNames(walk).empty());
@@ -161,8 +168,10 @@ TEST(UnusableStoreWalk, AFolderThatCannotBeLockedRunsWithoutItsStoreAndSaysSo)
     UseWalkScreen();
     Walkthrough walk;
     ASSERT_EQ(chmod(walk.Folder().Path().c_str(), 0333), 0);
-    walk.Run(
-        [&](Walkthrough& w) { ToldOfNoStoreThenLoggedIn(w, "无法锁定程序文件夹", "folder-not-locked"); });
+    walk.Run([&](Walkthrough& w) {
+        ToldOfNoStoreThenLoggedIn(w, "无法锁定程序文件夹", "folder-not-locked",
+                                  [&] { ASSERT_EQ(chmod(walk.Folder().Path().c_str(), 0700), 0); });
+    });
     ASSERT_EQ(chmod(walk.Folder().Path().c_str(), 0700), 0);
     EXPECT_FALSE(fs::exists(walk.Folder().File("tavo.db")));
 }
