@@ -195,7 +195,7 @@ TEST_F(ComboBoxTest, ANameFilledWhileTheUserIsInTheBoxGivesWayToTheNameTyped)
         ProcessEvents();
         CString shown;
         combo.GetEdit().GetWindowText(shown);
-        EXPECT_EQ(shown, c.shown);
+        EXPECT_EQ(std::string(shown.GetString()), c.shown);
         KeyPress(VK_ESCAPE);
         ProcessEvents();
     }
