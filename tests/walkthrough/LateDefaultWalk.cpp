@@ -58,6 +58,7 @@ TEST(LateDefaultWalk, AStatementWriteOffBooksTheAmountTypedOverTheLateProposal)
         const HWND dialog = w.Root(w.Expect("核销金额:").window);
         (void)w.ExpectCall("/api/v1/queryRZDrayageStatement");
         ClickInThenLetTheDefaultCome(w, dialog, "核销金额:", "300");
+        w.SavePng(dialog, "late-default-statement-proposal-selected");
         w.Type("10");
         EXPECT_EQ(EditBoxBeside(w, dialog, "核销金额:").text, "10");
         w.ChooseFromDropDown(dialog, "支付方式:", "现金");
