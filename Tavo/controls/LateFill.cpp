@@ -1,5 +1,7 @@
 #include "Tavo/controls/LateFill.h"
 
+#include "platform/controls/Edit.h"
+
 #include <utility>
 #include <vector>
 
@@ -22,6 +24,17 @@ std::vector<Pending>& PendingSettles()
     static std::vector<Pending> pending;
     return pending;
 }
+
+// Every edit of the program, a form's own or an item's, a combo's or a grid editor's, learns
+// here that a text set while replies are handed out is a fill.
+class CLateFillSense final : public platform::CEditFillSense
+{
+  public:
+    CLateFillSense() { platform::InstallEditFillSense(this); }
+    [[nodiscard]] bool TextSetNowIsFill() const override { return g_depth > 0; }
+};
+
+const CLateFillSense g_editsKnowFills;
 
 } // namespace
 

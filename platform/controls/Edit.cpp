@@ -30,6 +30,8 @@ struct EditState : ControlState {
     QPlainTextEdit* multi = nullptr;
     int pendingLead = -1; // first byte of a double-byte character typed as two WM_CHARs
     bool settingText = false;
+    // The user (or a key the program sent) changed the text since the program last set it.
+    bool typedSinceSet = false;
     // What the user may type (EM_LIMITTEXT). As in the system's edit it never cuts a text the
     // program sets: the line edit's own limit only ever grows to hold the text it shows.
     int limit = 30000;
@@ -85,8 +87,21 @@ struct EditState : ControlState {
     // neither a set text nor a paste is cut below what shows.
     void FitLineLimit(int shownLength)
     {
-        if (line != nullptr)
-            line->setMaxLength(std::max(limit, shownLength));
+        const int fitted = std::max(limit, shownLength);
+        if (line == nullptr || line->maxLength() == fitted)
+            return;
+        // The line edit sets its text again for a new limit, which puts the caret at the end: a
+        // key typed in front of the text would send the next ones behind it.
+        const int cursor = line->cursorPosition();
+        const int selectionStart = line->selectionStart();
+        const auto selected = static_cast<int>(line->selectedText().size());
+        line->setMaxLength(fitted);
+        if (selected > 0 && cursor == selectionStart)
+            line->setSelection(selectionStart + selected, -selected);
+        else if (selected > 0)
+            line->setSelection(selectionStart, selected);
+        else
+            line->setCursorPosition(cursor);
     }
 };
 
@@ -152,6 +167,19 @@ LRESULT OnChar(WindowRecord& rec, EditState& st, WPARAM wParam)
     return 0;
 }
 
+const platform::CEditFillSense g_noFills;
+// Set before any other file's initialisers run, so an install made in one of them holds.
+constinit const platform::CEditFillSense* g_fillSense = &g_noFills;
+
+// A text the program sets into the box the user is in while the box holds nothing the user
+// typed: when it is a fill (a late answer), the user had moved in for it and the next key
+// replaces it, as moving into the box does. An entry of the user's keeps its caret.
+bool SelectsSetText(const WindowRecord& rec, const EditState& st)
+{
+    return FocusWindow() == rec.hwnd && g_fillSense->TextSetNowIsFill() &&
+           (!st.typedSinceSet || st.Text().isEmpty());
+}
+
 void SetQtText(EditState& st, const QString& text)
 {
     st.settingText = true;
@@ -161,6 +189,7 @@ void SetQtText(EditState& st, const QString& text)
     else
         st.multi->setPlainText(text);
     st.settingText = false;
+    st.typedSinceSet = false;
 }
 
 int LineCount(const EditState& st)
@@ -195,7 +224,9 @@ QWidget* CreateEditWidget(WindowRecord& rec, QWidget* parent)
             WindowRecord* r = Find(hwnd);
             if (r == nullptr)
                 return;
-            SetTextOf(*r, ToGbk(EditStateOf(*r)->Text()));
+            EditState* edited = EditStateOf(*r);
+            edited->typedSinceSet = edited->typedSinceSet || !edited->settingText;
+            SetTextOf(*r, ToGbk(edited->Text()));
             NotifyParent(*r, EN_UPDATE);
             NotifyParent(*r, EN_CHANGE);
         });
@@ -214,6 +245,7 @@ QWidget* CreateEditWidget(WindowRecord& rec, QWidget* parent)
             if (r == nullptr)
                 return;
             EditState* edited = EditStateOf(*r);
+            edited->typedSinceSet = edited->typedSinceSet || !edited->settingText;
             // A text longer than the user's limit shrinks as the user deletes, never grows back.
             edited->FitLineLimit(static_cast<int>(edited->Text().size()));
             SetTextOf(*r, ToGbk(edited->Text()));
@@ -271,12 +303,15 @@ LRESULT EditDefaultProc(WindowRecord& rec, UINT msg, WPARAM wParam, LPARAM lPara
         return 0;
     case WM_SETTEXT: {
         const char* text = reinterpret_cast<const char*>(lParam);
+        const bool selected = SelectsSetText(rec, *st);
         SetTextOf(rec, text != nullptr ? text : "");
         SetQtText(*st, FromGbk(rec.text));
         // New text starts with the caret at its beginning and shows from there, as the
         // system's edit does (a line edit would scroll to its end).
         if (st->line != nullptr)
             st->line->setCursorPosition(0);
+        if (selected)
+            st->Select(0, static_cast<int>(st->Text().size()), true);
         return TRUE;
     }
     case WM_GETDLGCODE: {
@@ -435,6 +470,11 @@ LRESULT EditDefaultProc(WindowRecord& rec, UINT msg, WPARAM wParam, LPARAM lPara
 }
 
 } // namespace platform::detail
+
+void platform::InstallEditFillSense(const CEditFillSense* sense)
+{
+    g_fillSense = sense != nullptr ? sense : &g_noFills;
+}
 
 BOOL CEdit::Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID)
 {

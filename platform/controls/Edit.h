@@ -37,3 +37,20 @@ class CEdit : public CWnd
     BOOL GetModify() const;
     void SetModify(BOOL bModified = TRUE);
 };
+
+namespace platform
+{
+// Tells the edits whether a text the program sets now is a fill: one that may come after the user
+// moved into the box, such as a default a late answer brings. Set into the box that has the focus
+// and holds nothing the user typed, a fill is selected, so that the next key replaces it. The
+// default knows of no fills.
+class CEditFillSense
+{
+  public:
+    virtual ~CEditFillSense() = default;
+    [[nodiscard]] virtual bool TextSetNowIsFill() const { return false; }
+};
+
+// Null puts the default back.
+void InstallEditFillSense(const CEditFillSense* sense);
+} // namespace platform

@@ -118,8 +118,9 @@ std::string CellOfOrder(Walkthrough& w, HWND grid, const std::string& number, co
 }
 
 // When the order's own record comes to the write-off dialog: before the clerk types, while the
-// caret waits in the empty amount, or after the amount and the remark are typed.
-enum class OrderAnswer { BeforeTheTyping, WhileTheCaretWaits, AfterTheTyping };
+// caret waits in the empty amount, after the amount's first digit, or after the amount and the
+// remark are typed.
+enum class OrderAnswer { BeforeTheTyping, WhileTheCaretWaits, AmidTheAmount, AfterTheTyping };
 
 // 100 of the order's 300 prepaid written off from the row menu with a remark typed in two goes,
 // booked as typed; 查询 then shows 100 written off and 320 of the 420 open.
@@ -146,19 +147,25 @@ void WriteOffInPart(Walkthrough& w, OrderAnswer answer)
         (void)w.ExpectCall("/api/queryRZDrayageOrder");
         EXPECT_FALSE(w.Find("DB2612100091", dialog)) << "the order showed before its answer went out";
     }
-    if (answer == OrderAnswer::WhileTheCaretWaits) {
+    const bool amid = answer == OrderAnswer::AmidTheAmount;
+    if (answer == OrderAnswer::WhileTheCaretWaits || amid) {
         w.ClickAt(amount.Centre());
+        if (amid)
+            w.Type("1");
         w.Service().ReleaseAnswers();
     }
     if (!late) {
-        // The dialog proposes the open part of the fee once the order's record is in.
+        // The dialog proposes the open part of the fee once the order's record is in; a digit
+        // typed already stays, with the caret behind it.
         w.Expect("DB2612100091", dialog);
         ASSERT_TRUE(w.WaitUntilDone());
-        EXPECT_EQ(BoxRightOf(w, dialog, w.Expect("核销金额:", dialog)).text, "300");
+        EXPECT_EQ(BoxRightOf(w, dialog, w.Expect("核销金额:", dialog)).text, amid ? "1" : "300");
     }
     // The clerk who waited in the box just types: the proposal gives way to the keys.
     if (answer == OrderAnswer::WhileTheCaretWaits)
         w.Type("100");
+    else if (amid)
+        w.Type("00");
     else
         w.TypeIntoBox(amount, "100");
     const Spot payment = w.Expect("支付方式:", dialog);
@@ -178,7 +185,7 @@ void WriteOffInPart(Walkthrough& w, OrderAnswer answer)
     w.Type("核销");
     EXPECT_EQ(BoxRightOf(w, dialog, w.Expect("核销金额:", dialog)).text, "100");
     EXPECT_EQ(BoxRightOf(w, dialog, w.Expect("核销备注:", dialog)).text, "部分核销");
-    if (answer != OrderAnswer::WhileTheCaretWaits)
+    if (answer == OrderAnswer::BeforeTheTyping || late)
         w.SavePng(dialog, late ? "write-off-drayage-late-order" : "write-off-drayage-in-part");
     // 保存 comes on once the order is in, on a slow link after the typing: the clerk waits for it.
     w.ExpectEnabled("保存", dialog);
@@ -229,6 +236,15 @@ TEST(WriteOffListDrayageWalk, AnAmountTypedAsTheProposalComesReplacesIt)
 {
     Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);
     walk.Run([](Walkthrough& w) { WriteOffInPart(w, OrderAnswer::WhileTheCaretWaits); });
+}
+
+// Fault: the order's record, come after the amount's first digit, put the caret back into the amount
+// with the digit selected, and the rest of the amount replaced it: 00 was booked.
+// Shows: 短驳核销: an amount begun before the proposal came goes on as typed, its caret where it was
+TEST(WriteOffListDrayageWalk, AnAmountBegunBeforeTheProposalCameGoesOnAsTyped)
+{
+    Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);
+    walk.Run([](Walkthrough& w) { WriteOffInPart(w, OrderAnswer::AmidTheAmount); });
 }
 
 } // namespace write_off_list_drayage_walk

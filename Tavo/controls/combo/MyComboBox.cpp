@@ -4,6 +4,7 @@
 
 #include "Tavo/controls/AcceptsKey.h"
 #include "Tavo/controls/ItemOwner.h"
+#include "Tavo/controls/LateFill.h"
 #include "Tavo/controls/MyButton.h"
 #include "Tavo/controls/SuperscriptText.h"
 #include "Tavo/controls/combo/DropArrow.h"
@@ -47,9 +48,15 @@ bool IsBlank(const CString& text)
 
 // Typing goes on after a text set while the box is in use. A box not in use shows its text from
 // the first character: with the caret at the end a long name would show scrolled, the box
-// beginning inside a character.
+// beginning inside a character. A late answer's text the edit selected, the user having typed
+// nothing, stays selected so that the next key replaces it.
 void PlaceCaretAfter(CEdit& edit, const CString& text, bool inUse)
 {
+    int start = 0;
+    int end = 0;
+    edit.GetSel(start, end);
+    if (inUse && late_fill::Now() && start != end)
+        return;
     const int caret = inUse ? text.GetLength() : 0;
     edit.SetSel(caret, caret);
 }

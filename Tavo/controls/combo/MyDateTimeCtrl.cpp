@@ -5,6 +5,7 @@
 #include <cctype>
 
 #include "Tavo/controls/EditEx.h"
+#include "Tavo/controls/LateFill.h"
 #include "Tavo/controls/combo/ComboEntry.h"
 #include "Tavo/controls/combo/DropArrow.h"
 #include "platform/gdi/GdiBitmap.h"
@@ -155,6 +156,9 @@ bool CMyDateTimeCtrl::SetText(const CString& text)
     m_hour = v[3];
     m_minute = v[4];
     m_second = v[5];
+    // A late answer's date, come while the caret waited in the box, gives way to the next digit
+    // as a selected text does to the next key.
+    m_nextDigitStartsField = late_fill::Now() && m_hWnd != nullptr && ::GetFocus() == m_hWnd;
     if (m_hWnd != nullptr)
         Invalidate(FALSE);
     return true;
@@ -432,7 +436,8 @@ void CMyDateTimeCtrl::TypeDigit(int digit)
     int* fields[6] = {&m_year, &m_month, &m_day, &m_hour, &m_minute, &m_second};
     const int before[6] = {m_year, m_month, m_day, m_hour, m_minute, m_second};
     int& field = *fields[m_currentField];
-    const long long n = static_cast<long long>(field) * 10 + digit;
+    const long long n = m_nextDigitStartsField ? digit : static_cast<long long>(field) * 10 + digit;
+    m_nextDigitStartsField = false;
     switch (m_currentField) {
     case FIELD_YEAR:
         field = n > 9999 ? digit : static_cast<int>(n);

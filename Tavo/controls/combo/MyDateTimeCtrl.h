@@ -97,6 +97,7 @@ class CMyDateTimeCtrl : public CWnd
     // A date and time laid out without its seconds: the box is too narrow for them.
     bool m_secondsHidden = false;
     bool m_calendarOpen = false;
+    bool m_nextDigitStartsField = false;
     bool m_focused = false;
     bool m_enabled = true;
     COLORREF m_highlightBackColor = kPaletteDateFieldHighlightBack;

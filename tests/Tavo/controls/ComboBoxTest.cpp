@@ -2,6 +2,7 @@
 // keys walk without committing, Enter and clicks commit, Escape and clicks outside go back to
 // the committed entry, free text is kept (or refused in drop-list mode).
 
+#include "Tavo/controls/LateFill.h"
 #include "Tavo/controls/WindowMessages.h"
 #include "Tavo/controls/combo/MyComboBox.h"
 #include "Tavo/controls/grid/TextMatch.h"
@@ -9,6 +10,7 @@
 #include "platform/controls/Button.h"
 #include "tests/Tavo/controls/ControlsWindowTest.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -166,6 +168,37 @@ TEST_F(ComboBoxTest, FreeTextIsKeptAndDropListModeRefusesIt)
     combo.SetReadOnly(FALSE);
     combo.SetWindowText("nothing like it");
     EXPECT_EQ(combo.GetFreeText(), "nothing like it");
+}
+
+// A name a late answer fills in while the user is in the empty box is selected, so the name typed
+// next replaces it; a name the page sets meanwhile has the typing go on after it.
+TEST_F(ComboBoxTest, ANameFilledWhileTheUserIsInTheBoxGivesWayToTheNameTyped)
+{
+    const struct {
+        const char* what;
+        bool fill;
+        const char* shown;
+    } cases[] = {{"filled by an answer", true, "孙强"}, {"set by the page", false, "钱勇孙强"}};
+    Create();
+    Fill({"钱勇", "孙强"});
+    Focus();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        combo.SetWindowText("");
+        {
+            std::optional<late_fill::Scope> fill;
+            if (c.fill)
+                fill.emplace();
+            combo.SetWindowText("钱勇");
+        }
+        TypeText("孙强");
+        ProcessEvents();
+        CString shown;
+        combo.GetEdit().GetWindowText(shown);
+        EXPECT_EQ(std::string(shown.GetString()), c.shown);
+        KeyPress(VK_ESCAPE);
+        ProcessEvents();
+    }
 }
 
 // Typing that leaves no entry to offer opens no list (or closes the one open), so the click

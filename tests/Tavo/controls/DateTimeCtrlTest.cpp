@@ -1,11 +1,14 @@
 // The date field: typing digits field by field, parsing and range checks, the calendar's days
 // and its choice through real clicks, placement, and a rendered calendar.
 
+#include "Tavo/controls/LateFill.h"
 #include "Tavo/controls/WindowMessages.h"
 #include "Tavo/controls/combo/ComboEntry.h"
 #include "Tavo/controls/combo/MyDateTimeCtrl.h"
 #include "platform/gdi/PaintDC.h"
 #include "tests/Tavo/controls/ControlsWindowTest.h"
+
+#include <optional>
 
 using namespace platform::test;
 
@@ -73,6 +76,34 @@ TEST_F(DateTimeCtrlTest, DigitsRespectMonthLengthsAndTimeLimits)
     EXPECT_EQ(date.GetMinute(), 59);
     Type("9");
     EXPECT_EQ(date.GetMinute(), 9);
+}
+
+// A date a late answer fills in while the caret is in the box gives way to the next digit, as a
+// selected text does; a date the page sets goes on with the digits typed after it.
+TEST_F(DateTimeCtrlTest, ADateFilledWhileTheCaretWaitsGivesWayToTheNextDigit)
+{
+    // The month after each of two 1s typed onto January.
+    const struct {
+        const char* what;
+        bool fill;
+        int afterFirst;
+        int afterSecond;
+    } cases[] = {{"filled by an answer", true, 1, 11}, {"set by the page", false, 11, 1}};
+    Create(CMyDateTimeCtrl::KIND_DATE);
+    Key(VK_RIGHT); // month
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        {
+            std::optional<late_fill::Scope> fill;
+            if (c.fill)
+                fill.emplace();
+            ASSERT_TRUE(date.SetText("2024-01-15"));
+        }
+        Type("1");
+        EXPECT_EQ(date.GetMonth(), c.afterFirst);
+        Type("1");
+        EXPECT_EQ(date.GetMonth(), c.afterSecond);
+    }
 }
 
 TEST_F(DateTimeCtrlTest, BackspaceEmptiesAFieldWithoutNotifying)

@@ -265,6 +265,76 @@ TEST_F(ControlsTest, ALongLineSetAndSelectedShowsItsBeginning)
     EXPECT_EQ(TextOf(edit), "abc");
 }
 
+// What the application says of the texts set meanwhile.
+class FillsWhile final : public platform::CEditFillSense
+{
+  public:
+    explicit FillsWhile(bool fill) : m_fill(fill) { platform::InstallEditFillSense(this); }
+    ~FillsWhile() override { platform::InstallEditFillSense(nullptr); }
+    FillsWhile(const FillsWhile&) = delete;
+    FillsWhile& operator=(const FillsWhile&) = delete;
+    [[nodiscard]] bool TextSetNowIsFill() const override { return m_fill; }
+
+  private:
+    bool m_fill;
+};
+
+// A fill set into the box the user is in, while the box holds nothing the user typed, is selected
+// and gives way to the next keys; a text the user typed is never selected, nor is a text that is
+// no fill or goes into a box without the focus.
+TEST_F(ControlsTest, AFillSetIntoTheFocusedBoxIsSelectedUnlessTheUserTypedThere)
+{
+    struct Case {
+        const char* what;
+        DWORD style;
+        bool fill;
+        bool focused;
+        const char* typedBefore; // typed into the box before the fill, then backspaced this often
+        int backspaces;
+        bool selected;
+        const char* afterTyping10;
+    };
+    constexpr DWORD kLine = WS_CHILD | WS_VISIBLE | ES_AUTOHSCROLL;
+    const Case cases[] = {
+        {"a fill into the empty box the user is in", kLine, true, true, "", 0, true, "10"},
+        {"the same in a box of several lines", kLine | ES_MULTILINE, true, true, "", 0, true, "10"},
+        {"a fill after the user typed and took it back", kLine, true, true, "5", 1, true, "10"},
+        {"a fill over what the user typed", kLine, true, true, "7", 0, false, "10300"},
+        {"the program's own text, no fill", kLine, false, true, "", 0, false, "10300"},
+        {"a fill into a box without the focus", kLine, true, false, "", 0, false, "10300"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        CEdit other;
+        ASSERT_TRUE(other.Create(kLine, CRect(10, 40, 150, 64), &m_host, 1005));
+        CEdit edit;
+        ASSERT_TRUE(edit.Create(c.style, CRect(10, 10, 150, 34), &m_host, 1004));
+        edit.SetFocus();
+        platform::test::TypeText(c.typedBefore);
+        for (int i = 0; i < c.backspaces; ++i)
+            platform::test::KeyPress(VK_BACK);
+        platform::test::ProcessEvents();
+        if (!c.focused)
+            other.SetFocus();
+        {
+            const FillsWhile sense(c.fill);
+            edit.SetWindowText("300");
+        }
+        int start = -1;
+        int end = -1;
+        edit.GetSel(start, end);
+        EXPECT_EQ(start, 0);
+        EXPECT_EQ(end, c.selected ? 3 : 0);
+        edit.SetFocus();
+        if (!c.focused)
+            edit.SetSel(0, 0);
+        platform::test::TypeText("10");
+        EXPECT_EQ(TextOf(edit), c.afterTyping10);
+        edit.DestroyWindow();
+        other.DestroyWindow();
+    }
+}
+
 TEST_F(ControlsTest, TheTextLimitHoldsWhatIsTypedAndNeverCutsATextTheProgramSets)
 {
     CEdit edit;

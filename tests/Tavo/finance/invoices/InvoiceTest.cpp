@@ -144,6 +144,25 @@ class InvoiceTest : public ListPageSampleTest
         }
         return fields;
     }
+    // Types the city's name into its box and picks the region of the code from the list the
+    // typed name brought.
+    void PickCity(CMyDialog& dialog, const char* city, const char8_t* typed, const char* code)
+    {
+        CControlItem* item = dialog.FindItemIn(CInvoiceOrderDlg::kTable, city);
+        const size_t asked = fake.CallsTo("/api/queryRegion").size();
+        // The combo takes the text as typed; its change notice is the dialog's.
+        Type(dialog, city, Utf8Text(typed));
+        dialog.OnItemModified(0, item->id);
+        ASSERT_TRUE(AwaitPost("/api/queryRegion", asked + 1));
+        const FakeCall query = fake.CallsTo("/api/queryRegion").back();
+        EXPECT_NE(query.json.find(R"("level":"2")"), std::string::npos) << query.json;
+        CMyComboBox* box = item_windows::LiveComboOf(item);
+        ASSERT_TRUE(platform::test::PumpUntil([&] { return box->GetCount() > 0; }, 10000));
+        ASSERT_GE(box->FindCode(Utf8Text(typed).c_str()), 0);
+        (void)box->SetCurSel(box->FindCode(Utf8Text(typed).c_str()), TRUE);
+        dialog.OnItemChanged(0, item->id);
+        EXPECT_EQ(Value(dialog, (std::string(city) + "_code").c_str()), code);
+    }
     void CatchWarnings(int count)
     {
         for (int i = 0; i < count; ++i)
@@ -559,23 +578,7 @@ TEST_F(InvoiceTest, ACityCountsOnlyWhenPickedAndTheApplicationCarriesItsRegionsA
     EXPECT_EQ(warnings[0], "【发货城市:】请从下拉列表中选择城市后再保存!");
     EXPECT_TRUE(fake.CallsTo("/api/v1/invoice/order/insert").empty());
 
-    const auto pick = [&](const char* city, const char8_t* typed, const char* code) {
-        CControlItem* item = dialog->FindItemIn(CInvoiceOrderDlg::kTable, city);
-        const size_t asked = fake.CallsTo("/api/queryRegion").size();
-        // The combo takes the text as typed; its change notice is the dialog's.
-        Type(*dialog, city, Utf8Text(typed));
-        dialog->OnItemModified(0, item->id);
-        ASSERT_TRUE(AwaitPost("/api/queryRegion", asked + 1));
-        const FakeCall query = fake.CallsTo("/api/queryRegion").back();
-        EXPECT_NE(query.json.find(R"("level":"2")"), std::string::npos) << query.json;
-        CMyComboBox* box = item_windows::LiveComboOf(item);
-        ASSERT_TRUE(platform::test::PumpUntil([&] { return box->GetCount() > 0; }, 10000));
-        ASSERT_GE(box->FindCode(Utf8Text(typed).c_str()), 0);
-        (void)box->SetCurSel(box->FindCode(Utf8Text(typed).c_str()), TRUE);
-        dialog->OnItemChanged(0, item->id);
-        EXPECT_EQ(Value(*dialog, (std::string(city) + "_code").c_str()), code);
-    };
-    pick("consignor_city", u8"杭州", "330100");
+    PickCity(*dialog, "consignor_city", u8"杭州", "330100");
     EXPECT_EQ(Value(*dialog, "consignor_city_lng"), "120.155070");
     // Typing over a picked city takes its region away again.
     const size_t before = fake.CallsTo("/api/queryRegion").size();
@@ -599,7 +602,7 @@ TEST_F(InvoiceTest, ACityCountsOnlyWhenPickedAndTheApplicationCarriesItsRegionsA
     (void)fromBox->SetCurSel(fromBox->FindCode(Utf8Text(u8"杭州").c_str()), TRUE);
     dialog->OnItemChanged(0, from->id);
     EXPECT_EQ(Value(*dialog, "consignor_city_code"), "330100");
-    pick("consignee_city", u8"宁波", "330200");
+    PickCity(*dialog, "consignee_city", u8"宁波", "330200");
     Type(*dialog, "consignee_name", Utf8Text(u8"宁波海天塑机集团"));
     Type(*dialog, "inv_freight", "1750.00");
     CatchWarnings(2);
@@ -628,6 +631,41 @@ TEST_F(InvoiceTest, ACityCountsOnlyWhenPickedAndTheApplicationCarriesItsRegionsA
     EXPECT_EQ(order->at("inv_state"), "applied");
     EXPECT_EQ(order->at("inv_freight"), "1750.00");
     EXPECT_EQ(order->at("consignee_city_code"), "330200");
+    dialog->DestroyWindow();
+}
+
+// Fault: the order's freight, come while the caret waited in the empty 意向金额, stood behind the first
+// key typed next, and the rest of the figure went behind the freight.
+TEST_F(InvoiceTest, AnApplicationAsksForTheFreightTypedOverTheLateOrderFigure)
+{
+    fake.HoldAnswers("/api/queryRZTransportOrder");
+    auto dialog = std::make_unique<CInvoiceOrderDlg>(&host);
+    dialog->m_record.SetValue("id", "71001");
+    dialog->m_editNew = 1;
+    dialog = Open(std::move(dialog), 600, 640);
+    ASSERT_TRUE(platform::test::PumpUntil([&] { return !fake.CallsTo("/api/queryRZTransportOrder").empty(); },
+                                          10000));
+    CControlItem* freight = dialog->FindItemIn(CInvoiceOrderDlg::kTable, "inv_freight");
+    ASSERT_TRUE(freight != nullptr && freight->window != nullptr);
+    EXPECT_EQ(Value(*dialog, "inv_freight"), "");
+    freight->window->SetFocus();
+    fake.ReleaseAnswers();
+    ASSERT_TRUE(platform::test::PumpUntil([&] { return Value(*dialog, "inv_freight") == "1800.00"; }, 10000));
+    EXPECT_TRUE(WaitUntilDone(client));
+    platform::test::TypeText("1750");
+    EXPECT_EQ(Value(*dialog, "inv_freight"), "1750");
+    PickCity(*dialog, "consignor_city", u8"杭州", "330100");
+    PickCity(*dialog, "consignee_city", u8"宁波", "330200");
+    CatchWarnings(2);
+    (void)dialog->OnCommandId(0, 1901);
+    ASSERT_TRUE(AwaitPost("/api/v1/invoice/order/insert"));
+    const auto sent = LastItem("/api/v1/invoice/order/insert");
+    EXPECT_EQ(sent.at("id"), "71001");
+    EXPECT_EQ(sent.at("inv_freight"), "1750");
+    EXPECT_EQ(sent.at("inv_weight"), "1.6");
+    const auto order = fake.RecordStore().Find(kTransportOrderRecords, "71001");
+    ASSERT_TRUE(order);
+    EXPECT_EQ(order->at("inv_freight"), "1750");
     dialog->DestroyWindow();
 }
 

@@ -442,6 +442,33 @@ TEST_F(WmsOrderFeesTest, ALineFeeTypedWhileTheGoodsRatesWereOutIsSavedAsTypedAnd
     editor->DestroyWindow();
 }
 
+// Fault: the line's fee, priced into the cell editor the user had opened and not typed in yet,
+// came with the caret before it, and the 5 typed next made the fee 512.
+TEST_F(WmsOrderFeesTest, ALineFeeTypedOnceTheRatePricedItsOpenEditorReplacesThePrice)
+{
+    ItemWindowsScope programWindows;
+    programWindows.Install();
+    auto editor = OpenWithGoodsRatesHeld();
+    ASSERT_TRUE(editor);
+    CTestGoodsGrid* goods = GoodsGrid(*editor);
+    CMyListCtrl* grid = goods->Grid();
+    const int second = grid->GetRowId(1);
+    grid->SetFocus();
+    grid->EditCellByName(second, "in_fee");
+    ASSERT_NE(grid->GetEditCell(), nullptr);
+    platform::test::ProcessEvents();
+    fake.ReleaseAnswers();
+    ASSERT_TRUE(
+        platform::test::PumpUntil([&] { return grid->GetItemTextByName(second, "in_fee") == "12"; }, 20000));
+    Settle();
+    platform::test::TypeText("5");
+    platform::test::ProcessEvents();
+    platform::test::KeyPress(VK_RETURN);
+    Settle();
+    EXPECT_EQ(grid->GetItemTextByName(second, "in_fee"), "5");
+    editor->DestroyWindow();
+}
+
 TEST_F(WmsOrderFeesTest, ATypedQuantityPricesItsLineAgainOnlyWhileTheOrderIsEdited)
 {
     editorSession.options.feeChargeType = "simple";
