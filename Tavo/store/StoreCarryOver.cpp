@@ -308,7 +308,8 @@ CString MissingParts(const CarriedParts& parts)
 }
 
 // Holds back each carried waybill that came without all of its fee, receipt or goods rows: it
-// waits in the upload list with what is missing until the user sends it.
+// waits in the upload list with what is missing until the user sends it, and stays in doubt:
+// it is looked up at the service before it could go again.
 std::vector<WaybillForReview> HoldIncomplete(CLogisticsDB& store)
 {
     std::vector<WaybillForReview> held;
@@ -324,8 +325,7 @@ std::vector<WaybillForReview> HoldIncomplete(CLogisticsDB& store)
             "(select total(g.volume) from RZ_SHIPPING_ORDER_GOODS_LIST g where g.shipping_order_id=s.id) "
             "from RZ_SHIPPING_ORDER s where s.is_deleted=0 and s.is_invalid=0 order by s.id");
     const Statement hold = Prepare(to, "update RZ_SHIPPING_ORDER set is_new=2 where id=?");
-    const Statement note = Prepare(to, "insert or replace into RZ_SHIPPING_ORDER_UPLOAD"
-                                       "(waybill_id,outcome_unknown,error_msg,marked_time) values(?,0,?,0)");
+    const Statement note = Prepare(to, kHoldForReview);
     if (!read || !hold || !note)
         return held;
     while (sqlite3_step(read.get()) == SQLITE_ROW) {
@@ -420,9 +420,7 @@ CarriedWaybills CarryOverOfflineWaybills(CLogisticsDB& store, const CString& set
     if (!whole) {
         // The upload marks may be among what was lost: each waybill is looked up at the service
         // before it could go again, and one that came without all its rows waits for the user.
-        if (!store.Execute(
-                "insert or replace into RZ_SHIPPING_ORDER_UPLOAD(waybill_id,outcome_unknown,marked_time) "
-                "select id,1,0 from RZ_SHIPPING_ORDER where is_deleted=0"))
+        if (!store.Execute(MarkLiveWaybillsInDoubt().c_str()))
             theLog.Write(kLogError, "%s,%d\n carried waybills not marked in doubt", "Tavo", __LINE__);
         carried.review = HoldIncomplete(store);
     }
