@@ -228,6 +228,14 @@ TEST(HeldWaybillWalk, AHeldWaybillInDoubtIsLookedUpBeforeItCouldGoAgain)
         ASSERT_TRUE(w.WaitUntil([&] { return w.Service().CallsTo("/api/queryRZSOrder").size() == 4; }));
         ASSERT_TRUE(w.WaitUntilDone());
         w.ExpectRows(grid, 2);
+        // Each still says what it lacks.
+        DragToTheUploadListsLastColumn(w, list);
+        EXPECT_TRUE(w.WaitUntil([&] {
+            size_t lacking = 0;
+            for (const Spot& spot : w.Texts())
+                lacking += w.Root(spot.window) == list && spot.text.rfind("原数据库损坏，缺少", 0) == 0;
+            return lacking == 2;
+        }));
         w.SavePng(list, "held-waybill-in-doubt-looked-up");
         const std::string inDoubt = std::string("L") + kInDoubt;
         EXPECT_EQ(NumbersAsked(w, "/api/queryRZSOrder"),
