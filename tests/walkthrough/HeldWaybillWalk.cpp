@@ -7,6 +7,9 @@
 #include "tests/walkthrough/WaybillEditorSteps.h"
 #include "tests/walkthrough/WaybillWalkSteps.h"
 
+#include "Tavo/store/LogisticsDB.h"
+#include "Tavo/store/SqlStatement.h"
+#include "Tavo/store/SqlText.h"
 #include "platform/base/CodePage.h"
 #include "src/json/Json.h"
 #include "src/params/ParamItem.h"
@@ -199,12 +202,16 @@ TEST(HeldWaybillWalk, AHeldWaybillInDoubtIsLookedUpBeforeItCouldGoAgain)
         HWND grid = w.Grid("托运单号", list);
         w.ExpectRows(grid, 3);
         ASSERT_TRUE(w.WaitUntil([&] { return w.Service().CallsTo("/api/queryRZSOrder").size() == 1; }));
+        // The upload stops with the service's words.
+        w.Expect("服务器内部错误");
         ASSERT_TRUE(w.WaitUntilDone());
 
         // The user completes it as the box asks.
         w.DoubleClick(kInDoubt, list);
         HWND editor = w.ExpectForm(std::string("运单信息【") + kInDoubt + "】");
         ASSERT_NE(editor, nullptr);
+        w.Expect("义乌小商品城", editor);
+        w.Expect("上海浦东百货", editor);
         w.Click("修改", editor);
         TypeIntoGoodsCell(w, editor, "货物名称", "日用品");
         TypeIntoGoodsCell(w, editor, "包装", "纸箱");
@@ -213,8 +220,16 @@ TEST(HeldWaybillWalk, AHeldWaybillInDoubtIsLookedUpBeforeItCouldGoAgain)
         ChooseUnit(w, editor, "重量:", "吨");
         ChooseUnit(w, editor, "体积:", "立方米");
         w.Click("保存", editor);
-        w.Expect("保存信息成功!");
-        w.Key(VK_RETURN);
+        // Saved in the store with its line (the stop's words may still stand where the save's
+        // notice would show).
+        EXPECT_TRUE(w.WaitUntil([&] {
+            long long lines = 0;
+            (void)theLogisticsDB.ReadRows(
+                CSqlText("select count(*) from RZ_SHIPPING_ORDER_GOODS_LIST g join RZ_SHIPPING_ORDER s on "
+                         "s.id=g.shipping_order_id where s.number='HZ2612103'"),
+                [&](CSqlStatement& row) { lines = row.Int64(0); });
+            return lines == 1;
+        }));
         w.Click("退出", editor);
         w.ExpectGone(std::string("运单信息【") + kInDoubt + "】");
         ASSERT_TRUE(w.WaitUntilDone());
