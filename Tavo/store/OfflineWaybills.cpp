@@ -9,6 +9,7 @@
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/store/CutColumns.h"
 #include "Tavo/store/DurableCommits.h"
+#include "Tavo/store/GoodsLineBook.h"
 #include "Tavo/store/LocalDefinitions.h"
 #include "Tavo/store/SqlStatement.h"
 #include "Tavo/store/SqlText.h"
@@ -72,6 +73,19 @@ CLogisticsDB::ContentStamp ReadContentStamp(CLogisticsDB& db)
         stamp.schema = stmt.Int64(1);
     }
     return stamp;
+}
+
+// Writes the waybill's goods line book from the lines the store holds for it now; inside the
+// transaction that wrote them.
+bool WriteGoodsLineBook(CLogisticsDB& db, const std::string& waybillId)
+{
+    CSqlText book("insert or replace into RZ_SHIPPING_ORDER_GOODS_BOOK"
+                  "(waybill_id,line_count,line_ids,piece,weight,volume) select ");
+    book.BindNumber(waybillId).Add(",count(id),ifnull(group_concat(id),''),total(piece),total(weight),"
+                                   "total(volume) from (select id,piece,weight,volume from "
+                                   "RZ_SHIPPING_ORDER_GOODS_LIST where shipping_order_id=");
+    book.BindNumber(waybillId).Add(" order by id)");
+    return db.Execute(kCreateGoodsLineBook) && db.Execute(book);
 }
 
 } // namespace
@@ -372,6 +386,8 @@ int CLogisticsDB::SaveLocalShippingOrder(CAPPParamItem* waybill)
                 return result;
         }
     }
+    if (!WriteGoodsLineBook(*this, waybillId))
+        return 500;
     return unit.Commit() ? 0 : 500;
 }
 
@@ -437,6 +453,8 @@ int CLogisticsDB::UpdateLocalShippingOrder(CAPPParamItem* waybill)
             if (IsPositiveIntString(leftover))
                 (void)DeleteById(kGoods, CString(leftover));
         }
+        if (!WriteGoodsLineBook(*this, waybillId))
+            return 500;
     }
     return unit.Commit() ? 0 : 500;
 }

@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <map>
@@ -10,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "Tavo/store/GoodsLineBook.h"
 #include "Tavo/store/ImportRowMarks.h"
 #include "Tavo/store/LogisticsDB.h"
 #include "Tavo/store/StoreFileHandles.h"
@@ -23,13 +25,14 @@ namespace
 {
 
 constexpr const char* kWaybillTable = "RZ_SHIPPING_ORDER";
-// The tables carried over, the waybill first: its fees, receipts and goods lines, its upload
-// marks, and the Excel import's row marks and places (without them a workbook imported again goes
-// twice).
+// The tables carried over, the waybill first: its fees, receipts, goods lines and their book,
+// its upload marks, and the Excel import's row marks and places (without them a workbook imported
+// again goes twice).
 constexpr const char* kCarriedTables[] = {kWaybillTable,
                                           "RZ_SHIPPING_ORDER_FEE",
                                           "RZ_SHIPPING_ORDER_RECEIPT",
                                           "RZ_SHIPPING_ORDER_GOODS_LIST",
+                                          "RZ_SHIPPING_ORDER_GOODS_BOOK",
                                           "RZ_SHIPPING_ORDER_UPLOAD",
                                           "IMPORT_ROW_UPLOAD",
                                           "IMPORT_ROW_PLACE"};
@@ -278,6 +281,20 @@ void SalvageRows(const CStoreSalvage& salvage, sqlite3* schema, sqlite3* to, con
     }
 }
 
+// The ids of a goods line book's list ("4,5,9"), or of the lines carried.
+std::set<std::string> LineIds(const char* list)
+{
+    std::set<std::string> ids;
+    const std::string text = list != nullptr ? list : "";
+    for (size_t start = 0; start < text.size();) {
+        const size_t end = std::min(text.find(',', start), text.size());
+        if (end > start)
+            ids.insert(text.substr(start, end - start));
+        start = end + 1;
+    }
+    return ids;
+}
+
 // What of a carried waybill could not be read, in the user's words (GBK); empty when it is whole.
 struct CarriedParts {
     long long fees = 0;
@@ -285,6 +302,11 @@ struct CarriedParts {
     long long lines = 0;
     double totals[3] = {};     // the waybill's piece, weight, volume
     double lineTotals[3] = {}; // its goods lines' sums
+    bool booked = false;       // it came with its goods line book
+    long long bookedLines = 0;
+    std::set<std::string> bookedIds;
+    double bookedTotals[3] = {};   // the book's sums of its lines
+    std::set<std::string> lineIds; // of the lines carried
 };
 
 CString MissingParts(const CarriedParts& parts)
@@ -295,9 +317,18 @@ CString MissingParts(const CarriedParts& parts)
             missing += "、";
         missing += words;
     };
+    // The book names every line the store held, and their sums; without it the waybill's totals
+    // tell what they can.
     bool linesShort = false;
+    if (parts.booked) {
+        linesShort = parts.lines < parts.bookedLines ||
+                     parts.bookedIds.size() != static_cast<size_t>(parts.bookedLines);
+        for (const std::string& id : parts.bookedIds)
+            linesShort = linesShort || parts.lineIds.count(id) == 0;
+    }
+    const double* expected = parts.booked ? parts.bookedTotals : parts.totals;
     for (int i = 0; i < 3; ++i)
-        linesShort = linesShort || parts.totals[i] - parts.lineTotals[i] > kTotalsSlack;
+        linesShort = linesShort || expected[i] - parts.lineTotals[i] > kTotalsSlack;
     if (linesShort)
         add(parts.lines == 0 ? "全部货物明细" : "部分货物明细");
     if (parts.fees == 0)
@@ -308,7 +339,8 @@ CString MissingParts(const CarriedParts& parts)
 }
 
 // Holds back each carried waybill that came without all of its fee, receipt or goods rows: it
-// waits in the upload list with what is missing until the user sends it.
+// waits in the upload list with what is missing until the user sends it, and stays in doubt:
+// it is looked up at the service before it could go again.
 std::vector<WaybillForReview> HoldIncomplete(CLogisticsDB& store)
 {
     std::vector<WaybillForReview> held;
@@ -321,11 +353,13 @@ std::vector<WaybillForReview> HoldIncomplete(CLogisticsDB& store)
             "s.piece,s.weight,s.volume,"
             "(select total(g.piece) from RZ_SHIPPING_ORDER_GOODS_LIST g where g.shipping_order_id=s.id),"
             "(select total(g.weight) from RZ_SHIPPING_ORDER_GOODS_LIST g where g.shipping_order_id=s.id),"
-            "(select total(g.volume) from RZ_SHIPPING_ORDER_GOODS_LIST g where g.shipping_order_id=s.id) "
-            "from RZ_SHIPPING_ORDER s where s.is_deleted=0 and s.is_invalid=0 order by s.id");
+            "(select total(g.volume) from RZ_SHIPPING_ORDER_GOODS_LIST g where g.shipping_order_id=s.id),"
+            "b.line_count,b.line_ids,b.piece,b.weight,b.volume,"
+            "(select group_concat(g.id) from RZ_SHIPPING_ORDER_GOODS_LIST g where g.shipping_order_id=s.id) "
+            "from RZ_SHIPPING_ORDER s left join RZ_SHIPPING_ORDER_GOODS_BOOK b on b.waybill_id=s.id "
+            "where s.is_deleted=0 and s.is_invalid=0 order by s.id");
     const Statement hold = Prepare(to, "update RZ_SHIPPING_ORDER set is_new=2 where id=?");
-    const Statement note = Prepare(to, "insert or replace into RZ_SHIPPING_ORDER_UPLOAD"
-                                       "(waybill_id,outcome_unknown,error_msg,marked_time) values(?,0,?,0)");
+    const Statement note = Prepare(to, kHoldForReview);
     if (!read || !hold || !note)
         return held;
     while (sqlite3_step(read.get()) == SQLITE_ROW) {
@@ -337,6 +371,12 @@ std::vector<WaybillForReview> HoldIncomplete(CLogisticsDB& store)
             parts.totals[i] = sqlite3_column_double(read.get(), 5 + i);
             parts.lineTotals[i] = sqlite3_column_double(read.get(), 8 + i);
         }
+        parts.booked = sqlite3_column_type(read.get(), 11) != SQLITE_NULL;
+        parts.bookedLines = sqlite3_column_int64(read.get(), 11);
+        parts.bookedIds = LineIds(reinterpret_cast<const char*>(sqlite3_column_text(read.get(), 12)));
+        for (int i = 0; i < 3; ++i)
+            parts.bookedTotals[i] = sqlite3_column_double(read.get(), 13 + i);
+        parts.lineIds = LineIds(reinterpret_cast<const char*>(sqlite3_column_text(read.get(), 16)));
         const CString missing = MissingParts(parts);
         if (missing.IsEmpty())
             continue;
@@ -369,8 +409,8 @@ CarriedWaybills CarryOverOfflineWaybills(CLogisticsDB& store, const CString& set
 {
     CarriedWaybills carried;
     sqlite3* to = store.GetHandle();
-    if (to == nullptr || !store.Execute(kCreateWaybillUploadMarks) || !store.Execute(kCreateImportRowMarks) ||
-        !store.Execute(kCreateImportRowPlaces))
+    if (to == nullptr || !store.Execute(kCreateWaybillUploadMarks) || !store.Execute(kCreateGoodsLineBook) ||
+        !store.Execute(kCreateImportRowMarks) || !store.Execute(kCreateImportRowPlaces))
         return carried;
     const CStoreSalvage salvage(ReadFileBytes(setAsidePath));
     const Connection from = OpenCopy(salvage.PageSize() > 0 ? salvage.Bytes() : std::string());
@@ -408,6 +448,8 @@ CarriedWaybills CarryOverOfflineWaybills(CLogisticsDB& store, const CString& set
           "RZ_SHIPPING_ORDER)",
           "delete from RZ_SHIPPING_ORDER_GOODS_LIST where shipping_order_id not in (select id from "
           "RZ_SHIPPING_ORDER)",
+          "delete from RZ_SHIPPING_ORDER_GOODS_BOOK where waybill_id not in (select id from "
+          "RZ_SHIPPING_ORDER)",
           "delete from RZ_SHIPPING_ORDER_UPLOAD where waybill_id not in (select id from RZ_SHIPPING_ORDER)"})
         if (!store.Execute(orphans))
             theLog.Write(kLogError, "%s,%d\n rows of lost waybills left in the new store", "Tavo", __LINE__);
@@ -420,9 +462,7 @@ CarriedWaybills CarryOverOfflineWaybills(CLogisticsDB& store, const CString& set
     if (!whole) {
         // The upload marks may be among what was lost: each waybill is looked up at the service
         // before it could go again, and one that came without all its rows waits for the user.
-        if (!store.Execute(
-                "insert or replace into RZ_SHIPPING_ORDER_UPLOAD(waybill_id,outcome_unknown,marked_time) "
-                "select id,1,0 from RZ_SHIPPING_ORDER where is_deleted=0"))
+        if (!store.Execute(MarkLiveWaybillsInDoubt().c_str()))
             theLog.Write(kLogError, "%s,%d\n carried waybills not marked in doubt", "Tavo", __LINE__);
         carried.review = HoldIncomplete(store);
     }

@@ -1,8 +1,9 @@
 // EXCEL导入 on 客户报价: the sample quotation template chosen, a workbook of quotation lines read
 // (tonne bands from their headings, the old eight-band top column as the top band, charge types
-// and currencies as codes), the lines sent with their range records, and the same sheet imported
-// again. The program's table definitions are the same after both imports. A sheet charged by
-// volume over tonne bands stops with its message and sends nothing.
+// and currencies as codes), the lines sent with their range records, and the same lines with other
+// start fees imported from another workbook, as corrections, on the user's word. The program's
+// table definitions are the same after both imports. A sheet charged by volume over tonne bands
+// stops with its message and sends nothing.
 
 #include "tests/walkthrough/ImportWalkSteps.h"
 #include "tests/walkthrough/MasterRecordTiles.h"
@@ -39,8 +40,8 @@ const SampleSheet kQuotations = {
     {"宁波港城五金制品厂", "宁波", "苏州", "按重量", "150", "", "1,200.5", "110", "100", "90"},
 };
 
-// The same lines with other start fees: a workbook of its own (the same one again sends nothing,
-// its lines having gone).
+// The same lines with other start fees, in a workbook of another name (the same one again sends
+// nothing, its lines having gone): corrections of the lines sent, which go on the user's word.
 const SampleSheet kQuotationsAgain = {
     {"客户名称", "起运市", "目的市", "计价方式", "起步费", "币种", "5吨以下", "5-10吨", "10-20吨",
      "20吨以上"},
@@ -92,6 +93,16 @@ TEST(ExcelQuotationWalk, QuotationLinesGoWithTheirBandsTwiceAndTheTableDefinitio
                 w.SavePng(dialog, "excel-quotations-read");
             w.MarkCalls();
             w.Click("开始", dialog);
+            if (round == 2) {
+                // Whatever the workbook is called, its rows are known as corrections by what they hold.
+                const HWND box = w.Root(w.Expect("是").window);
+                bool asked = false;
+                for (const Spot& spot : w.Texts())
+                    asked = asked || (w.Root(spot.window) == box &&
+                                      spot.text.find("有2条记录与此前从同一工作表同一行导入的记录不同") == 0);
+                EXPECT_TRUE(asked);
+                w.Click("是", box);
+            }
             w.Expect("导入成功！");
             w.Click("确定");
             const FakeCall sent = w.ExpectCall("/api/insertQuotation");

@@ -647,35 +647,65 @@ void CImportOrderDlg::LookUpRowsRead()
 void CImportOrderDlg::FindChangedRows(CImportRowLedger& ledger, const std::vector<std::string>& keys,
                                       const std::map<std::string, CImportRowLedger::Outcome>& outcomes)
 {
+    using PlacedRow = CImportRowLedger::PlacedRow;
     const std::string path = m_workbookPath.str();
     const size_t slash = path.find_last_of("/\\");
     const std::string workbookName = slash == std::string::npos ? path : path.substr(slash + 1);
     std::vector<size_t> rows;
     std::vector<std::string> places;
+    std::vector<std::string> namedPlaces;
     for (size_t i = 0; i < keys.size(); ++i) {
         if (!IsKeyedByValues(keys[i]))
             continue;
         rows.push_back(i);
-        places.push_back(SheetPlaceKey(m_importScope, workbookName, i + 1));
+        places.push_back(SheetPlaceKey(m_importScope, i + 1));
+        namedPlaces.push_back(NamedSheetPlaceKey(m_importScope, workbookName, i + 1));
     }
-    const std::map<std::string, std::string> before = ledger.KeysAtPlaces(places);
+    std::map<std::string, std::vector<PlacedRow>> before = ledger.RowsAtPlaces(places);
+    // A place an earlier version kept under the workbook's name, where none is kept without it.
+    const std::map<std::string, std::vector<PlacedRow>> named = ledger.RowsAtPlaces(namedPlaces);
+    for (size_t j = 0; j < rows.size(); ++j)
+        if (const auto found = named.find(namedPlaces[j]);
+            found != named.end() && before.count(places[j]) == 0)
+            before[places[j]] = found->second;
     std::vector<std::string> earlierKeys;
-    for (const auto& [place, key] : before)
-        earlierKeys.push_back(key);
+    for (const auto& [place, placed] : before)
+        for (const PlacedRow& row : placed)
+            earlierKeys.push_back(row.key);
     const auto earlier = ledger.Outcomes(earlierKeys);
-    std::vector<std::pair<std::string, std::string>> kept;
+    std::vector<std::string> fingerprints;
+    for (const size_t row : rows)
+        fingerprints.push_back(RowFingerprint(*m_importTree.children[row]));
+    // What every row of the sheet holds alike (a column of one value, a default the reading
+    // filled) tells none of them from another.
+    const std::set<std::string> alike =
+        m_importTree.children.size() > 1 ? SharedFields(fingerprints) : std::set<std::string>();
+    std::vector<std::pair<std::string, std::vector<PlacedRow>>> kept;
     for (size_t j = 0; j < rows.size(); ++j) {
         const std::string& key = keys[rows[j]];
+        const std::string& fingerprint = fingerprints[j];
         const bool sent = outcomes.at(key) != CImportRowLedger::Outcome::NeverSent;
-        const auto found = before.find(places[j]);
-        const bool placeSent =
-            found != before.end() && earlier.at(found->second) != CImportRowLedger::Outcome::NeverSent;
-        if (!sent && placeSent && found->second != key) {
-            m_rowsChanged.push_back(m_importTree.children[rows[j]].get());
-            continue; // the place keeps the row sent from it until this one goes too
+        std::vector<PlacedRow> placed;
+        bool corrects = false;
+        if (const auto found = before.find(places[j]); found != before.end()) {
+            for (const PlacedRow& row : found->second) {
+                if (row.key == key)
+                    continue;
+                placed.push_back(row);
+                corrects = corrects || (earlier.at(row.key) != CImportRowLedger::Outcome::NeverSent &&
+                                        IsCorrectionOf(fingerprint, row.fingerprint, alike));
+            }
         }
-        if (!placeSent || sent)
-            kept.emplace_back(places[j], key);
+        // A row sent from this place, corrected since, whatever the workbook is now called: the
+        // place keeps the row sent from it until this one goes too.
+        if (!sent && corrects) {
+            m_rowsChanged.push_back(m_importTree.children[rows[j]].get());
+            continue;
+        }
+        placed.insert(placed.begin(), PlacedRow{key, fingerprint});
+        if (placed.size() > CImportRowLedger::kRowsPerPlace)
+            placed.resize(CImportRowLedger::kRowsPerPlace);
+        kept.emplace_back(places[j], std::move(placed));
     }
     if (!ledger.KeepPlaces(kept))
         theLog.Write(kLogError, "%s,%d\n import ledger: the rows' places not kept", "Tavo", __LINE__);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <memory>
+#include <set>
 #include <unordered_map>
 
 #include "Tavo/store/DurableCommits.h"
@@ -123,6 +124,54 @@ void AppendDigestText(const CAPPParamItem& node, std::string& text)
     }
 }
 
+// The hex digits of a value's digest a fingerprint keeps: enough that two values seldom share
+// them, few enough that a place's rows stay short.
+constexpr size_t kFieldDigestLength = 8;
+
+// The fields of a fingerprint.
+std::set<std::string> SplitFields(const std::string& fingerprint)
+{
+    std::set<std::string> fields;
+    for (size_t start = 0; start < fingerprint.size();) {
+        const size_t end = std::min(fingerprint.find(',', start), fingerprint.size());
+        fields.insert(fingerprint.substr(start, end - start));
+        start = end + 1;
+    }
+    return fields;
+}
+
+// A place's rows as the place table keeps them: each key and fingerprint by a unit separator,
+// the rows by a record separator. A text without them is the key an earlier version kept.
+constexpr char kFieldSeparator = '\x1f';
+constexpr char kRowSeparator = '\x1e';
+
+std::string EncodePlacedRows(const std::vector<CImportRowLedger::PlacedRow>& rows)
+{
+    std::string text;
+    for (size_t i = 0; i < rows.size() && i < CImportRowLedger::kRowsPerPlace; ++i) {
+        if (i > 0)
+            text += kRowSeparator;
+        text += rows[i].key + kFieldSeparator + rows[i].fingerprint;
+    }
+    return text;
+}
+
+std::vector<CImportRowLedger::PlacedRow> DecodePlacedRows(const std::string& text)
+{
+    std::vector<CImportRowLedger::PlacedRow> rows;
+    for (size_t start = 0; start < text.size();) {
+        const size_t end = std::min(text.find(kRowSeparator, start), text.size());
+        const std::string row = text.substr(start, end - start);
+        const size_t split = row.find(kFieldSeparator);
+        if (split == std::string::npos)
+            rows.push_back({row, std::string()});
+        else
+            rows.push_back({row.substr(0, split), row.substr(split + 1)});
+        start = end + 1;
+    }
+    return rows;
+}
+
 std::string ValuesDigest(const CAPPParamItem& row)
 {
     std::string text;
@@ -231,9 +280,10 @@ bool CImportRowLedger::Rekey(const std::vector<std::pair<std::string, std::strin
     return unit.Commit();
 }
 
-std::map<std::string, std::string> CImportRowLedger::KeysAtPlaces(const std::vector<std::string>& places)
+std::map<std::string, std::vector<CImportRowLedger::PlacedRow>>
+CImportRowLedger::RowsAtPlaces(const std::vector<std::string>& places)
 {
-    std::map<std::string, std::string> keys;
+    std::map<std::string, std::vector<PlacedRow>> rows;
     for (size_t first = 0; first < places.size(); first += kKeysPerQuery) {
         CSqlText query("select place_key,row_key from IMPORT_ROW_PLACE where place_key in (");
         const size_t end = std::min(places.size(), first + kKeysPerQuery);
@@ -243,21 +293,23 @@ std::map<std::string, std::string> CImportRowLedger::KeysAtPlaces(const std::vec
             query.BindText(places[i]);
         }
         query.Add(")");
-        (void)m_db.ReadRows(query, [&](CSqlStatement& row) { keys[row.Text(0).str()] = row.Text(1).str(); });
+        (void)m_db.ReadRows(query, [&](CSqlStatement& row) {
+            rows[row.Text(0).str()] = DecodePlacedRows(row.Text(1).str());
+        });
     }
-    return keys;
+    return rows;
 }
 
-bool CImportRowLedger::KeepPlaces(const std::vector<std::pair<std::string, std::string>>& places)
+bool CImportRowLedger::KeepPlaces(const std::vector<std::pair<std::string, std::vector<PlacedRow>>>& places)
 {
     if (places.empty())
         return true;
     CStoreTransaction unit(m_db);
     if (!unit.IsOpen())
         return false;
-    for (const auto& [place, key] : places) {
+    for (const auto& [place, rows] : places) {
         CSqlText keep("insert or replace into IMPORT_ROW_PLACE(place_key,row_key) values(");
-        keep.BindText(place).Add(",").BindText(key).Add(")");
+        keep.BindText(place).Add(",").BindText(EncodePlacedRows(rows)).Add(")");
         if (!m_db.Execute(keep))
             return false;
     }
@@ -316,9 +368,68 @@ std::vector<std::string> ImportRowKeys(const CAPPParamItem& records, const std::
     return keys;
 }
 
-std::string SheetPlaceKey(const std::string& import, const std::string& workbookName, size_t record)
+std::string SheetPlaceKey(const std::string& import, size_t record)
+{
+    return import + ":s:" + std::to_string(record);
+}
+
+std::string NamedSheetPlaceKey(const std::string& import, const std::string& workbookName, size_t record)
 {
     return import + ":p:" + workbookName + ":" + std::to_string(record);
+}
+
+std::string RowFingerprint(const CAPPParamItem& row)
+{
+    std::vector<std::string> fields;
+    for (const auto& child : row.children) {
+        if (LeftOutOfDigest(child->name.str()))
+            continue;
+        std::string text;
+        if (child->children.empty()) {
+            text = DigestValue(child->value);
+            if (text.empty())
+                continue;
+        } else {
+            AppendDigestText(*child, text);
+        }
+        CMD5Builder md5;
+        md5.Append(text);
+        fields.push_back(child->name.str() + "=" + md5.HexDigest().substr(0, kFieldDigestLength));
+    }
+    std::sort(fields.begin(), fields.end());
+    std::string fingerprint;
+    for (const std::string& field : fields)
+        fingerprint += (fingerprint.empty() ? "" : ",") + field;
+    return fingerprint;
+}
+
+std::set<std::string> SharedFields(const std::vector<std::string>& fingerprints)
+{
+    if (fingerprints.empty())
+        return {};
+    std::set<std::string> shared = SplitFields(fingerprints.front());
+    for (size_t i = 1; i < fingerprints.size() && !shared.empty(); ++i) {
+        const std::set<std::string> fields = SplitFields(fingerprints[i]);
+        std::erase_if(shared, [&](const std::string& field) { return fields.count(field) == 0; });
+    }
+    return shared;
+}
+
+bool IsCorrectionOf(const std::string& fingerprint, const std::string& earlier,
+                    const std::set<std::string>& alike)
+{
+    if (earlier.empty())
+        return true;
+    std::set<std::string> now = SplitFields(fingerprint);
+    std::set<std::string> before = SplitFields(earlier);
+    for (const std::string& field : alike) {
+        now.erase(field);
+        before.erase(field);
+    }
+    size_t same = 0;
+    for (const std::string& field : now)
+        same += before.count(field);
+    return same > 0 && 2 * same >= std::max(now.size(), before.size());
 }
 
 bool IsKeyedByValues(const std::string& key)

@@ -6,6 +6,7 @@
 // never goes twice, in this dialog or the next.
 
 #include <map>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -43,10 +44,18 @@ class CImportRowLedger
     // Gives marks kept under an earlier key their row's key of today (old key, new key), keeping
     // their outcome and time; a new key already marked keeps its own mark.
     [[nodiscard]] bool Rekey(const std::vector<std::pair<std::string, std::string>>& keys);
-    // The row key each place held when the sheet was read there before (place key to row key).
-    [[nodiscard]] std::map<std::string, std::string> KeysAtPlaces(const std::vector<std::string>& places);
-    // Keeps the row key of each place (place key, row key), in one commit.
-    [[nodiscard]] bool KeepPlaces(const std::vector<std::pair<std::string, std::string>>& places);
+    // A row a place held when a sheet was read there before: its key and the fingerprint of its
+    // values (see RowFingerprint; empty for a row kept by an earlier version).
+    struct PlacedRow {
+        std::string key;
+        std::string fingerprint;
+    };
+    // The rows each place held, newest first (place key to its rows).
+    [[nodiscard]] std::map<std::string, std::vector<PlacedRow>>
+    RowsAtPlaces(const std::vector<std::string>& places);
+    // Keeps the rows of each place (place key, its rows newest first, at most kRowsPerPlace), in
+    // one commit.
+    [[nodiscard]] bool KeepPlaces(const std::vector<std::pair<std::string, std::vector<PlacedRow>>>& places);
     // Forgets the oldest marks beyond the newest `keepMarks`, or beyond `keepBytes` of their keys,
     // so that the marks do not grow without end (the places kept likewise, beyond `keepMarks`). A
     // mark is as new as its last writing.
@@ -56,6 +65,8 @@ class CImportRowLedger
     // some hundred large imports (docs/configuration.md).
     static constexpr long long kKeepMarks = 200000;
     static constexpr long long kKeepMarkBytes = 32LL * 1024 * 1024;
+    // A place remembers the rows of this many sheets of the import read there (the newest).
+    static constexpr size_t kRowsPerPlace = 8;
 
   private:
     CLogisticsDB& m_db;
@@ -76,10 +87,23 @@ class CImportRowLedger
 // record's place; only for giving its marks the keys of today.
 [[nodiscard]] std::string FileRowKey(const std::string& workbookDigest, const std::string& import,
                                      size_t record);
-// The key of a record's place in a sheet: the import, the workbook's file name and the record's
-// place among those read; where a row known by its values alone stood.
-[[nodiscard]] std::string SheetPlaceKey(const std::string& import, const std::string& workbookName,
-                                        size_t record);
+// The key of a record's place in a sheet: the import and the record's place among those read,
+// whatever the workbook is called; where a row known by its values alone stood.
+[[nodiscard]] std::string SheetPlaceKey(const std::string& import, size_t record);
+// The key an earlier version gave that place, with the workbook's file name; only for reading the
+// rows it kept.
+[[nodiscard]] std::string NamedSheetPlaceKey(const std::string& import, const std::string& workbookName,
+                                             size_t record);
+// What a row's values are, field by field (a short digest of each value, trimmed, numbers in one
+// form, empty cells and the fields the reading fills from the clock left out).
+[[nodiscard]] std::string RowFingerprint(const CAPPParamItem& row);
+// The fields (with their values) every one of the fingerprints holds.
+[[nodiscard]] std::set<std::string> SharedFields(const std::vector<std::string>& fingerprints);
+// Whether a row of this fingerprint is the earlier row corrected: at least half of the fields of
+// either, `alike` left out, hold the same value. A row kept without a fingerprint counts as
+// corrected by any row read at its place.
+[[nodiscard]] bool IsCorrectionOf(const std::string& fingerprint, const std::string& earlier,
+                                  const std::set<std::string>& alike);
 // Whether the key knows its row by its values alone (the row holds no number of its kind).
 [[nodiscard]] bool IsKeyedByValues(const std::string& key);
 // The MD5 of a file's bytes; empty when it cannot be read.

@@ -149,17 +149,9 @@ int CRZTMSShippingOrderDlg::UpdateLocalWaybill(CAPPParamItem* record)
 {
     if (!m_localWaybill)
         return theLogisticsDB.UpdateLocalShippingOrder(record);
-    // The user has looked the waybill over and completed it: its lines and its release for the
-    // upload are written as one, so that it never goes with the lines it was held back for.
-    const std::string id = record->GetChildValue("id");
-    CStoreTransaction unit(theLogisticsDB);
-    if (!unit.IsOpen())
-        return 500;
-    const int result = theLogisticsDB.UpdateLocalShippingOrder(record);
-    if (result != 0)
-        return result;
+    // The user has looked the waybill over and completed it.
     CWaybillUploadLedger ledger(theLogisticsDB);
-    return ledger.Resend(id) && unit.Commit() ? 0 : 500;
+    return ledger.SaveCompleted(record);
 }
 
 void CRZTMSShippingOrderDlg::SaveOffline(CAPPParamItem* request, bool insert, const char* api)

@@ -209,7 +209,7 @@ void CRZTMSShippingOrderSyncDlg::LoadRows()
     FillListFromReply(FindItem(m_mainListName), &rows, 0);
     // Refused waybills show the service's message from the run that sent them.
     if (m_ledgerOpen) {
-        for (const auto& [id, message] : m_ledger.RefusalMessages()) {
+        for (const auto& [id, message] : m_ledger.KeptMessages()) {
             CString text(message);
             Utf8ToGbk(text);
             ShowRowMessage(id, text);
@@ -273,7 +273,10 @@ bool CRZTMSShippingOrderSyncDlg::UploadNext()
         CAPPParamItem row;
         if (!ReadLocalWaybill(id, row))
             continue;
-        if (row.GetChildValue("number").empty()) {
+        if (m_ledger.SentAs(id, WaybillSent::Of(row)).number.empty()) {
+            // One held back waits to be completed first; the question comes once it is.
+            if (m_ledger.IsRefused(id))
+                continue;
             m_waitingForUser.insert(id);
             ShowRowMessage(id, kAskUserText);
             continue;
@@ -320,7 +323,8 @@ bool CRZTMSShippingOrderSyncDlg::SendWaybill(const std::string& id)
 bool CRZTMSShippingOrderSyncDlg::CheckMarkedWaybill(const std::string& id, CAPPParamItem& row)
 {
     m_checking = id;
-    m_checkingSent = WaybillSent::Of(row);
+    // The waybill as it went, not as the user may have completed it since.
+    m_checkingSent = m_ledger.SentAs(id, WaybillSent::Of(row));
     m_checkingSent.number = "L" + m_checkingSent.number;
     CAPPParamItem params;
     params.AddChild("number", m_checkingSent.number);
@@ -413,8 +417,8 @@ void CRZTMSShippingOrderSyncDlg::OnNumberReply(CAPPParamItem* reply)
     }
     if (onService)
         RemoveRow(id);
-    else
-        ShowRowMessage(id, CString());
+    else if (!m_ledger.IsRefused(id))
+        ShowRowMessage(id, CString()); // a held waybill's row keeps saying what it lacks
     GoOn();
 }
 
@@ -439,11 +443,13 @@ void CRZTMSShippingOrderSyncDlg::ResendChecked()
         if (!IsRowTicked(*grid, rowId))
             continue;
         const std::string id = grid->GetItemKey(rowId);
-        // A refused waybill goes again; one of unknown outcome only when it has no number, on
-        // the user's say-so (with a number it is looked up, never sent blind).
-        if (m_waitingForUser.count(id) == 0 && !m_ledger.IsRefused(id))
+        // A refused or held waybill goes again, looked up first when it is in doubt; one of
+        // unknown outcome goes unlooked-up only when it has no number, on the user's say-so
+        // (with a number it is looked up, never sent blind).
+        const bool unanswerable = m_waitingForUser.count(id) != 0;
+        if (!unanswerable && !m_ledger.IsRefused(id))
             continue;
-        if (!m_ledger.Resend(id)) {
+        if (unanswerable ? !m_ledger.SendWithoutLookUp(id) : !m_ledger.Release(id)) {
             Stop(kStoreFailedText);
             return;
         }

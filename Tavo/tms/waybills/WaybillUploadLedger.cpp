@@ -7,6 +7,7 @@
 #include "Tavo/store/StoreTransaction.h"
 #include "Tavo/store/WaybillUploadMarks.h"
 #include "platform/system/SysTime.h"
+#include "src/params/ParamItem.h"
 #include "src/system/Log.h"
 #include "src/text/StrUtil.h"
 
@@ -57,7 +58,11 @@ CSqlText Unmarking(const std::string& id)
 
 bool CWaybillUploadLedger::Open()
 {
-    return m_db.Execute(kCreateWaybillUploadMarks) && MakeCommitsDurable(m_db);
+    if (!m_db.Execute(kCreateWaybillUploadMarks))
+        return false;
+    long long hasSentAs = 0;
+    (void)m_db.ReadRows(CSqlText(kHasSentAs), [&](CSqlStatement& row) { hasSentAs = row.Int64(0); });
+    return (hasSentAs > 0 || m_db.Execute(kAddSentAs)) && MakeCommitsDurable(m_db);
 }
 
 bool CWaybillUploadLedger::MarkSent(const std::vector<std::string>& ids)
@@ -69,10 +74,9 @@ bool CWaybillUploadLedger::MarkSent(const std::vector<std::string>& ids)
     for (const std::string& id : ids) {
         if (!IsPositiveIntString(id))
             return false;
-        CSqlText mark(
-            "insert or replace into RZ_SHIPPING_ORDER_UPLOAD(waybill_id,outcome_unknown,marked_time)"
-            " values(");
-        mark.BindNumber(id).Add(",1,").BindNumber(now).Add(")");
+        CSqlText mark("insert or replace into RZ_SHIPPING_ORDER_UPLOAD"
+                      "(waybill_id,outcome_unknown,marked_time,sent_as) values(");
+        mark.BindNumber(id).Add(",1,").BindNumber(now).Add("," + SentAsOf(id) + ")");
         if (!m_db.Execute(mark))
             return false;
     }
@@ -164,27 +168,57 @@ bool CWaybillUploadLedger::Unmark(const std::string& id)
 {
     if (!IsPositiveIntString(id))
         return false;
-    const CSqlText unmark = Unmarking(id);
-    return WriteAsOne(m_db, {&unmark}, "unmarking", id);
+    // A held waybill's row keeps its message (and so its hold) without the doubt.
+    CSqlText settle("update RZ_SHIPPING_ORDER_UPLOAD set outcome_unknown=0 where waybill_id=");
+    settle.BindNumber(id);
+    CSqlText unmark = Unmarking(id);
+    unmark.Add(" and waybill_id not in (select id from RZ_SHIPPING_ORDER where is_new=2)");
+    return WriteAsOne(m_db, {&settle, &unmark}, "unmarking", id);
 }
 
-bool CWaybillUploadLedger::Resend(const std::string& id)
+bool CWaybillUploadLedger::Release(const std::string& id)
+{
+    if (!IsPositiveIntString(id))
+        return false;
+    CSqlText pending("update RZ_SHIPPING_ORDER set is_new=0 where id=");
+    pending.BindNumber(id);
+    CSqlText forget = Unmarking(id);
+    forget.Add(" and outcome_unknown=0");
+    CSqlText quiet("update RZ_SHIPPING_ORDER_UPLOAD set error_msg='' where waybill_id=");
+    quiet.BindNumber(id);
+    return WriteAsOne(m_db, {&pending, &forget, &quiet}, "release", id);
+}
+
+int CWaybillUploadLedger::SaveCompleted(CAPPParamItem* waybill)
+{
+    const std::string id = waybill->GetChildValue("id");
+    CStoreTransaction unit(m_db);
+    if (!unit.IsOpen())
+        return 500;
+    const int result = m_db.UpdateLocalShippingOrder(waybill);
+    if (result != 0)
+        return result;
+    return Release(id) && unit.Commit() ? 0 : 500;
+}
+
+bool CWaybillUploadLedger::SendWithoutLookUp(const std::string& id)
 {
     if (!IsPositiveIntString(id))
         return false;
     CSqlText pending("update RZ_SHIPPING_ORDER set is_new=0 where id=");
     pending.BindNumber(id);
     const CSqlText unmark = Unmarking(id);
-    return WriteAsOne(m_db, {&pending, &unmark}, "resending", id);
+    return WriteAsOne(m_db, {&pending, &unmark}, "sending without a look-up", id);
 }
 
 bool CWaybillUploadLedger::HasHeldForReview(const std::string& companyId, const std::string& departmentId)
 {
     if (!IsPositiveIntString(companyId) || !IsPositiveIntString(departmentId))
         return false;
-    // A refusal is kept with the time of its answer; a waybill held back never had one.
+    // A refusal is kept with the time of its answer; a waybill held back never had one, in doubt
+    // or not.
     CSqlText query = ScopedWaybills("select s.id from RZ_SHIPPING_ORDER s join RZ_SHIPPING_ORDER_UPLOAD m"
-                                    " on m.waybill_id=s.id and m.outcome_unknown=0 and m.marked_time=0",
+                                    " on m.waybill_id=s.id and m.marked_time=0",
                                     companyId, departmentId);
     query.Add(" and s.is_new=2 limit 1");
     return !ReadIds(query).empty();
@@ -201,6 +235,28 @@ bool CWaybillUploadLedger::IsMarked(const std::string& id)
     return count > 0;
 }
 
+WaybillSent CWaybillUploadLedger::SentAs(const std::string& id, const WaybillSent& asStored)
+{
+    if (!IsPositiveIntString(id))
+        return asStored;
+    CSqlText query("select sent_as from RZ_SHIPPING_ORDER_UPLOAD where outcome_unknown=1 and waybill_id=");
+    query.BindNumber(id);
+    std::string kept;
+    (void)m_db.ReadRows(query, [&](CSqlStatement& row) { kept = row.Text(0).str(); });
+    std::vector<std::string> parts;
+    for (size_t start = 0;;) {
+        const size_t end = kept.find('\x1f', start);
+        parts.push_back(kept.substr(start, end == std::string::npos ? std::string::npos : end - start));
+        if (end == std::string::npos)
+            break;
+        start = end + 1;
+    }
+    // A mark made before marks kept it (or with its waybill's row unread) has none.
+    if (parts.size() != 4)
+        return asStored;
+    return WaybillSent{parts[0], parts[1], parts[2], parts[3]};
+}
+
 bool CWaybillUploadLedger::IsRefused(const std::string& id)
 {
     if (!IsPositiveIntString(id))
@@ -212,11 +268,12 @@ bool CWaybillUploadLedger::IsRefused(const std::string& id)
     return count > 0;
 }
 
-std::vector<std::pair<std::string, std::string>> CWaybillUploadLedger::RefusalMessages()
+std::vector<std::pair<std::string, std::string>> CWaybillUploadLedger::KeptMessages()
 {
     std::vector<std::pair<std::string, std::string>> messages;
     (void)m_db.ReadRows(
-        CSqlText("select waybill_id,error_msg from RZ_SHIPPING_ORDER_UPLOAD where outcome_unknown=0"),
+        CSqlText("select waybill_id,error_msg from RZ_SHIPPING_ORDER_UPLOAD where outcome_unknown=0"
+                 " or error_msg<>''"),
         [&](CSqlStatement& row) { messages.emplace_back(row.Text(0).str(), row.Text(1).str()); });
     return messages;
 }

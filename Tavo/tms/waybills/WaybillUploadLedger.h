@@ -4,10 +4,13 @@
 // before its request leaves, and it goes only with the write that settles the waybill, so an
 // answer lost to a cut line, a closed dialog or an ended program never lets a waybill go twice.
 
+#include "Tavo/framework/dialog/WaybillOnService.h"
+
 #include <string>
 #include <utility>
 #include <vector>
 
+class CAPPParamItem;
 class CLogisticsDB;
 class CSqlText;
 
@@ -35,17 +38,30 @@ class CWaybillUploadLedger
     [[nodiscard]] bool Accept(const std::string& id);
     // The service refused it: is_new 2, unmarked, and the service's message (UTF-8) kept.
     [[nodiscard]] bool Refuse(const std::string& id, const std::string& message);
-    // The service does not have it: unmarked, so that it goes again.
+    // The service does not have it: unmarked, so that it goes again (a waybill held back for
+    // the user's review keeps waiting for the user).
     [[nodiscard]] bool Unmark(const std::string& id);
-    // The user sends it again: pending, without a message, unmarked.
-    [[nodiscard]] bool Resend(const std::string& id);
+    // The user sends a refused or held waybill again: pending, without a message. One in doubt
+    // stays so: it is looked up before it could go.
+    [[nodiscard]] bool Release(const std::string& id);
+    // The user has completed a held waybill in the editor: its rows (as UpdateLocalShippingOrder
+    // takes them) and its release are written as one, so that it never goes with the rows it was
+    // held back for. The store's result code (0 when written).
+    [[nodiscard]] int SaveCompleted(CAPPParamItem* waybill);
+    // A waybill in doubt that cannot be looked up (it has no number) goes again on the user's
+    // word: pending, without a message, unmarked.
+    [[nodiscard]] bool SendWithoutLookUp(const std::string& id);
     // Whether a live waybill of the company and department was held back for the user's review
-    // without ever having been sent (a damaged store's waybill that came without all its rows).
+    // (a damaged store's waybill that came without all its rows).
     [[nodiscard]] bool HasHeldForReview(const std::string& companyId, const std::string& departmentId);
     [[nodiscard]] bool IsMarked(const std::string& id);
+    // What the waybill in doubt was sent as, as its mark keeps it (numbers as stored, without
+    // the upload's "L"); `asStored` when the mark keeps none.
+    [[nodiscard]] WaybillSent SentAs(const std::string& id, const WaybillSent& asStored);
+    // Refused by the service or held back for review: it waits for the user.
     [[nodiscard]] bool IsRefused(const std::string& id);
-    // The kept messages of refused waybills: local id and message (UTF-8).
-    [[nodiscard]] std::vector<std::pair<std::string, std::string>> RefusalMessages();
+    // The kept messages of refused and held waybills: local id and message (UTF-8).
+    [[nodiscard]] std::vector<std::pair<std::string, std::string>> KeptMessages();
 
   private:
     [[nodiscard]] std::vector<std::string> ReadIds(const CSqlText& query);

@@ -615,3 +615,41 @@ TEST_F(OfflineWaybillTest, ATextStoredBeyondItsColumnIsReadCutToTheColumn)
     EXPECT_EQ(item->GetChildValue("number"), "W-64");
     EXPECT_EQ(item->GetChildValue("consignor_name"), "华东物流");
 }
+
+// A waybill's fee and receipt rows have ids of their own (they part from the waybill's once a
+// row is written again): a text of theirs read by the waybill's id would be another waybill's,
+// or none.
+TEST_F(OfflineWaybillTest, EachWaybillListsItsOwnFeeAndReceiptTexts)
+{
+    struct Stored {
+        const char* number;
+        const char* priceType;
+        const char* signer;
+        std::string id;
+    };
+    std::vector<Stored> stored = {{"F-1", "weight", "王五", ""}, {"F-2", "volume", "赵六", ""}};
+    for (Stored& each : stored) {
+        auto waybill = Waybill(each.number, 1);
+        waybill->AddChild("price_type", each.priceType);
+        waybill->AddChild("receipt_signer", each.signer);
+        ASSERT_EQ(db.SaveLocalShippingOrder(waybill.get()), 0);
+        each.id = waybill->GetChildValue("id");
+    }
+    ASSERT_TRUE(db.Execute("update RZ_SHIPPING_ORDER_FEE set id=id+100"));
+    ASSERT_TRUE(db.Execute("update RZ_SHIPPING_ORDER_RECEIPT set id=id+200"));
+    for (const Stored& each : stored) {
+        SCOPED_TRACE(each.number);
+        for (const bool alone : {true, false}) {
+            const auto reply = alone ? List({{"id", each.id.c_str()}}) : List({});
+            const CAPPParamItem* items = reply->FindChild("items");
+            ASSERT_NE(items, nullptr);
+            const CAPPParamItem* item = nullptr;
+            for (const auto& listed : items->children)
+                if (listed->GetChildValue("number") == each.number)
+                    item = listed.get();
+            ASSERT_NE(item, nullptr);
+            EXPECT_EQ(item->GetChildValue("price_type"), each.priceType);
+            EXPECT_EQ(item->GetChildValue("receipt_signer"), each.signer);
+        }
+    }
+}

@@ -507,3 +507,97 @@ TEST_F(ImportAgain, ACorrectedRowWithoutANumberGoesOnlyOnTheUsersWord)
     EXPECT_EQ(dialog->m_importedRows.children.size(), 5u);
     EXPECT_TRUE(dialog->m_changedRows.children.empty());
 }
+
+// Fault: a row's place was kept by the workbook's file name: the corrected sheet saved under
+// another name sent its corrected row as a new record (6 records for 5 rows).
+// The corrected sheet of five rows without a number, saved under the same name or another: the
+// corrected row is known by its place and what it holds, and asked about alike. A sheet of other
+// rows at the same places goes as new rows, unasked.
+TEST_F(ImportAgain, ACorrectedRowIsKnownByItsPlaceAndValuesWhateverTheWorkbookIsCalled)
+{
+    const auto sheet = [](const char* consignor, const std::string& thirdPhone) {
+        std::vector<std::vector<std::string>> cells = {
+            {Wire("发货单位"), Wire("收货单位"), Wire("收货电话")}};
+        for (size_t i = 0; i < 5; ++i)
+            cells.push_back({Wire(consignor), ConsigneeName(i + (thirdPhone.empty() ? 50 : 0)),
+                             i == 2 && !thirdPhone.empty()
+                                 ? thirdPhone
+                                 : (thirdPhone.empty() ? "1392000000" : "1391000000") + std::to_string(i)});
+        return cells;
+    };
+    for (const char* name : {"consignees.xlsx", "consignees-corrected.xlsx"}) {
+        SCOPED_TRACE(name);
+        fake.Imports().ClearRecords();
+        ASSERT_TRUE(theLogisticsDB.Execute("drop table if exists IMPORT_ROW_UPLOAD"));
+        ASSERT_TRUE(theLogisticsDB.Execute("drop table if exists IMPORT_ROW_PLACE"));
+        workbook = store.File("consignees.xlsx");
+        WriteWorkbook(workbook, sheet("杭州织造厂", "13910000002"));
+        boxes.texts.clear();
+        Open();
+        AnswerBoxes(false);
+        Start();
+        ASSERT_TRUE(PumpUntil([&] { return UploadEnded(); }, 20000));
+        ASSERT_EQ(fake.Imports().Created().size(), 5u);
+        dialog->DestroyWindow();
+
+        workbook = store.File(name);
+        WriteWorkbook(workbook, sheet("杭州织造厂", "13910000009"));
+        boxes.texts.clear();
+        AnswerBoxes(false);
+        Open();
+        EXPECT_EQ(dialog->m_importedRows.children.size(), 4u);
+        ASSERT_EQ(dialog->m_changedRows.children.size(), 1u);
+        EXPECT_EQ(dialog->m_changedRows.children[0]->GetChildValue("consignee_phone"), "13910000009");
+        Start();
+        EXPECT_TRUE(Said("有1条记录与此前从同一工作表同一行导入的记录不同"));
+        ASSERT_TRUE(PumpUntil([&] { return UploadEnded(); }, 20000));
+        EXPECT_EQ(fake.Imports().Created().size(), 5u);
+        dialog->DestroyWindow();
+
+        // Other consignees at the same places, under yet another name: new rows, sent unasked.
+        workbook = store.File("consignees-next.xlsx");
+        WriteWorkbook(workbook, sheet("宁波纺织厂", ""));
+        boxes.texts.clear();
+        AnswerBoxes(false);
+        Open();
+        EXPECT_TRUE(dialog->m_changedRows.children.empty());
+        EXPECT_TRUE(dialog->m_importedRows.children.empty());
+        Start();
+        ASSERT_TRUE(PumpUntil([&] { return UploadEnded(); }, 20000));
+        EXPECT_FALSE(Said("有1条记录与此前从同一工作表同一行导入的记录不同"));
+        EXPECT_EQ(fake.Imports().Created().size(), 10u);
+        dialog->DestroyWindow();
+    }
+}
+
+// The places an earlier version kept under the workbook's name (a row key alone at each) still
+// tell a corrected row of that workbook.
+TEST_F(ImportAgain, PlacesKeptUnderTheWorkbooksNameStillTellACorrectedRow)
+{
+    const auto sheet = [](const std::string& thirdPhone) {
+        std::vector<std::vector<std::string>> cells = {
+            {Wire("发货单位"), Wire("收货单位"), Wire("收货电话")}};
+        for (size_t i = 0; i < 5; ++i)
+            cells.push_back({Wire("杭州织造厂"), ConsigneeName(i),
+                             i == 2 ? thirdPhone : "1391000000" + std::to_string(i)});
+        return cells;
+    };
+    WriteWorkbook(workbook, sheet("13910000002"));
+    Open();
+    AnswerBoxes(false);
+    Start();
+    ASSERT_TRUE(PumpUntil([&] { return UploadEnded(); }, 20000));
+    ASSERT_EQ(fake.Imports().Created().size(), 5u);
+    dialog->DestroyWindow();
+    ASSERT_TRUE(theLogisticsDB.Execute(
+        "update IMPORT_ROW_PLACE set place_key=replace(place_key,':s:',':p:consignees.xlsx:'),"
+        "row_key=substr(row_key,1,instr(row_key,char(31))-1)"));
+
+    WriteWorkbook(workbook, sheet("13910000009"));
+    boxes.texts.clear();
+    AnswerBoxes(false);
+    Open();
+    EXPECT_EQ(dialog->m_importedRows.children.size(), 4u);
+    ASSERT_EQ(dialog->m_changedRows.children.size(), 1u);
+    EXPECT_EQ(dialog->m_changedRows.children[0]->GetChildValue("consignee_phone"), "13910000009");
+}

@@ -8,12 +8,15 @@
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/core/CoreItemServices.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
+#include "Tavo/store/WaybillUploadMarks.h"
 #include "Tavo/tms/waybills/RZTMSShippingOrderSyncDlg.h"
 #include "Tavo/tms/waybills/WaybillUploadLedger.h"
 #include "platform/windows/DialogTemplate.h"
 #include "tests/Tavo/framework/items/ItemWindowsScope.h"
 #include "tests/Tavo/store/StoredWaybill.h"
 #include "tests/support/ReceivedFields.h"
+
+#include <sqlite3.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -458,13 +461,19 @@ TEST_F(OfflineUpload, ASameNumberWithOtherDetailsDoesNotCountAsSent)
     fake.FailPath("/api/insertRZSOrder", FakeFault::Silent, 1, 0);
     LogIn();
     ASSERT_TRUE(WaitFor([&] { return CallsTo(fake, "/api/insertRZSOrder") == 1; }));
-    // Under that number the service now holds another fee than the local waybill's.
-    for (const char* table : {"RZ_SHIPPING_ORDER", "RZ_SHIPPING_ORDER_FEE"}) {
-        CSqlText change("update " + std::string(table) + " set total_fee=120");
-        (void)theLogisticsDB.Execute(change);
-    }
+    // Under that number the service holds another fee than the waybill sent.
+    fake.ServePath("/api/queryRZSOrder", [&](const CAPPParamItem&) {
+        const std::string taken = fake.TakenWaybill("LHZ2612003");
+        CAPPParamItem reply;
+        reply.AddChild("code", "0");
+        CAPPParamItem* held = reply.AddArray("items")->AddObject("item");
+        (void)ParseJsonText(held, taken.c_str(), static_cast<int>(taken.size()));
+        held->SetChildValue("total_fee", "120");
+        return reply.ToJson();
+    });
 
     RestartProgram();
+    fake.ServePath("/api/queryRZSOrder", nullptr);
     EXPECT_EQ(CallsTo(fake, "/api/queryRZSOrder"), 1);
     EXPECT_EQ(Taken(), (std::vector<std::string>{"LHZ2612001", "LHZ2612002", "LHZ2612003", "LHZ2612003"}));
     EXPECT_EQ(Pending(), 0);
@@ -473,15 +482,17 @@ TEST_F(OfflineUpload, ASameNumberWithOtherDetailsDoesNotCountAsSent)
 namespace
 {
 
-// The service took the newest waybill (HZ2612003) but its answer never came; before the next
-// start the local waybill changed in one of the parts the look-up compares, or in none.
+// The service took the newest waybill (HZ2612003) but its answer never came; the service's
+// waybill under that number differs from the one sent in one of the parts the look-up compares,
+// or in none, and the local waybill may have changed since it was sent.
 struct UploadLookupCase {
     const char* name;
-    // Statements run on the store; none: the local waybill is as the service holds it.
+    // Statements run on the store after the waybill went.
     std::vector<const char*> changes;
     bool countsAsSent;
-    // The service answers the look-up with the waybill it took under this number instead.
-    const char* answeredNumber = nullptr;
+    // The service answers the look-up with the waybill it took, this field set to the value.
+    const char* answeredField = nullptr;
+    const char* answeredValue = nullptr;
 };
 
 class OfflineUploadLookup : public OfflineUpload, public ::testing::WithParamInterface<UploadLookupCase>
@@ -498,14 +509,14 @@ TEST_P(OfflineUploadLookup, TheWaybillCountsAsSentOnlyWhenNumberDateConsignorAnd
     ASSERT_TRUE(WaitFor([&] { return CallsTo(fake, "/api/insertRZSOrder") == 1; }));
     for (const char* change : c.changes)
         ASSERT_TRUE(theLogisticsDB.Execute(CSqlText(change))) << change;
-    if (c.answeredNumber != nullptr)
+    if (c.answeredField != nullptr)
         fake.ServePath("/api/queryRZSOrder", [&](const CAPPParamItem&) {
             const std::string taken = fake.TakenWaybill("LHZ2612003");
             CAPPParamItem reply;
             reply.AddChild("code", "0");
             CAPPParamItem* held = reply.AddArray("items")->AddObject("item");
             (void)ParseJsonText(held, taken.c_str(), static_cast<int>(taken.size()));
-            held->SetChildValue("number", c.answeredNumber);
+            held->SetChildValue(c.answeredField, c.answeredValue);
             return reply.ToJson();
         });
 
@@ -534,26 +545,22 @@ TEST_P(OfflineUploadLookup, TheWaybillCountsAsSentOnlyWhenNumberDateConsignorAnd
 const UploadLookupCase kUploadLookupCases[] = {
     {"AllAgree", {}, true},
     // The service's look-up matched loosely: its waybill bears another number.
-    {"AnotherNumber", {}, false, "LHZ2612003A"},
-    {"AnotherAcceptTime",
-     {"update RZ_SHIPPING_ORDER set accept_date='2026-12-16 10:30:01' where number='HZ2612003'"},
-     false},
-    {"AnotherAcceptDay",
-     {"update RZ_SHIPPING_ORDER set accept_date='2026-12-17 10:30:00' where number='HZ2612003'"},
-     false},
+    {"AnotherNumber", {}, false, "number", "LHZ2612003A"},
+    {"AnotherAcceptTime", {}, false, "accept_date", "2026-12-16 10:30:01"},
+    {"AnotherAcceptDay", {}, false, "accept_date", "2026-12-17 10:30:00"},
     {"AnotherConsignor",
-     {"update RZ_SHIPPING_ORDER set consignor_name='杭州顺远贸易商行二部' where number='HZ2612003'"},
-     false},
-    {"AFeeOneCentOff",
-     {"update RZ_SHIPPING_ORDER_FEE set total_fee=96.51 where shipping_order_id=(select id from "
-      "RZ_SHIPPING_ORDER"
-      " where number='HZ2612003')"},
-     false},
+     {},
+     false,
+     "consignor_name",
+     reinterpret_cast<const char*>(u8"杭州顺远贸易商行二部")},
+    {"AFeeOneCentOff", {}, false, "total_fee", "96.51"},
     // The same amount written otherwise is the same fee.
-    {"TheFeeWrittenWithItsCents",
-     {"update RZ_SHIPPING_ORDER_FEE set total_fee='96.50' where shipping_order_id=(select id from "
-      "RZ_SHIPPING_ORDER"
-      " where number='HZ2612003')"},
+    {"TheFeeWrittenWithItsCents", {}, true, "total_fee", "96.50"},
+    // The look-up asks for the waybill as it went, not as it was changed since.
+    {"TheLocalWaybillChangedSince",
+     {"update RZ_SHIPPING_ORDER set number='HZ2612003B',consignor_name='杭州顺远贸易商行二部' "
+      "where number='HZ2612003'",
+      "update RZ_SHIPPING_ORDER_FEE set total_fee=120"},
      true},
 };
 
@@ -618,6 +625,117 @@ TEST_F(OfflineUpload, ARefusedWaybillKeepsItsMessageInTheStoreAndTheUserCanSendI
     EXPECT_EQ(Taken(), kAllThree);
     EXPECT_EQ(Pending(), 0);
 }
+
+// Holds the stored waybill of the number back for the user's review, as the carry-over of a
+// damaged store does with one that came without its goods lines: they are gone.
+void HoldForReview(const char* number)
+{
+    std::string id;
+    (void)theLogisticsDB.ReadRows(
+        CSqlText(std::string("select id from RZ_SHIPPING_ORDER where number='") + number + "'"),
+        [&](CSqlStatement& row) { id = row.Text(0).str(); });
+    ASSERT_FALSE(id.empty());
+    CWaybillUploadLedger ledger(theLogisticsDB);
+    ASSERT_TRUE(ledger.Open());
+    ASSERT_TRUE(
+        theLogisticsDB.Execute(CSqlText("update RZ_SHIPPING_ORDER set is_new=2 where id=").BindNumber(id)));
+    ASSERT_TRUE(theLogisticsDB.Execute(
+        CSqlText("delete from RZ_SHIPPING_ORDER_GOODS_LIST where shipping_order_id=").BindNumber(id)));
+    sqlite3_stmt* hold = nullptr;
+    ASSERT_EQ(sqlite3_prepare_v2(theLogisticsDB.GetHandle(), kHoldForReview, -1, &hold, nullptr), SQLITE_OK);
+    sqlite3_bind_int64(hold, 1, std::atoll(id.c_str()));
+    sqlite3_bind_text(hold, 2, reinterpret_cast<const char*>(u8"原数据库损坏，缺少全部货物明细"), -1,
+                      SQLITE_STATIC);
+    EXPECT_EQ(sqlite3_step(hold), SQLITE_DONE);
+    sqlite3_finalize(hold);
+}
+
+// Fault: 重新上传 gave a ticked waybill back to be sent without its look-up when it was held
+// back as well as in doubt: the service took it twice.
+TEST_F(OfflineUpload, AHeldWaybillInDoubtSentAgainIsLookedUpNotSentBlind)
+{
+    // The service took the newest waybill, but its answer never came.
+    fake.FailPath("/api/insertRZSOrder", FakeFault::Silent, 1, 0);
+    LogIn();
+    ASSERT_TRUE(WaitFor([&] { return CallsTo(fake, "/api/insertRZSOrder") == 1; }));
+    CloseUploadDialog();
+    WaitForMainWindow();
+    // Its store is damaged and it comes back held; the next look-up fails.
+    HoldForReview("HZ2612003");
+    CloseDialog();
+    theLogisticsDB.Close();
+    ASSERT_TRUE(store.Open(store.File("tavo.db"), false));
+    CTavoDlg::InitLocalDatabase();
+    fake.ClearFailures();
+    fake.FailPath("/api/queryRZSOrder", FakeFault::ServiceError, 1);
+    LogIn();
+    WaitForStop();
+    EXPECT_EQ(CallsTo(fake, "/api/queryRZSOrder"), 1);
+    EXPECT_EQ(CallsTo(fake, "/api/insertRZSOrder"), 1);
+
+    // The user ticks it as the box asks and sends it again: it is looked up, found, and the others go.
+    CMyListCtrl* grid = Upload()->GetMainListControl();
+    ASSERT_NE(grid, nullptr);
+    Tick(*grid, "HZ2612003");
+    Upload()->SendMessage(WM_COMMAND, MAKEWPARAM(kCmdResend, BN_CLICKED), 0);
+    WaitForMainWindow();
+    EXPECT_EQ(CallsTo(fake, "/api/queryRZSOrder"), 2);
+    EXPECT_EQ(Sent(), (std::vector<std::string>{"LHZ2612003", "LHZ2612002", "LHZ2612001"}));
+    EXPECT_EQ(Taken(), kAllThree);
+    EXPECT_EQ(Pending(), 0);
+}
+
+struct RefusedWrite {
+    const char* name;
+    const char* trigger;
+};
+
+// The completed waybill's goods lines, or its release, refused by the disk.
+constexpr RefusedWrite kRefusedWrites[] = {
+    {"TheGoodsLines", "create trigger refuse before insert on RZ_SHIPPING_ORDER_GOODS_LIST "
+                      "begin select raise(abort, 'disk full'); end"},
+    {"TheRelease", "create trigger refuse before update of is_new on RZ_SHIPPING_ORDER "
+                   "begin select raise(abort, 'disk full'); end"},
+};
+
+class OfflineUploadCompletion : public OfflineUpload, public ::testing::WithParamInterface<RefusedWrite>
+{
+};
+
+// Fault: the completed waybill was released for the upload outside the transaction that wrote its
+// goods lines: with the lines refused it went without them, with the release refused its lines
+// stayed written while it was still held.
+TEST_P(OfflineUploadCompletion, AHeldWaybillIsCompletedAndReleasedAllOrNone)
+{
+    HoldForReview("HZ2612002");
+    std::string id;
+    (void)theLogisticsDB.ReadRows(CSqlText("select id from RZ_SHIPPING_ORDER where number='HZ2612002'"),
+                                  [&](CSqlStatement& row) { id = row.Text(0).str(); });
+    CAPPParamItem completed;
+    completed.AddChild("id", id);
+    completed.AddChild("remark", "补全");
+    CAPPParamItem* line = completed.AddArray("RZ_SHIPPING_ORDER_GOODS_LIST")->AddObject("item");
+    line->AddChild("goods_name", "服装");
+    line->AddChild("piece", "4");
+    ASSERT_TRUE(theLogisticsDB.Execute(GetParam().trigger));
+    CWaybillUploadLedger ledger(theLogisticsDB);
+    ASSERT_TRUE(ledger.Open());
+    EXPECT_NE(ledger.SaveCompleted(&completed), 0);
+    ASSERT_TRUE(theLogisticsDB.Execute("drop trigger refuse"));
+
+    // Nothing of it was written: it waits, held, with what it lacks.
+    EXPECT_EQ(Count("select is_new from RZ_SHIPPING_ORDER where id=" + id), 2);
+    EXPECT_EQ(Count("select count(*) from RZ_SHIPPING_ORDER where remark='补全'"), 0);
+    EXPECT_EQ(Count("select count(*) from RZ_SHIPPING_ORDER_GOODS_LIST where shipping_order_id=" + id), 0);
+    EXPECT_EQ(Count("select count(*) from RZ_SHIPPING_ORDER_UPLOAD where error_msg<>'' and waybill_id=" + id),
+              1);
+    EXPECT_TRUE(ledger.HasHeldForReview("1001", "7"));
+}
+
+INSTANTIATE_TEST_SUITE_P(EachWriteRefused, OfflineUploadCompletion, ::testing::ValuesIn(kRefusedWrites),
+                         [](const ::testing::TestParamInfo<RefusedWrite>& info) {
+                             return std::string(info.param.name);
+                         });
 
 TEST_F(OfflineUpload, SequenceNumbersFollowTheRowsLeftAfterUploadedOnesGo)
 {

@@ -25,7 +25,9 @@ void SeedPendingWaybills(CLogisticsDB& db)
 {
     ASSERT_TRUE(db.Execute("create table RZ_SHIPPING_ORDER(id integer primary key,company_id integer,"
                            "department_id integer,is_deleted integer default 0,is_invalid integer default 0,"
-                           "is_new integer default 0,accept_date text)"));
+                           "is_new integer default 0,accept_date text,number text,consignor_name text)"));
+    ASSERT_TRUE(db.Execute("create table RZ_SHIPPING_ORDER_FEE(id integer primary key,"
+                           "shipping_order_id integer,total_fee real)"));
     ASSERT_TRUE(db.Execute("begin"));
     for (int i = 1; i <= kWaybills; ++i)
         ASSERT_TRUE(
