@@ -45,6 +45,7 @@ constexpr int kEditorHeight = 748;
 constexpr const char* kUnknownOutcomeText = "上传结果未知，重新上传时先向服务器核对";
 constexpr const char* kAskUserText = "上传结果未知且无单号，请核对后勾选并重新上传";
 constexpr const char* kStoreFailedText = "本地数据库写入失败，上传已暂停";
+constexpr const char* kStoreUnreadText = "本地数据库读取失败，上传已暂停";
 constexpr const char* kNoItemsText = "服务器未返回运单结果，上传已暂停";
 
 // The grid's columns, in their order; a name the waybill list's layout lacks is left out.
@@ -64,8 +65,12 @@ std::string SessionDepartment()
     return theSession ? theSession->departmentId.str() : std::string();
 }
 
-// One local waybill as the local store lists it, with its goods lines; false when it is gone.
-bool ReadLocalWaybill(const std::string& id, CAPPParamItem& row)
+// How the read of one local waybill went: a store that cannot be read stops the upload, where
+// a waybill deleted meanwhile is only passed over.
+enum class LocalRead { Read, Gone, StoreFailed };
+
+// One local waybill as the local store lists it, with its goods lines.
+LocalRead ReadLocalWaybill(const std::string& id, CAPPParamItem& row)
 {
     CAPPParamItem query;
     query.AddChild("id", id);
@@ -73,34 +78,37 @@ bool ReadLocalWaybill(const std::string& id, CAPPParamItem& row)
     query.AddChild("rows", "1");
     CAPPParamItem answer;
     if (theLogisticsDB.QueryLocalShippingOrders(&query, &answer) != 0)
-        return false;
+        return LocalRead::StoreFailed;
     CAPPParamItem* items = answer.FindChild("items");
     if (items == nullptr || items->children.empty())
-        return false;
+        return LocalRead::Gone;
     std::unique_ptr<CAPPParamItem> found(items->PopFirstChild());
     row.Clear();
     while (CAPPParamItem* child = found->PopFirstChild())
         row.AppendChild(child);
-    return true;
+    return LocalRead::Read;
 }
 
 // A local waybill as the service takes it: "iseq" for its local id, "L" before its number,
-// its goods lines with "iseq" and without the local link.
-void PrepareForUpload(CAPPParamItem& row)
+// its goods lines with "iseq" and without the local link. False when its goods lines could not
+// be read: the waybill would go up without them.
+[[nodiscard]] bool PrepareForUpload(CAPPParamItem& row)
 {
     const std::string id = row.GetChildValue("id");
     row.RenameChild("id", "iseq");
     const std::string number = row.GetChildValue("number");
     if (!number.empty())
         row.SetChildValue("number", "L" + number);
-    if (row.FindChild("RZ_SHIPPING_ORDER_GOODS_LIST") == nullptr)
-        (void)theLogisticsDB.AttachLocalGoodsLists(CString(id), &row);
+    if (row.FindChild("RZ_SHIPPING_ORDER_GOODS_LIST") == nullptr &&
+        theLogisticsDB.AttachLocalGoodsLists(CString(id), &row) != 0)
+        return false;
     if (CAPPParamItem* lines = row.FindChild("RZ_SHIPPING_ORDER_GOODS_LIST")) {
         for (const auto& line : lines->children) {
             line->RenameChild("id", "iseq");
             line->RemoveChildren("shipping_order_id");
         }
     }
+    return true;
 }
 
 } // namespace
@@ -271,7 +279,12 @@ bool CRZTMSShippingOrderSyncDlg::UploadNext()
         if (m_waitingForUser.count(id) != 0)
             continue;
         CAPPParamItem row;
-        if (!ReadLocalWaybill(id, row))
+        const LocalRead read = ReadLocalWaybill(id, row);
+        if (read == LocalRead::StoreFailed || !PrepareForUpload(row)) {
+            Stop(kStoreUnreadText);
+            return false;
+        }
+        if (read == LocalRead::Gone)
             continue;
         if (m_ledger.SentAs(id, WaybillSent::Of(row)).number.empty()) {
             // One held back waits to be completed first; the question comes once it is.
@@ -298,12 +311,16 @@ bool CRZTMSShippingOrderSyncDlg::SendWaybill(const std::string& id)
     // The claim's mark is on disk before the request leaves: whatever becomes of the answer,
     // this waybill is never sent blind again. One that does not read is given back unsent.
     CAPPParamItem row;
-    if (!ReadLocalWaybill(id, row)) {
+    const LocalRead read = ReadLocalWaybill(id, row);
+    if (read == LocalRead::Gone) {
         if (!m_ledger.Unmark(id))
             Stop(kStoreFailedText);
         return false;
     }
-    PrepareForUpload(row);
+    if (read == LocalRead::StoreFailed || !PrepareForUpload(row)) {
+        Stop(m_ledger.Unmark(id) ? kStoreUnreadText : kStoreFailedText);
+        return false;
+    }
     CAPPParamItem params;
     CAPPParamItem* items = params.AddArray("items");
     auto* waybill = new CAPPParamItem;

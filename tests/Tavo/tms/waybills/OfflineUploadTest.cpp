@@ -388,6 +388,30 @@ TEST_F(OfflineUpload, AMarkThatCannotBeWrittenSendsNothing)
     EXPECT_EQ(Pending(), 3);
 }
 
+TEST_F(OfflineUpload, GoodsLinesThatCannotBeReadSendNothingShortAndTheRetrySendsThemWhole)
+{
+    // The goods lines' table cannot be read: a waybill sent now would go up without its lines.
+    ASSERT_TRUE(theLogisticsDB.Execute("alter table RZ_SHIPPING_ORDER_GOODS_LIST rename to goods_away"));
+    LogIn();
+    WaitForStop();
+    EXPECT_EQ(Upload()->GetStopText(), "本地数据库读取失败，上传已暂停");
+    EXPECT_EQ(CallsTo(fake, "/api/insertRZSOrder"), 0);
+    EXPECT_EQ(Pending(), 3);
+    EXPECT_EQ(Marked(), 0);
+
+    ASSERT_TRUE(theLogisticsDB.Execute("alter table goods_away rename to RZ_SHIPPING_ORDER_GOODS_LIST"));
+    Upload()->SendMessage(WM_COMMAND, MAKEWPARAM(kCmdResend, BN_CLICKED), 0);
+    WaitForMainWindow();
+    EXPECT_EQ(Taken(), kAllThree);
+    EXPECT_EQ(CallsTo(fake, "/api/insertRZSOrder"), 3);
+    for (const auto& sent : AllParams(fake, "/api/insertRZSOrder")) {
+        const CAPPParamItem* waybill = sent->FindChild("items")->children.front().get();
+        const CAPPParamItem* lines = waybill->FindChild("RZ_SHIPPING_ORDER_GOODS_LIST");
+        ASSERT_NE(lines, nullptr) << waybill->GetChildValue("number");
+        EXPECT_FALSE(lines->children.empty()) << waybill->GetChildValue("number");
+    }
+}
+
 TEST_F(OfflineUpload, TheDialogClosedInFlightLeavesTheMarkAndTheNextLoginLooksTheWaybillUp)
 {
     fake.FailPath("/api/insertRZSOrder", FakeFault::Silent, 1, 1);
