@@ -58,7 +58,7 @@ BOOL CTavoApp::InitInstance()
     theLog.Write(kLogInfo, "%s,%d\n%s", "Tavo", __LINE__, dbPath.GetString());
     // A store that cannot be opened or fails its check is moved aside before anything uses it:
     // the program starts on a new one.
-    const StoreCheckResult storeCheck = CheckStoreFile(dbPath);
+    StoreCheckResult storeCheck = CheckStoreFile(dbPath);
     GbkToUtf8(dbPath);
     if (!theLogisticsDB.Open(dbPath)) {
         Utf8ToGbk(dbPath);
@@ -73,7 +73,7 @@ BOOL CTavoApp::InitInstance()
     if (storeCheck.setAside) {
         // The waybills that still read go up through the offline upload after the login.
         const CarriedWaybills waybills =
-            theLogisticsDB.IsOpen() ? CarryOverOfflineWaybills(theLogisticsDB, storeCheck.setAsidePath)
+            theLogisticsDB.IsOpen() ? CarryOverOfflineWaybills(theLogisticsDB, storeCheck)
                                     : CarriedWaybills{};
         AfxMessageBox(DamagedStoreText(storeCheck, waybills), MB_OK | MB_ICONWARNING);
     }

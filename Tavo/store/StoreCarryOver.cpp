@@ -2,12 +2,12 @@
 
 #include <sqlite3.h>
 
-#include <cstdio>
 #include <cstring>
 #include <map>
 #include <memory>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Tavo/store/ImportRowMarks.h"
@@ -16,7 +16,6 @@
 #include "Tavo/store/StoreSalvage.h"
 #include "Tavo/store/WaybillUploadMarks.h"
 #include "platform/base/CodePage.h"
-#include "platform/system/Files.h"
 #include "src/system/Log.h"
 
 namespace
@@ -44,22 +43,9 @@ using store_file::Connection;
 using store_file::Prepare;
 using store_file::Statement;
 
-std::string ReadFileBytes(const CString& path)
-{
-    std::string bytes;
-    const std::unique_ptr<FILE, int (*)(FILE*)> file(std::fopen(platform::NativePath(path).c_str(), "rb"),
-                                                     &std::fclose);
-    if (!file)
-        return bytes;
-    char buffer[65536];
-    size_t read = 0;
-    while ((read = std::fread(buffer, 1, sizeof buffer, file.get())) > 0)
-        bytes.append(buffer, read);
-    return bytes;
-}
-
-// A read-only connection over the bytes (the set-aside file's, its header mended): the file
-// itself is never opened for writing, nor its journal played back.
+// A read-only connection over a copy of the bytes (the damaged file's as read before it was set
+// aside, its header mended): the file itself is never opened for writing, nor its journal played
+// back.
 Connection OpenCopy(const std::string& bytes)
 {
     sqlite3* db = nullptr;
@@ -260,7 +246,7 @@ void SalvageRows(const CStoreSalvage& salvage, sqlite3* schema, sqlite3* to, con
     const Statement insert = InsertInto(to, table, shared);
     if (!insert)
         return;
-    for (const SalvagedRow& row : salvage.Rows(table, counts)) {
+    salvage.ReadRows(table, counts, [&](const SalvagedRow& row) {
         sqlite3_reset(insert.get());
         sqlite3_clear_bindings(insert.get());
         for (size_t i = 0; i < shared.names.size(); ++i) {
@@ -275,7 +261,7 @@ void SalvageRows(const CStoreSalvage& salvage, sqlite3* schema, sqlite3* to, con
                             row.values[static_cast<size_t>(shared.from[shared.live])].integer == 0;
         if (sqlite3_step(insert.get()) == SQLITE_DONE && isLive && rowidColumn != "")
             live.insert(row.rowid);
-    }
+    });
 }
 
 // What of a carried waybill could not be read, in the user's words (GBK); empty when it is whole.
@@ -363,16 +349,13 @@ std::vector<WaybillForReview> HoldIncomplete(CLogisticsDB& store)
     return held;
 }
 
-} // namespace
-
-CarriedWaybills CarryOverOfflineWaybills(CLogisticsDB& store, const CString& setAsidePath)
+CarriedWaybills CarryOver(CLogisticsDB& store, const CString& setAsidePath, const CStoreSalvage& salvage)
 {
     CarriedWaybills carried;
     sqlite3* to = store.GetHandle();
     if (to == nullptr || !store.Execute(kCreateWaybillUploadMarks) || !store.Execute(kCreateImportRowMarks) ||
         !store.Execute(kCreateImportRowPlaces))
         return carried;
-    const CStoreSalvage salvage(ReadFileBytes(setAsidePath));
     const Connection from = OpenCopy(salvage.PageSize() > 0 ? salvage.Bytes() : std::string());
     const bool schemaReads = SchemaReads(from.get());
     if (!schemaReads && salvage.PageSize() == 0)
@@ -440,6 +423,15 @@ CarriedWaybills CarryOverOfflineWaybills(CLogisticsDB& store, const CString& set
                  __LINE__, setAsidePath.GetString(), carried.read, carried.carried,
                  static_cast<int>(carried.review.size()), whole ? "" : " (damaged rows skipped)");
     return carried;
+}
+
+} // namespace
+
+CarriedWaybills CarryOverOfflineWaybills(CLogisticsDB& store, StoreCheckResult& check)
+{
+    // The file's bytes are held no longer than the carrying needs them.
+    const std::shared_ptr<const CStoreSalvage> reading = std::move(check.damagedStore);
+    return reading != nullptr ? CarryOver(store, check.setAsidePath, *reading) : CarriedWaybills{};
 }
 
 CString DamagedStoreText(const StoreCheckResult& check, const CarriedWaybills& waybills)

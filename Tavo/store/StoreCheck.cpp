@@ -6,10 +6,12 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Tavo/store/LogisticsDB.h"
 #include "Tavo/store/StoreFileHandles.h"
+#include "Tavo/store/StoreSalvage.h"
 #include "Tavo/store/WaybillUploadMarks.h"
 #include "platform/base/CodePage.h"
 #include "platform/system/Files.h"
@@ -120,6 +122,22 @@ Verdict QuickCheck(const CString& path)
     return verdict;
 }
 
+// The file's bytes, in one block of its size.
+std::string ReadFileBytes(const CString& path)
+{
+    std::string bytes;
+    const std::unique_ptr<FILE, int (*)(FILE*)> file(std::fopen(platform::NativePath(path).c_str(), "rb"),
+                                                     &std::fclose);
+    if (!file || std::fseek(file.get(), 0, SEEK_END) != 0)
+        return bytes;
+    const long size = std::ftell(file.get());
+    if (size <= 0 || std::fseek(file.get(), 0, SEEK_SET) != 0)
+        return bytes;
+    bytes.resize(static_cast<size_t>(size));
+    bytes.resize(std::fread(bytes.data(), 1, bytes.size(), file.get()));
+    return bytes;
+}
+
 bool Exists(const CString& path)
 {
     return PathFileExists(path) != FALSE;
@@ -167,6 +185,8 @@ StoreCheckResult CheckStoreFile(const CString& path)
                      __LINE__, path.GetString());
         return result;
     }
+    // Read whole, its pages walked, before anything is moved.
+    auto damagedStore = std::make_shared<const CStoreSalvage>(ReadFileBytes(path));
     const CString aside = SetAsideName(path);
     // The journal goes with its file: SQLite finds it by the file's name. No other process holds
     // the file, so the journal is this store's own.
@@ -179,5 +199,6 @@ StoreCheckResult CheckStoreFile(const CString& path)
     }
     result.setAside = true;
     result.setAsidePath = aside;
+    result.damagedStore = std::move(damagedStore);
     return result;
 }
