@@ -2,7 +2,9 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <iterator>
 #include <memory>
 #include <set>
 #include <string>
@@ -81,16 +83,54 @@ Verdict Failure(sqlite3* db, int code)
     return verdict;
 }
 
+bool Exists(const CString& path)
+{
+    return PathFileExists(path) != FALSE;
+}
+
+// The files SQLite keeps beside a store under the store's name.
+constexpr const char* kCompanions[] = {"-journal", "-wal", "-shm"};
+
+// A store with a write-ahead log beside it is read as it stands, log and index included, and
+// nothing of it is written: were it damaged, it is set aside with the three files as they were.
+bool HasWriteAheadLog(const CString& path)
+{
+    return Exists(path + "-wal");
+}
+
+// A connection to the store (GBK path); read-only, its log's index left unwritten, when it has a
+// write-ahead log.
+Connection OpenStore(const CString& path, int& rc)
+{
+    std::string name = platform::GbkToUtf8String(path.str());
+    int flags = SQLITE_OPEN_READWRITE;
+    if (HasWriteAheadLog(path)) {
+        std::string uri = "file:";
+        for (const char c : name) {
+            if (c == '%' || c == '?' || c == '#') {
+                char escaped[4];
+                (void)std::snprintf(escaped, sizeof escaped, "%%%02X", static_cast<unsigned char>(c));
+                uri += escaped;
+            } else {
+                uri += c;
+            }
+        }
+        name = uri + "?mode=ro&readonly_shm=1";
+        flags = SQLITE_OPEN_READONLY | SQLITE_OPEN_URI;
+    }
+    sqlite3* opened = nullptr;
+    rc = sqlite3_open_v2(name.c_str(), &opened, flags, nullptr);
+    return Connection(opened, &sqlite3_close);
+}
+
 // SQLite's word on the file, read under a shared lock as any reader would: its hot journal, if
 // one was left by an ended writer, is played back first; a live writer's is waited for.
 Verdict QuickCheck(const CString& path)
 {
-    sqlite3* opened = nullptr;
-    const int rc = sqlite3_open_v2(platform::GbkToUtf8String(path.str()).c_str(), &opened,
-                                   SQLITE_OPEN_READWRITE, nullptr);
-    const Connection db(opened, &sqlite3_close);
+    int rc = SQLITE_OK;
+    const Connection db = OpenStore(path, rc);
     if (rc != SQLITE_OK)
-        return Failure(opened, rc);
+        return Failure(db.get(), rc);
     (void)sqlite3_extended_result_codes(db.get(), 1);
     bool busyLogged = false;
     (void)sqlite3_busy_handler(db.get(), &WaitWhileBusy, &busyLogged);
@@ -122,9 +162,28 @@ Verdict QuickCheck(const CString& path)
     return verdict;
 }
 
-// The file's bytes, in one block of its size.
+// The store's pages as SQLite reads them through its write-ahead log, in one block; empty when
+// SQLite cannot read them.
+std::string ReadThroughLog(const CString& path)
+{
+    std::string bytes;
+    int rc = SQLITE_OK;
+    const Connection db = OpenStore(path, rc);
+    sqlite3_int64 size = 0;
+    unsigned char* image = rc == SQLITE_OK ? sqlite3_serialize(db.get(), "main", &size, 0) : nullptr;
+    if (image != nullptr)
+        bytes.assign(reinterpret_cast<const char*>(image), static_cast<size_t>(size));
+    sqlite3_free(image);
+    return bytes;
+}
+
+// The file's bytes, in one block of its size; with what its write-ahead log adds, where SQLite
+// reads them through it.
 std::string ReadFileBytes(const CString& path)
 {
+    if (HasWriteAheadLog(path))
+        if (std::string bytes = ReadThroughLog(path); !bytes.empty())
+            return bytes;
     std::string bytes;
     const std::unique_ptr<FILE, int (*)(FILE*)> file(std::fopen(platform::NativePath(path).c_str(), "rb"),
                                                      &std::fclose);
@@ -138,11 +197,6 @@ std::string ReadFileBytes(const CString& path)
     return bytes;
 }
 
-bool Exists(const CString& path)
-{
-    return PathFileExists(path) != FALSE;
-}
-
 // "<file>.damaged-YYYYMMDD-HHMMSS", with "-2", "-3"... when that name is taken.
 CString SetAsideName(const CString& path)
 {
@@ -152,7 +206,11 @@ CString SetAsideName(const CString& path)
     name.Format("%s.damaged-%04d%02d%02d-%02d%02d%02d", path.GetString(), now.wYear, now.wMonth, now.wDay,
                 now.wHour, now.wMinute, now.wSecond);
     CString free = name;
-    for (int n = 2; Exists(free) || Exists(free + "-journal"); ++n)
+    const auto taken = [](const CString& name) {
+        return Exists(name) || std::any_of(std::begin(kCompanions), std::end(kCompanions),
+                                           [&name](const char* suffix) { return Exists(name + suffix); });
+    };
+    for (int n = 2; taken(free); ++n)
         free.Format("%s-%d", name.GetString(), n);
     return free;
 }
@@ -188,10 +246,12 @@ StoreCheckResult CheckStoreFile(const CString& path)
     // Read whole, its pages walked, before anything is moved.
     auto damagedStore = std::make_shared<const CStoreSalvage>(ReadFileBytes(path));
     const CString aside = SetAsideName(path);
-    // The journal goes with its file: SQLite finds it by the file's name. No other process holds
-    // the file, so the journal is this store's own.
-    if (Exists(path + "-journal") && MoveFile(path + "-journal", aside + "-journal") == FALSE)
-        theLog.Write(kLogError, "%s,%d\n %s-journal cannot be moved", "Tavo", __LINE__, path.GetString());
+    // The journal, the log and its index go with their file, as they are: SQLite finds them by the
+    // file's name. No other process holds the file, so they are this store's own.
+    for (const char* suffix : kCompanions)
+        if (Exists(path + suffix) && MoveFile(path + suffix, aside + suffix) == FALSE)
+            theLog.Write(kLogError, "%s,%d\n %s%s cannot be moved", "Tavo", __LINE__, path.GetString(),
+                         suffix);
     if (MoveFile(path, aside) == FALSE) {
         theLog.Write(kLogError, "%s,%d\n local store %s cannot be moved aside", "Tavo", __LINE__,
                      path.GetString());
