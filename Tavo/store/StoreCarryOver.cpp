@@ -2,7 +2,6 @@
 
 #include <sqlite3.h>
 
-#include <cstring>
 #include <map>
 #include <memory>
 #include <set>
@@ -43,25 +42,20 @@ using store_file::Connection;
 using store_file::Prepare;
 using store_file::Statement;
 
-// A read-only connection over a copy of the bytes (the damaged file's as read before it was set
-// aside, its header mended): the file itself is never opened for writing, nor its journal played
-// back.
-Connection OpenCopy(const std::string& bytes)
+// A read-only connection over the bytes (the damaged file's as read before it was set aside, its
+// header mended), read where they are: a copy would hold the file twice over. The bytes outlive
+// the connection, and SQLite never writes through a read-only image.
+Connection OpenImage(const std::string& bytes)
 {
     sqlite3* db = nullptr;
     if (bytes.empty() || sqlite3_open_v2(":memory:", &db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
         sqlite3_close(db);
         return Connection(nullptr, &sqlite3_close);
     }
-    auto* copy = static_cast<unsigned char*>(sqlite3_malloc64(bytes.size()));
-    if (copy == nullptr) {
-        sqlite3_close(db);
-        return Connection(nullptr, &sqlite3_close);
-    }
-    std::memcpy(copy, bytes.data(), bytes.size());
-    if (sqlite3_deserialize(db, "main", copy, static_cast<sqlite3_int64>(bytes.size()),
+    auto* image = reinterpret_cast<unsigned char*>(const_cast<char*>(bytes.data()));
+    if (sqlite3_deserialize(db, "main", image, static_cast<sqlite3_int64>(bytes.size()),
                             static_cast<sqlite3_int64>(bytes.size()),
-                            SQLITE_DESERIALIZE_FREEONCLOSE | SQLITE_DESERIALIZE_READONLY) != SQLITE_OK) {
+                            SQLITE_DESERIALIZE_READONLY) != SQLITE_OK) {
         sqlite3_close(db);
         return Connection(nullptr, &sqlite3_close);
     }
@@ -356,7 +350,8 @@ CarriedWaybills CarryOver(CLogisticsDB& store, const CString& setAsidePath, cons
     if (to == nullptr || !store.Execute(kCreateWaybillUploadMarks) || !store.Execute(kCreateImportRowMarks) ||
         !store.Execute(kCreateImportRowPlaces))
         return carried;
-    const Connection from = OpenCopy(salvage.PageSize() > 0 ? salvage.Bytes() : std::string());
+    const Connection from =
+        salvage.PageSize() > 0 ? OpenImage(salvage.Bytes()) : Connection(nullptr, &sqlite3_close);
     const bool schemaReads = SchemaReads(from.get());
     if (!schemaReads && salvage.PageSize() == 0)
         return carried;
