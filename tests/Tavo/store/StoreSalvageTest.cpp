@@ -11,7 +11,9 @@
 #include <iterator>
 #include <map>
 #include <random>
+#include <set>
 #include <string>
+#include <vector>
 
 #include "tests/support/TempDir.h"
 
@@ -162,11 +164,47 @@ bool IsTreePage(const std::string& bytes, unsigned page)
     return type == 0x0D || type == 0x05 || type == 0x0A || type == 0x02;
 }
 
+// The ids of rows 1..300 (those stored and not deleted), the long ones (every third) or not.
+std::set<int> StoredRows(bool longOnes)
+{
+    std::set<int> ids;
+    for (int id = 1; id <= 300; ++id)
+        if (longOnes || id % 3 != 0)
+            ids.insert(id);
+    return ids;
+}
+
+// SQLite's variable-length integer at the place, which it passes.
+unsigned long long Varint(const unsigned char*& at)
+{
+    unsigned long long value = 0;
+    for (int i = 0; i < 8; ++i) {
+        value = (value << 7) | (*at & 0x7F);
+        if ((*at++ & 0x80) == 0)
+            return value;
+    }
+    return (value << 8) | *at++;
+}
+
+// The leaf pages of a sound tree under the page.
+void LeavesUnder(std::string& bytes, unsigned page, std::vector<unsigned>& leaves)
+{
+    unsigned char* at = PageBytes(bytes, page);
+    if (at[0] == 0x0D) {
+        leaves.push_back(page);
+        return;
+    }
+    ASSERT_EQ(at[0], 0x05) << page;
+    const unsigned cells = (unsigned{at[3]} << 8) | at[4];
+    for (unsigned cell = 0; cell < cells; ++cell)
+        LeavesUnder(bytes, GetBig32(ChildOfCell(bytes, page, cell)), leaves);
+    LeavesUnder(bytes, GetBig32(at + 8), leaves);
+}
+
 struct DamageCase {
     const char* name;
-    void (*spoil)(std::string& bytes, unsigned root);
-    // The rows that come back: ids 1..300 but for the long ones (every third) when they are lost.
-    bool longRowsBack;
+    // Spoils the file; gives the ids of the rows that come back.
+    std::set<int> (*spoil)(std::string& bytes, unsigned root);
 };
 
 const DamageCase kDamageCases[] = {
@@ -175,8 +213,8 @@ const DamageCase kDamageCases[] = {
      [](std::string& bytes, unsigned root) {
          PutBig32(ChildOfCell(bytes, root, 0), root);
          PutBig32(ChildOfCell(bytes, root, 1), root);
-     },
-     true},
+         return StoredRows(true);
+     }},
     // Every child of the root and its right-most pointer lead back to the root.
     {"root points only at itself",
      [](std::string& bytes, unsigned root) {
@@ -184,16 +222,16 @@ const DamageCase kDamageCases[] = {
          for (unsigned cell = 0; cell < cells; ++cell)
              PutBig32(ChildOfCell(bytes, root, cell), root);
          PutBig32(PageBytes(bytes, root) + 8, root);
-     },
-     true},
+         return StoredRows(true);
+     }},
     // Each overflow page (and each free-list trunk) names itself as the next: every chain loops.
     {"overflow chains and the free list loop on themselves",
      [](std::string& bytes, unsigned) {
          for (unsigned page = 2; page <= Pages(bytes); ++page)
              if (!IsTreePage(bytes, page))
                  PutBig32(PageBytes(bytes, page), page);
-     },
-     false},
+         return StoredRows(false);
+     }},
     // Each overflow chain cut after its first page: the page it names is past the file's end.
     {"overflow chains cut",
      [](std::string& bytes, unsigned) {
@@ -201,8 +239,27 @@ const DamageCase kDamageCases[] = {
          for (unsigned page = 2; page <= Pages(bytes); ++page)
              if (!IsTreePage(bytes, page) && page != trunk && GetBig32(PageBytes(bytes, page)) != 0)
                  PutBig32(PageBytes(bytes, page), Pages(bytes) + 7);
-     },
-     false},
+         return StoredRows(false);
+     }},
+    // Every cell of each leaf names the bytes of the leaf's first: its row comes back, once.
+    {"the cells of each leaf all point at its first",
+     [](std::string& bytes, unsigned root) {
+         std::set<int> back;
+         std::vector<unsigned> leaves;
+         LeavesUnder(bytes, root, leaves);
+         for (const unsigned page : leaves) {
+             unsigned char* leaf = PageBytes(bytes, page);
+             const unsigned cells = (unsigned{leaf[3]} << 8) | leaf[4];
+             for (unsigned cell = 1; cell < cells; ++cell) {
+                 leaf[8 + cell * 2] = leaf[8];
+                 leaf[9 + cell * 2] = leaf[9];
+             }
+             const unsigned char* first = leaf + ((unsigned{leaf[8]} << 8) | leaf[9]);
+             (void)Varint(first); // the payload's size, then the row's id
+             back.insert(static_cast<int>(Varint(first)));
+         }
+         return back;
+     }},
 };
 
 } // namespace
@@ -219,7 +276,7 @@ TEST(StoreSalvage, PagesThatPointBackAreReadOnceAndTheirRowsComeBackOnce)
     for (const DamageCase& damage : kDamageCases) {
         SCOPED_TRACE(damage.name);
         std::string bytes = sound;
-        damage.spoil(bytes, root);
+        const std::set<int> back = damage.spoil(bytes, root);
         const CStoreSalvage salvage(bytes);
         ASSERT_EQ(salvage.PageSize(), 1024);
         std::map<sqlite3_int64, int> times;
@@ -230,9 +287,8 @@ TEST(StoreSalvage, PagesThatPointBackAreReadOnceAndTheirRowsComeBackOnce)
         }
         // The walk, the list of tables' reading and this one.
         EXPECT_LE(salvage.PagesOpened(), 3ULL * Pages(bytes));
-        for (int id = 1; id <= 400; ++id) {
-            const bool back = id <= 300 && (damage.longRowsBack || id % 3 != 0);
-            EXPECT_EQ(times[id], back ? 1 : 0) << "row " << id;
-        }
+        ASSERT_FALSE(back.empty());
+        for (int id = 1; id <= 400; ++id)
+            EXPECT_EQ(times[id], back.count(id)) << "row " << id;
     }
 }
