@@ -98,13 +98,14 @@ bool HasWriteAheadLog(const CString& path)
     return Exists(path + "-wal");
 }
 
-// A connection to the store (GBK path); read-only, its log's index left unwritten, when it has a
-// write-ahead log.
+// A connection to the store (GBK path). Read-only, its log's index left unwritten, when it has a
+// write-ahead log and the log's index (SQLite reads a log read-only only through its index); the
+// log is never played into the file when the connection closes.
 Connection OpenStore(const CString& path, int& rc)
 {
     std::string name = platform::GbkToUtf8String(path.str());
     int flags = SQLITE_OPEN_READWRITE;
-    if (HasWriteAheadLog(path)) {
+    if (HasWriteAheadLog(path) && Exists(path + "-shm")) {
         std::string uri = "file:";
         for (const char c : name) {
             if (c == '%' || c == '?' || c == '#') {
@@ -120,6 +121,8 @@ Connection OpenStore(const CString& path, int& rc)
     }
     sqlite3* opened = nullptr;
     rc = sqlite3_open_v2(name.c_str(), &opened, flags, nullptr);
+    if (rc == SQLITE_OK)
+        (void)sqlite3_db_config(opened, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
     return Connection(opened, &sqlite3_close);
 }
 

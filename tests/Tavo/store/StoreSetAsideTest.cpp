@@ -100,36 +100,43 @@ std::map<long long, std::string> LateRows(const CStoreSalvage& reading)
     return rows;
 }
 
+// The log's index may be gone as well (the files copied without it): the file and the log are set
+// aside as they were all the same, and the log is read.
 TEST(StoreSetAside, AStoreWithAWriteAheadLogIsSetAsideWithItsLogAndIndexAsTheyWereAndTheLogIsRead)
 {
-    TempDir folder;
-    const std::string store = folder.File("tavo.db");
-    ASSERT_NO_FATAL_FAILURE(MakeDamagedLoggedStore(store));
-    std::map<std::string, std::string> before;
-    for (const char* suffix : {"", "-wal", "-shm"}) {
-        ASSERT_TRUE(std::filesystem::exists(store + suffix)) << suffix;
-        before[suffix] = ReadBytes(store + suffix);
-    }
-    ASSERT_FALSE(before["-wal"].empty());
+    for (const bool withIndex : {true, false}) {
+        SCOPED_TRACE(withIndex ? "with the log's index" : "without the log's index");
+        TempDir folder;
+        const std::string store = folder.File("tavo.db");
+        ASSERT_NO_FATAL_FAILURE(MakeDamagedLoggedStore(store));
+        if (!withIndex) {
+            ASSERT_TRUE(std::filesystem::remove(store + "-shm"));
+        }
+        std::map<std::string, std::string> before;
+        for (const char* suffix : {"", "-wal", "-shm"})
+            if (std::filesystem::exists(store + suffix))
+                before[suffix] = ReadBytes(store + suffix);
+        ASSERT_EQ(before.size(), withIndex ? 3u : 2u);
+        ASSERT_FALSE(before["-wal"].empty());
 
-    StoreCheckResult check = CheckStoreFile(store.c_str());
-    ASSERT_TRUE(check.setAside) << check.fault;
-    const std::string aside = check.setAsidePath.GetString();
-    EXPECT_EQ(SetAside(folder),
-              (std::set<std::string>{std::filesystem::path(aside).filename().string(),
-                                     std::filesystem::path(aside).filename().string() + "-wal",
-                                     std::filesystem::path(aside).filename().string() + "-shm"}));
-    for (const auto& [suffix, bytes] : before) {
-        SCOPED_TRACE(suffix);
-        EXPECT_FALSE(std::filesystem::exists(store + suffix));
-        EXPECT_TRUE(ReadBytes(aside + suffix) == bytes);
+        StoreCheckResult check = CheckStoreFile(store.c_str());
+        ASSERT_TRUE(check.setAside) << check.fault;
+        const std::string aside = check.setAsidePath.GetString();
+        const std::string asideName = std::filesystem::path(aside).filename().string();
+        const std::set<std::string> names = SetAside(folder);
+        for (const auto& [suffix, bytes] : before) {
+            SCOPED_TRACE(suffix);
+            EXPECT_EQ(names.count(asideName + suffix), 1u);
+            EXPECT_FALSE(std::filesystem::exists(store + suffix));
+            EXPECT_TRUE(ReadBytes(aside + suffix) == bytes);
+        }
+        // The rows only the log held came with the reading.
+        ASSERT_NE(check.damagedStore, nullptr);
+        const std::map<long long, std::string> late = LateRows(*check.damagedStore);
+        ASSERT_EQ(late.size(), 30u);
+        for (const auto& [id, body] : late)
+            EXPECT_EQ(body, "late " + std::to_string(id));
     }
-    // The rows only the log held came with the reading.
-    ASSERT_NE(check.damagedStore, nullptr);
-    const std::map<long long, std::string> late = LateRows(*check.damagedStore);
-    ASSERT_EQ(late.size(), 30u);
-    for (const auto& [id, body] : late)
-        EXPECT_EQ(body, "late " + std::to_string(id));
 }
 
 // The start ends for want of memory while it reads a damaged store (as a reader that followed
