@@ -82,10 +82,9 @@ BOOL CTavoApp::InitInstance()
     CTavoDlg::InitLocalDatabase();
     if (storeCheck.setAside) {
         // The waybills that still read go up through the offline upload after the login.
-        const CarriedWaybills waybills =
-            theLogisticsDB.IsOpen() && storeCheck.plainFile
-                ? CarryOverOfflineWaybills(theLogisticsDB, storeCheck.setAsidePath)
-                : CarriedWaybills{};
+        const CarriedWaybills waybills = theLogisticsDB.IsOpen() && storeCheck.plainFile
+                                             ? CarryOverOfflineWaybills(theLogisticsDB, storeCheck)
+                                             : CarriedWaybills{};
         AfxMessageBox(DamagedStoreText(storeCheck, waybills), MB_OK | MB_ICONWARNING);
     }
     SetDecimalScale(8);

@@ -3,12 +3,11 @@
 #include <sqlite3.h>
 
 #include <algorithm>
-#include <cstdio>
-#include <cstring>
 #include <map>
 #include <memory>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Tavo/store/GoodsLineBook.h"
@@ -18,7 +17,6 @@
 #include "Tavo/store/StoreSalvage.h"
 #include "Tavo/store/WaybillUploadMarks.h"
 #include "platform/base/CodePage.h"
-#include "platform/system/Files.h"
 #include "src/system/Log.h"
 
 namespace
@@ -47,38 +45,20 @@ using store_file::Connection;
 using store_file::Prepare;
 using store_file::Statement;
 
-std::string ReadFileBytes(const CString& path)
-{
-    std::string bytes;
-    const std::unique_ptr<FILE, int (*)(FILE*)> file(std::fopen(platform::NativePath(path).c_str(), "rb"),
-                                                     &std::fclose);
-    if (!file)
-        return bytes;
-    char buffer[65536];
-    size_t read = 0;
-    while ((read = std::fread(buffer, 1, sizeof buffer, file.get())) > 0)
-        bytes.append(buffer, read);
-    return bytes;
-}
-
-// A read-only connection over the bytes (the set-aside file's, its header mended): the file
-// itself is never opened for writing, nor its journal played back.
-Connection OpenCopy(const std::string& bytes)
+// A read-only connection over the bytes (the damaged file's as read before it was set aside, its
+// header mended), read where they are: a copy would hold the file twice over. The bytes outlive
+// the connection, and SQLite never writes through a read-only image.
+Connection OpenImage(const std::string& bytes)
 {
     sqlite3* db = nullptr;
     if (bytes.empty() || sqlite3_open_v2(":memory:", &db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
         sqlite3_close(db);
         return Connection(nullptr, &sqlite3_close);
     }
-    auto* copy = static_cast<unsigned char*>(sqlite3_malloc64(bytes.size()));
-    if (copy == nullptr) {
-        sqlite3_close(db);
-        return Connection(nullptr, &sqlite3_close);
-    }
-    std::memcpy(copy, bytes.data(), bytes.size());
-    if (sqlite3_deserialize(db, "main", copy, static_cast<sqlite3_int64>(bytes.size()),
+    auto* image = reinterpret_cast<unsigned char*>(const_cast<char*>(bytes.data()));
+    if (sqlite3_deserialize(db, "main", image, static_cast<sqlite3_int64>(bytes.size()),
                             static_cast<sqlite3_int64>(bytes.size()),
-                            SQLITE_DESERIALIZE_FREEONCLOSE | SQLITE_DESERIALIZE_READONLY) != SQLITE_OK) {
+                            SQLITE_DESERIALIZE_READONLY) != SQLITE_OK) {
         sqlite3_close(db);
         return Connection(nullptr, &sqlite3_close);
     }
@@ -263,7 +243,7 @@ void SalvageRows(const CStoreSalvage& salvage, sqlite3* schema, sqlite3* to, con
     const Statement insert = InsertInto(to, table, shared);
     if (!insert)
         return;
-    for (const SalvagedRow& row : salvage.Rows(table, counts)) {
+    salvage.ReadRows(table, counts, [&](const SalvagedRow& row) {
         sqlite3_reset(insert.get());
         sqlite3_clear_bindings(insert.get());
         for (size_t i = 0; i < shared.names.size(); ++i) {
@@ -278,7 +258,7 @@ void SalvageRows(const CStoreSalvage& salvage, sqlite3* schema, sqlite3* to, con
                             row.values[static_cast<size_t>(shared.from[shared.live])].integer == 0;
         if (sqlite3_step(insert.get()) == SQLITE_DONE && isLive && rowidColumn != "")
             live.insert(row.rowid);
-    }
+    });
 }
 
 // The ids of a goods line book's list ("4,5,9"), or of the lines carried.
@@ -403,17 +383,15 @@ std::vector<WaybillForReview> HoldIncomplete(CLogisticsDB& store)
     return held;
 }
 
-} // namespace
-
-CarriedWaybills CarryOverOfflineWaybills(CLogisticsDB& store, const CString& setAsidePath)
+CarriedWaybills CarryOver(CLogisticsDB& store, const CString& setAsidePath, const CStoreSalvage& salvage)
 {
     CarriedWaybills carried;
     sqlite3* to = store.GetHandle();
     if (to == nullptr || !store.Execute(kCreateWaybillUploadMarks) || !store.Execute(kCreateGoodsLineBook) ||
         !store.Execute(kCreateImportRowMarks) || !store.Execute(kCreateImportRowPlaces))
         return carried;
-    const CStoreSalvage salvage(ReadFileBytes(setAsidePath));
-    const Connection from = OpenCopy(salvage.PageSize() > 0 ? salvage.Bytes() : std::string());
+    const Connection from =
+        salvage.PageSize() > 0 ? OpenImage(salvage.Bytes()) : Connection(nullptr, &sqlite3_close);
     const bool schemaReads = SchemaReads(from.get());
     if (!schemaReads && salvage.PageSize() == 0)
         return carried;
@@ -480,6 +458,15 @@ CarriedWaybills CarryOverOfflineWaybills(CLogisticsDB& store, const CString& set
                  __LINE__, setAsidePath.GetString(), carried.read, carried.carried,
                  static_cast<int>(carried.review.size()), whole ? "" : " (damaged rows skipped)");
     return carried;
+}
+
+} // namespace
+
+CarriedWaybills CarryOverOfflineWaybills(CLogisticsDB& store, StoreCheckResult& check)
+{
+    // The file's bytes are held no longer than the carrying needs them.
+    const std::shared_ptr<const CStoreSalvage> reading = std::move(check.damagedStore);
+    return reading != nullptr ? CarryOver(store, check.setAsidePath, *reading) : CarriedWaybills{};
 }
 
 CString DamagedStoreText(const StoreCheckResult& check, const CarriedWaybills& waybills)

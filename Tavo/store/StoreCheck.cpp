@@ -1,16 +1,21 @@
 #include "Tavo/store/StoreCheck.h"
 
 #include <sqlite3.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
+#include <iterator>
 #include <memory>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Tavo/store/LogisticsDB.h"
 #include "Tavo/store/StoreFileHandles.h"
+#include "Tavo/store/StoreSalvage.h"
 #include "Tavo/store/WaybillUploadMarks.h"
 #include "platform/base/CodePage.h"
 #include "platform/system/Files.h"
@@ -90,19 +95,68 @@ Verdict Failure(sqlite3* db, int code)
     return verdict;
 }
 
+bool Exists(const CString& path)
+{
+    return PathFileExists(path) != FALSE;
+}
+
+// The files SQLite keeps beside a store under the store's name.
+constexpr const char* kCompanions[] = {"-journal", "-wal", "-shm"};
+
+// A store with a write-ahead log beside it is read as it stands, log and index included, and
+// nothing of it is written: were it damaged, it is set aside with the three files as they were.
+bool HasWriteAheadLog(const CString& path)
+{
+    return Exists(path + "-wal");
+}
+
+// A connection to the store (GBK path). Read-only, its log's index left unwritten, when it has a
+// write-ahead log and the log's index (SQLite reads a log read-only only through its index); the
+// log is never played into the file when the connection closes. `readOnly`, when given, tells
+// whether the connection was made read-only for that reason.
+Connection OpenStore(const CString& path, int& rc, bool* readOnly = nullptr)
+{
+    std::string name = platform::GbkToUtf8String(path.str());
+    int flags = SQLITE_OPEN_READWRITE;
+    if (HasWriteAheadLog(path) && Exists(path + "-shm")) {
+        std::string uri = "file:";
+        for (const char c : name) {
+            if (c == '%' || c == '?' || c == '#') {
+                char escaped[4];
+                (void)std::snprintf(escaped, sizeof escaped, "%%%02X", static_cast<unsigned char>(c));
+                uri += escaped;
+            } else {
+                uri += c;
+            }
+        }
+        name = uri + "?mode=ro&readonly_shm=1";
+        flags = SQLITE_OPEN_READONLY | SQLITE_OPEN_URI;
+    }
+    if (readOnly != nullptr)
+        *readOnly = (flags & SQLITE_OPEN_READONLY) != 0;
+    sqlite3* opened = nullptr;
+    rc = sqlite3_open_v2(name.c_str(), &opened, flags, nullptr);
+    if (rc == SQLITE_OK)
+        (void)sqlite3_db_config(opened, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    return Connection(opened, &sqlite3_close);
+}
+
 // SQLite's word on the file, read under a shared lock as any reader would: its hot journal, if
 // one was left by an ended writer, is played back first; a live writer's is waited for.
 Verdict QuickCheck(const CString& path)
 {
-    sqlite3* opened = nullptr;
-    const int rc = sqlite3_open_v2(platform::GbkToUtf8String(path.str()).c_str(), &opened,
-                                   SQLITE_OPEN_READWRITE, nullptr);
-    const Connection db(opened, &sqlite3_close);
+    int rc = SQLITE_OK;
+    bool readOnlyByChoice = false;
+    const Connection db = OpenStore(path, rc, &readOnlyByChoice);
     if (rc != SQLITE_OK)
-        return Failure(opened, rc);
+        return Failure(db.get(), rc);
     (void)sqlite3_extended_result_codes(db.get(), 1);
-    // SQLite opens a file it may not write for reading only; every save would then fail.
-    if (sqlite3_db_readonly(db.get(), "main") == 1) {
+    // SQLite opens a file it may not write for reading only; every save would then fail. A store
+    // with a log is read read-only on purpose: whether the file takes writes is asked of the file.
+    const bool cannotWrite = readOnlyByChoice
+                                 ? access(platform::NativePath(path).c_str(), W_OK) != 0
+                                 : sqlite3_db_readonly(db.get(), "main") == 1;
+    if (cannotWrite) {
         Verdict verdict;
         verdict.unusable = true;
         verdict.word = "the file cannot be written";
@@ -138,9 +192,39 @@ Verdict QuickCheck(const CString& path)
     return verdict;
 }
 
-bool Exists(const CString& path)
+// The store's pages as SQLite reads them through its write-ahead log, in one block; empty when
+// SQLite cannot read them.
+std::string ReadThroughLog(const CString& path)
 {
-    return PathFileExists(path) != FALSE;
+    std::string bytes;
+    int rc = SQLITE_OK;
+    const Connection db = OpenStore(path, rc);
+    sqlite3_int64 size = 0;
+    unsigned char* image = rc == SQLITE_OK ? sqlite3_serialize(db.get(), "main", &size, 0) : nullptr;
+    if (image != nullptr)
+        bytes.assign(reinterpret_cast<const char*>(image), static_cast<size_t>(size));
+    sqlite3_free(image);
+    return bytes;
+}
+
+// The file's bytes, in one block of its size; with what its write-ahead log adds, where SQLite
+// reads them through it.
+std::string ReadFileBytes(const CString& path)
+{
+    if (HasWriteAheadLog(path))
+        if (std::string bytes = ReadThroughLog(path); !bytes.empty())
+            return bytes;
+    std::string bytes;
+    const std::unique_ptr<FILE, int (*)(FILE*)> file(std::fopen(platform::NativePath(path).c_str(), "rb"),
+                                                     &std::fclose);
+    if (!file || std::fseek(file.get(), 0, SEEK_END) != 0)
+        return bytes;
+    const long size = std::ftell(file.get());
+    if (size <= 0 || std::fseek(file.get(), 0, SEEK_SET) != 0)
+        return bytes;
+    bytes.resize(static_cast<size_t>(size));
+    bytes.resize(std::fread(bytes.data(), 1, bytes.size(), file.get()));
+    return bytes;
 }
 
 // Whether anything stands at the path, a link that leads nowhere or back to itself included.
@@ -165,7 +249,11 @@ CString SetAsideName(const CString& path)
     name.Format("%s.damaged-%04d%02d%02d-%02d%02d%02d", path.GetString(), now.wYear, now.wMonth, now.wDay,
                 now.wHour, now.wMinute, now.wSecond);
     CString free = name;
-    for (int n = 2; Exists(free) || Exists(free + "-journal"); ++n)
+    const auto taken = [](const CString& name) {
+        return Exists(name) || std::any_of(std::begin(kCompanions), std::end(kCompanions),
+                                           [&name](const char* suffix) { return Exists(name + suffix); });
+    };
+    for (int n = 2; taken(free); ++n)
         free.Format("%s-%d", name.GetString(), n);
     return free;
 }
@@ -206,11 +294,15 @@ StoreCheckResult CheckStoreFile(const CString& path)
                      __LINE__, path.GetString());
         return result;
     }
+    // Read whole, its pages walked, before anything is moved.
+    auto damagedStore = std::make_shared<const CStoreSalvage>(ReadFileBytes(path));
     const CString aside = SetAsideName(path);
-    // The journal goes with its file: SQLite finds it by the file's name. No other process holds
-    // the file, so the journal is this store's own.
-    if (Exists(path + "-journal") && MoveFile(path + "-journal", aside + "-journal") == FALSE)
-        theLog.Write(kLogError, "%s,%d\n %s-journal cannot be moved", "Tavo", __LINE__, path.GetString());
+    // The journal, the log and its index go with their file, as they are: SQLite finds them by the
+    // file's name. No other process holds the file, so they are this store's own.
+    for (const char* suffix : kCompanions)
+        if (Exists(path + suffix) && MoveFile(path + suffix, aside + suffix) == FALSE)
+            theLog.Write(kLogError, "%s,%d\n %s%s cannot be moved", "Tavo", __LINE__, path.GetString(),
+                         suffix);
     if (MoveFile(path, aside) == FALSE) {
         theLog.Write(kLogError, "%s,%d\n local store %s cannot be moved aside", "Tavo", __LINE__,
                      path.GetString());
@@ -218,6 +310,7 @@ StoreCheckResult CheckStoreFile(const CString& path)
     }
     result.setAside = true;
     result.setAsidePath = aside;
+    result.damagedStore = std::move(damagedStore);
     return result;
 }
 

@@ -3,15 +3,18 @@
 // (its codes of a corrupt file or of no database), or one that fails its quick check, is moved
 // aside under a name that says so (never overwritten or deleted), so that a new store is made in
 // its place; the offline waybills that can still be read from it are then carried into the new
-// store, to go up through the offline upload. A store another process keeps busy is waited for,
-// and is never taken for damaged, whatever else keeps it from being read.
+// store, to go up through the offline upload. The damaged file is read before it is moved: a start
+// that ends while reading it leaves it where it was, for the next start to read again. A store another
+// process keeps busy is waited for, and is never taken for damaged, whatever else keeps it from being read.
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "platform/base/CString.h"
 
 class CLogisticsDB;
+class CStoreSalvage;
 
 struct StoreCheckResult {
     // The file failed and was moved aside (to `setAsidePath`, GBK); false for a sound store, a
@@ -27,6 +30,8 @@ struct StoreCheckResult {
     // False when what stood at the path was no plain file (a folder, a pipe, a broken link):
     // nothing can be read from it, and a pipe would never answer a read.
     bool plainFile = true;
+    // The set-aside file as it was read before the move, its pages walked; null unless set aside.
+    std::shared_ptr<const CStoreSalvage> damagedStore;
 };
 
 // Checks the store file (GBK path) within the start-up's budget, once it has the file's shared
@@ -52,13 +57,13 @@ struct CarriedWaybills {
 };
 
 // Copies the offline waybills with their fees, receipts, goods lines and upload marks, and the
-// Excel import's row marks, from the set-aside file into the open store (its tables made): row by
-// row past damaged pages, and from the pages themselves what SQLite cannot reach (a spoiled
+// Excel import's row marks, from the set-aside file (as the check read it) into the open store (its tables
+// made): row by row past damaged pages, and from the pages themselves what SQLite cannot reach (a spoiled
 // header, a damaged root or inner page). Where any of it could not be read whole, every waybill
 // carried is marked in doubt, so that the upload looks it up at the service before it could go
 // again, and a waybill without all of its fee, receipt or goods rows is held back, with what is
-// missing, until the user sends it.
-[[nodiscard]] CarriedWaybills CarryOverOfflineWaybills(CLogisticsDB& store, const CString& setAsidePath);
+// missing, until the user sends it. The check's reading of the file is let go once carried.
+[[nodiscard]] CarriedWaybills CarryOverOfflineWaybills(CLogisticsDB& store, StoreCheckResult& check);
 
 // What the user is told when the run goes on without its store (GBK): the store's path, and
 // what kept it from being opened.

@@ -13,8 +13,6 @@ constexpr int kLeastPageSize = 512;
 constexpr int kMostPageSize = 65536;
 // Pages looked at when the header's page size is tried against the file.
 constexpr unsigned kPagesTried = 64;
-// A tree deeper than this is a loop in damaged pages.
-constexpr int kDeepestTree = 32;
 
 constexpr unsigned char kTableLeaf = 0x0D;
 constexpr unsigned char kTableInner = 0x05;
@@ -198,59 +196,67 @@ void CStoreSalvage::ReadFreeList()
 
 void CStoreSalvage::ReadSchema()
 {
-    std::vector<unsigned> leaves;
-    CollectLeaves(1, leaves, &m_reached, 0);
-    for (const unsigned page : leaves) {
-        std::vector<SalvagedRow> rows;
-        ReadLeaf(page, rows);
-        for (const SalvagedRow& row : rows) {
+    std::vector<bool> taken(m_pages + 1, false);
+    for (const unsigned page : CollectLeaves(1)) {
+        taken[page] = true;
+        ReadLeaf(page, taken, [this](const SalvagedRow& row) {
             // type, name, tbl_name, rootpage, sql
             if (row.values.size() < 4 || row.values[1].type != SQLITE_TEXT ||
                 row.values[3].type != SQLITE_INTEGER)
-                continue;
+                return;
             m_roots[row.values[1].bytes] = static_cast<unsigned>(row.values[3].integer);
             m_schemaRead = true;
-        }
+        });
     }
     // Every page a tree reaches is that tree's: only the rest is taken by its column count.
-    for (const auto& [name, root] : m_roots) {
-        std::vector<unsigned> reached;
-        CollectLeaves(root, reached, &m_reached, 0);
-    }
+    for (const auto& [name, root] : m_roots)
+        if (m_leaves.find(root) == m_leaves.end())
+            m_leaves[root] = CollectLeaves(root);
 }
 
-void CStoreSalvage::CollectLeaves(unsigned root, std::vector<unsigned>& leaves, std::vector<bool>* reached,
-                                  int depth) const
+std::vector<unsigned> CStoreSalvage::CollectLeaves(unsigned root)
 {
-    const unsigned char* page = PageAt(root);
-    if (page == nullptr || depth > kDeepestTree || m_free[root])
-        return;
-    const unsigned char* header = page + (root == 1 ? kHeaderSize : 0);
-    const unsigned char* end = page + m_usable;
-    const unsigned char type = header[0];
-    if (type == kTableLeaf || type == kIndexLeaf) {
-        if (reached != nullptr)
-            (*reached)[root] = true;
+    std::vector<unsigned> leaves;
+    // Pages still to open, the next on top. A page is claimed when first pointed at, so that no
+    // pointer back at it, from this tree or another, takes it again.
+    std::vector<unsigned> pending;
+    const auto claim = [this, &pending](unsigned page) {
+        if (PageAt(page) == nullptr || m_free[page] || m_reached[page])
+            return;
+        m_reached[page] = true;
+        pending.push_back(page);
+    };
+    claim(root);
+    while (!pending.empty()) {
+        const unsigned number = pending.back();
+        pending.pop_back();
+        ++m_pagesOpened;
+        const unsigned char* page = PageAt(number);
+        const unsigned char* header = page + (number == 1 ? kHeaderSize : 0);
+        const unsigned char* end = page + m_usable;
+        const unsigned char type = header[0];
         if (type == kTableLeaf)
-            leaves.push_back(root);
-        return;
-    }
-    if (type != kTableInner && type != kIndexInner)
-        return;
-    if (reached != nullptr)
-        (*reached)[root] = true;
-    const unsigned cells = Big16(header + 3);
-    const unsigned char* pointers = header + 12;
-    for (unsigned i = 0; i < cells && pointers + i * 2 + 2 <= end; ++i) {
-        const unsigned offset = Big16(pointers + i * 2);
-        if (offset + 4 > static_cast<unsigned>(m_usable))
+            leaves.push_back(number);
+        if (type != kTableInner && type != kIndexInner)
             continue;
-        CollectLeaves(Big32(page + offset), leaves, reached, depth + 1);
+        // The right-most child first, then the cells' from the last: the first cell's child is
+        // opened next, and the leaves come in key order.
+        claim(Big32(header + 8));
+        const unsigned cells = Big16(header + 3);
+        const unsigned char* pointers = header + 12;
+        for (unsigned i = cells; i-- > 0;) {
+            if (pointers + i * 2 + 2 > end)
+                continue;
+            const unsigned offset = Big16(pointers + i * 2);
+            if (offset + 4 <= static_cast<unsigned>(m_usable))
+                claim(Big32(page + offset));
+        }
     }
-    CollectLeaves(Big32(header + 8), leaves, reached, depth + 1);
+    return leaves;
 }
 
-bool CStoreSalvage::ReadPayload(const unsigned char* cell, const unsigned char* pageEnd, std::string& payload,
+bool CStoreSalvage::ReadPayload(const unsigned char* cell, const unsigned char* pageEnd,
+                                std::vector<bool>& cellBytes, std::vector<bool>& taken, std::string& payload,
                                 sqlite3_int64& rowid) const
 {
     const unsigned char* at = cell;
@@ -273,16 +279,29 @@ bool CStoreSalvage::ReadPayload(const unsigned char* cell, const unsigned char* 
     }
     if (at + local > pageEnd)
         return false;
+    // Cells that overlap are damage: the bytes of a page go to one row at most.
+    const unsigned char* pageStart = pageEnd - m_usable;
+    const size_t first = static_cast<size_t>(cell - pageStart);
+    const size_t last = std::min<size_t>(static_cast<size_t>(at + local - pageStart) + (local < size ? 4 : 0),
+                                         cellBytes.size());
+    for (size_t byte = first; byte < last; ++byte)
+        if (cellBytes[byte])
+            return false;
+    std::fill(cellBytes.begin() + static_cast<std::ptrdiff_t>(first),
+              cellBytes.begin() + static_cast<std::ptrdiff_t>(last), true);
     payload.assign(reinterpret_cast<const char*>(at), static_cast<size_t>(local));
     if (local == size)
         return true;
     if (at + local + 4 > pageEnd)
         return false;
     unsigned next = Big32(at + local);
-    for (unsigned hops = 0; payload.size() < size; ++hops) {
+    while (payload.size() < size) {
+        // A page read already (a loop in the chain, or another row's page) ends the row.
         const unsigned char* overflow = PageAt(next);
-        if (overflow == nullptr || hops > m_pages || m_free[next])
+        if (overflow == nullptr || m_free[next] || taken[next])
             return false;
+        taken[next] = true;
+        ++m_pagesOpened;
         const size_t take =
             std::min<size_t>(static_cast<size_t>(size) - payload.size(), static_cast<size_t>(usable - 4));
         payload.append(reinterpret_cast<const char*>(overflow + 4), take);
@@ -291,15 +310,18 @@ bool CStoreSalvage::ReadPayload(const unsigned char* cell, const unsigned char* 
     return true;
 }
 
-void CStoreSalvage::ReadLeaf(unsigned page, std::vector<SalvagedRow>& rows) const
+void CStoreSalvage::ReadLeaf(unsigned page, std::vector<bool>& taken,
+                             const std::function<void(const SalvagedRow&)>& take) const
 {
     const unsigned char* at = PageAt(page);
     if (at == nullptr)
         return;
+    ++m_pagesOpened;
     const unsigned char* header = at + (page == 1 ? kHeaderSize : 0);
     const unsigned char* end = at + m_usable;
     const unsigned cells = Big16(header + 3);
     const unsigned char* pointers = header + 8;
+    std::vector<bool> cellBytes(static_cast<size_t>(m_usable), false);
     for (unsigned i = 0; i < cells && pointers + i * 2 + 2 <= end; ++i) {
         const unsigned offset = Big16(pointers + i * 2);
         if (offset < static_cast<unsigned>(pointers + cells * 2 - at) ||
@@ -307,37 +329,39 @@ void CStoreSalvage::ReadLeaf(unsigned page, std::vector<SalvagedRow>& rows) cons
             continue;
         SalvagedRow row;
         std::string payload;
-        if (ReadPayload(at + offset, end, payload, row.rowid) && DecodeRecord(payload, row.values))
-            rows.push_back(std::move(row));
+        if (ReadPayload(at + offset, end, cellBytes, taken, payload, row.rowid) &&
+            DecodeRecord(payload, row.values))
+            take(row);
     }
 }
 
-std::vector<SalvagedRow> CStoreSalvage::Rows(const std::string& table,
-                                             const std::map<std::string, size_t>& columnCounts) const
+void CStoreSalvage::ReadRows(const std::string& table, const std::map<std::string, size_t>& columnCounts,
+                             const std::function<void(const SalvagedRow&)>& take) const
 {
-    std::vector<SalvagedRow> rows;
     if (m_pageSize == 0)
-        return rows;
-    if (const auto root = m_roots.find(table); root != m_roots.end()) {
-        std::vector<unsigned> leaves;
-        CollectLeaves(root->second, leaves, nullptr, 0);
-        for (const unsigned page : leaves)
-            ReadLeaf(page, rows);
-    }
+        return;
+    // The pages this reading has taken: a leaf or overflow page is read once, whatever points at it.
+    std::vector<bool> taken(m_pages + 1, false);
+    if (const auto root = m_roots.find(table); root != m_roots.end())
+        if (const auto leaves = m_leaves.find(root->second); leaves != m_leaves.end())
+            for (const unsigned page : leaves->second)
+                if (!taken[page]) {
+                    taken[page] = true;
+                    ReadLeaf(page, taken, take);
+                }
     const auto own = columnCounts.find(table);
     if (own == columnCounts.end())
-        return rows;
+        return;
     for (const auto& [name, count] : columnCounts)
         if (name != table && count == own->second)
-            return rows; // another table's rows would look the same
+            return; // another table's rows would look the same
     for (unsigned page = 2; page <= m_pages; ++page) {
-        if (m_free[page] || m_reached[page] || !IsTableLeaf(page))
+        if (m_free[page] || m_reached[page] || taken[page] || !IsTableLeaf(page))
             continue;
-        std::vector<SalvagedRow> found;
-        ReadLeaf(page, found);
-        for (SalvagedRow& row : found)
+        taken[page] = true;
+        ReadLeaf(page, taken, [&take, &own](const SalvagedRow& row) {
             if (row.values.size() == own->second)
-                rows.push_back(std::move(row));
+                take(row);
+        });
     }
-    return rows;
 }

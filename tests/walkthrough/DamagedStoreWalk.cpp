@@ -184,6 +184,26 @@ const Damage kDamages[] = {
          Overwrite(bytes, PageSize(bytes), static_cast<size_t>(root), 7);
      },
      Read::All, false},
+    // A misdirected write: the waybill table's root names itself as its first two children. The
+    // two pages it named no longer hang from the tree, and are read as the table's all the same.
+    {"the waybill table's root pointing twice at itself",
+     [](std::string& bytes, const std::string& path) {
+         const int root = RootPage(path, "RZ_SHIPPING_ORDER");
+         ASSERT_GT(root, 1);
+         const size_t at = (static_cast<size_t>(root) - 1) * PageSize(bytes);
+         ASSERT_EQ(bytes[at], 0x05); // an inner page of a table
+         ASSERT_GE(
+             ((static_cast<unsigned char>(bytes[at + 3]) << 8) | static_cast<unsigned char>(bytes[at + 4])),
+             2);
+         for (size_t cell = 0; cell < 2; ++cell) {
+             const size_t offset = (static_cast<unsigned char>(bytes[at + 12 + cell * 2]) << 8) |
+                                   static_cast<unsigned char>(bytes[at + 13 + cell * 2]);
+             for (size_t b = 0; b < 4; ++b)
+                 bytes[at + offset + b] =
+                     static_cast<char>((static_cast<unsigned>(root) >> (24 - 8 * b)) & 0xFF);
+         }
+     },
+     Read::All, false},
     // Two of the goods lines' pages: every waybill reads, some without their goods lines.
     {"two goods pages overwritten",
      [](std::string& bytes, const std::string& path) {
@@ -235,7 +255,7 @@ std::vector<std::string> HeldNumbers(const std::string& text)
     return numbers;
 }
 
-// Shows: a damaged tavo.db (truncated, header spoiled, not a database, corrupt pages, root page or goods pages overwritten) is moved aside intact, the user is told where and how many offline waybills it held; those read whole go up once, those lacking goods lines, fees or receipt wait in 离线运单同步 until the user sends them
+// Shows: a damaged tavo.db (truncated, header spoiled, not a database, corrupt pages, root page or goods pages overwritten, the waybill root pointing twice at itself) is moved aside intact, the user is told where and how many offline waybills it held; those read whole go up once, those lacking goods lines, fees or receipt wait in 离线运单同步 until the user sends them
 TEST(DamagedStoreWalk, ADamagedStoreIsSetAsideIntactTheUserIsToldAndItsReadableWaybillsGoUpOnce)
 {
     for (const Damage& damage : kDamages) {

@@ -107,11 +107,11 @@ TEST_F(GoodsLineBookTest, AWaybillThatLostAnyLineIsHeldAndNamed)
     std::ofstream(path, std::ios::binary | std::ios::trunc)
         .write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
 
-    const StoreCheckResult check = CheckStoreFile(path.c_str());
+    StoreCheckResult check = CheckStoreFile(path.c_str());
     ASSERT_TRUE(check.setAside) << check.fault;
     ASSERT_TRUE(db.Open(path.c_str()));
     ASSERT_EQ(db.MigrateLocalTables(), 0);
-    const CarriedWaybills carried = CarryOverOfflineWaybills(db, check.setAsidePath);
+    const CarriedWaybills carried = CarryOverOfflineWaybills(db, check);
     EXPECT_EQ(carried.carried, kWaybills);
 
     // Held: exactly the waybills that lost a line, each named with what it lacks.

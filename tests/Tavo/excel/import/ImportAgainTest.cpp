@@ -421,10 +421,10 @@ TEST_F(ImportAgain, TheMarksComeAlongWhenTheStoreIsSetAside)
         damage.spoil(bytes, path);
         std::ofstream(path, std::ios::binary | std::ios::trunc)
             .write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-        const StoreCheckResult check = CheckStoreFile(path.c_str());
+        StoreCheckResult check = CheckStoreFile(path.c_str());
         ASSERT_TRUE(check.setAside) << check.fault;
         ASSERT_TRUE(store.Open(path));
-        const CarriedWaybills carried = CarryOverOfflineWaybills(theLogisticsDB, check.setAsidePath);
+        const CarriedWaybills carried = CarryOverOfflineWaybills(theLogisticsDB, check);
         EXPECT_TRUE(carried.readable);
 
         // The same workbook again.
