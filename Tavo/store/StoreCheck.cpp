@@ -294,8 +294,10 @@ StoreCheckResult CheckStoreFile(const CString& path)
                      __LINE__, path.GetString());
         return result;
     }
-    // Read whole, its pages walked, before anything is moved.
-    auto damagedStore = std::make_shared<const CStoreSalvage>(ReadFileBytes(path));
+    // Read whole, its pages walked, before anything is moved; what is no plain file is not read
+    // (a pipe would never answer).
+    auto damagedStore =
+        std::make_shared<const CStoreSalvage>(result.plainFile ? ReadFileBytes(path) : std::string());
     const CString aside = SetAsideName(path);
     // The journal, the log and its index go with their file, as they are: SQLite finds them by the
     // file's name. No other process holds the file, so they are this store's own.
