@@ -235,8 +235,12 @@ class CMyDialog : public CDialog, public CItemOwner
     // Save (1901, F2), modify (1938, F4), cancel (1905, Esc), close a form (1904, 1936 of
     // items that are not buttons).
     virtual void SaveForm(int code, int id);
-    // Where a save made while the session is offline keeps the record; the base keeps none.
-    virtual void SaveOffline(CAPPParamItem* /*request*/, bool /*insert*/, const char* /*api*/) {}
+    // Where a save made while the session is offline keeps the record; the base keeps none and
+    // says so, with the form left open as it was typed.
+    virtual void SaveOffline(CAPPParamItem* request, bool insert, const char* api);
+    // Says that the action (保存, 删除, 作废 ...) cannot be done while the session is offline:
+    // nothing was kept and nothing went out.
+    void TellOfflineRefusal(const char* action);
     // Whether this dialog's queries, saves and deletions go to the local store instead of the
     // service: while the session is offline, and for a dialog that edits a local record online.
     [[nodiscard]] virtual bool KeepsRecordsLocally() const;
