@@ -233,7 +233,7 @@ void CRZTMSShippingOrderSyncDlg::OnListActivate(int /*code*/, int /*listId*/)
     }
     // The grid is not refilled under an answer still to come: the waybill opens once it is in.
     m_openWhenAnswered = id;
-    ShowBusyText(kOpensAfterAnswerText, 0);
+    ShowBusyText(kOpensAfterAnswerText, 1);
 }
 
 bool CRZTMSShippingOrderSyncDlg::OpenAskedWaybillWhenFree()
@@ -251,11 +251,12 @@ void CRZTMSShippingOrderSyncDlg::OpenHeldWaybill(const std::string& id)
     args.SetField("id", CString(id));
     args.options = CRZTMSShippingOrderDlg::kOpenLocalWaybill;
     (void)OpenDialogModal("CRZTMSShippingOrderDlg", args);
-    // Saved, the editor released the waybill for the upload; closed unsaved, it still waits.
-    if (m_ledger.IsRefused(id))
-        return;
-    m_waitingForUser.erase(id);
-    LoadRows();
+    // Saved, the editor released the waybill for the upload; closed unsaved, it still waits,
+    // and the upload goes on with the others (it waited for the editor when opened late).
+    if (!m_ledger.IsRefused(id)) {
+        m_waitingForUser.erase(id);
+        LoadRows();
+    }
     GoOn();
 }
 
@@ -446,6 +447,7 @@ int CRZTMSShippingOrderSyncDlg::OnCommandId(int code, int id)
             return 1;
         std::string asked;
         asked.swap(m_openWhenAnswered);
+        HideBusyPopup();
         // Given back for the upload meanwhile, it is the upload's again.
         if (m_ledger.IsRefused(asked))
             OpenHeldWaybill(asked);
