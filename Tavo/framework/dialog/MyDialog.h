@@ -218,6 +218,9 @@ class CMyDialog : public CDialog, public CItemOwner
     virtual void OnListSelChanged(int /*code*/, int /*listId*/) {}
     virtual void OnListCode50(int /*code*/, int /*listId*/) {}
     virtual void OnButtonUp(int /*code*/, int /*id*/) {}
+    // A left click released on the dialog's own face (a greyed control passes its clicks to
+    // the dialog), at this screen point.
+    virtual void OnClickOnFace(POINT /*screen*/) {}
     virtual void OnAddClicked() {}
     virtual void OnRemoveClicked() {}
     virtual void OnAdd(int /*code*/, int /*id*/) {}
