@@ -1106,6 +1106,9 @@ class CMyDialog : public CDialog, public CItemOwner
     // record arriving. A step to another record that asks for it marks it due again.
     bool m_modifyAwaitsRecord = false;
     bool m_recordReplyDue = false;
+    // The record asked for by ReloadRecord is on its way from the service: the form shows the
+    // querying sign (as a list and a picker do) until its answer is in, whatever comes before it.
+    bool m_recordQueryOut = false;
     [[nodiscard]] bool ModifyWaitsForRecord() const { return m_modifyAwaitsRecord && m_recordReplyDue; }
     // The local note template of that id as a "note" tree the caller owns; null when there is
     // none or it cannot be read.
