@@ -5,6 +5,7 @@
 // its list builds columns and when its buttons are updated, and runs a tool's command through
 // the def's handler; a page class keeps only what really differs.
 
+#include "platform/base/Geometry.h"
 #include "platform/base/WinTypes.h"
 
 #include <algorithm>
