@@ -6,14 +6,19 @@
 
 #include <sodium.h>
 
+#include <utility>
+
 namespace
 {
 
 constexpr int kPromptMargin = 40;
+// The login's own words for a password that does not match.
+constexpr const char* kWrongPasswordText = "输入密码错误!";
 
 } // namespace
 
-CGetPasswordDlg::CGetPasswordDlg(CWnd* pParentWnd) : CRZBaseDlg(kEmptyTemplate, pParentWnd)
+CGetPasswordDlg::CGetPasswordDlg(CWnd* pParentWnd, PasswordCheck check)
+    : CRZBaseDlg(kEmptyTemplate, pParentWnd), m_check(std::move(check))
 {
     m_captionText = "请输入密码";
     m_tableName = "ACCOUNT";
@@ -49,7 +54,17 @@ BOOL CGetPasswordDlg::OnInitDialog()
 BOOL CGetPasswordDlg::ValidateForm()
 {
     m_typedText = GetItemText("password");
-    return TRUE;
+    if (!m_check || m_check(m_typedText))
+        return TRUE;
+    // A refused password is not taken for an answer: the prompt stays, emptied for the next try.
+    sodium_memzero(m_typedText.GetBuffer(), static_cast<size_t>(m_typedText.GetLength()));
+    m_typedText.Empty();
+    (void)ShowWarning(kWrongPasswordText);
+    if (CControlItem* edit = FindItem("password"); edit != nullptr && edit->window != nullptr) {
+        edit->window->SetWindowText("");
+        edit->window->SetFocus();
+    }
+    return FALSE;
 }
 
 BOOL CGetPasswordDlg::PreTranslateMessage(MSG* pMsg)

@@ -1,13 +1,17 @@
 #pragma once
-// CGetPasswordDlg: the prompt "请输入密码" with one password field. It checks nothing itself:
-// OK always closes it, and the opener reads the typed text.
+// CGetPasswordDlg: the prompt "请输入密码" with one password field. Given a check, OK closes it
+// only on a password the check takes, and says so on one it refuses; the opener reads the text.
 
 #include "Tavo/framework/forms/RZBaseDlg.h"
+
+#include <functional>
 
 class CGetPasswordDlg : public CRZBaseDlg
 {
   public:
-    explicit CGetPasswordDlg(CWnd* pParentWnd = nullptr);
+    using PasswordCheck = std::function<bool(const CString& typed)>;
+
+    explicit CGetPasswordDlg(CWnd* pParentWnd = nullptr, PasswordCheck check = {});
     ~CGetPasswordDlg() override;
 
     BOOL OnInitDialog() override;
@@ -19,5 +23,6 @@ class CGetPasswordDlg : public CRZBaseDlg
     [[nodiscard]] const CString& GetTypedText() const { return m_typedText; }
 
   private:
+    PasswordCheck m_check;
     CString m_typedText;
 };

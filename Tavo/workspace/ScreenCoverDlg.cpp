@@ -46,12 +46,13 @@ void CScreenCoverDlg::OnPaint()
 
 void CScreenCoverDlg::RunUnlockPrompt()
 {
-    CGetPasswordDlg prompt(this);
+    // The session keeps a salted hash of the login's password, never the password itself. The
+    // prompt checks it, so that a wrong one is told there and can be typed again.
+    CGetPasswordDlg prompt(this, [](const CString& typed) {
+        return theSession != nullptr && theSession->IsLoginPassword(typed);
+    });
     prompt.SetDialogSize(320, 240);
-    if (prompt.DoModal() != IDOK)
-        return;
-    // The session keeps a salted hash of the login's password, never the password itself.
-    if (theSession != nullptr && theSession->IsLoginPassword(prompt.GetTypedText()))
+    if (prompt.DoModal() == IDOK)
         CDialog::OnOK();
 }
 

@@ -37,4 +37,37 @@ TEST(AwayScreenWalk, EnterInThePasswordBoxUnlocks)
     });
 }
 
+// Shows: 离开, a wrong password and Enter: the prompt says 输入密码错误! and stays, emptied; the right one then unlocks
+TEST(AwayScreenWalk, AWrongPasswordIsToldAndThePromptStaysForTheNextTry)
+{
+    Walkthrough walk;
+    walk.Run([](Walkthrough& w) {
+        w.LogIn();
+        w.Click("离开");
+        HWND main = w.Root(w.Expect("首页").window);
+        ASSERT_TRUE(w.WaitFor([&] { return IsWindowEnabled(main) == FALSE; }));
+        w.ClickAt(POINT{400, 300});
+        HWND prompt = w.ExpectWindow("请输入密码");
+        std::vector<Spot> boxes = w.EditBoxes(prompt);
+        ASSERT_EQ(boxes.size(), 1u);
+        w.TypeIntoBox(boxes.front(), "demo12");
+        w.Key(VK_RETURN);
+        HWND box = w.Root(w.Expect("输入密码错误!").window);
+        ASSERT_NE(box, prompt);
+        w.SavePng(box, "away-wrong-password");
+        w.Click("确定", box);
+        w.ExpectGone("输入密码错误!");
+        // The same prompt waits for the next try, its box emptied, and the program stays covered.
+        EXPECT_EQ(w.ExpectWindow("请输入密码"), prompt);
+        boxes = w.EditBoxes(prompt);
+        ASSERT_EQ(boxes.size(), 1u);
+        EXPECT_EQ(boxes.front().text, "");
+        EXPECT_EQ(IsWindowEnabled(main), FALSE);
+        w.TypeIntoBox(boxes.front(), "demo123");
+        w.Key(VK_RETURN);
+        w.ExpectGone("请输入密码");
+        EXPECT_TRUE(w.WaitFor([&] { return IsWindowEnabled(main) != FALSE; }));
+    });
+}
+
 } // namespace away_screen_walk

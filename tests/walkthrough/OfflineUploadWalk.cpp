@@ -194,6 +194,44 @@ TEST(OfflineUploadWalk, ARefusedWaybillSentAgainWhileAnotherIsOnItsWayGoesUpAfte
               (std::vector<std::string>{"LHZ2612101", "LHZ2612102", "LHZ2612103"}));
 }
 
+// Fault: a double click on a refused waybill while the answer to another was out did nothing
+// and said nothing.
+// Shows: 离线运单同步: a refused waybill double-clicked while another's answer is out says it waits, and opens once that answer is in
+TEST(OfflineUploadWalk, ARefusedWaybillOpenedWhileAnotherIsOnItsWayOpensOnceTheAnswerIsIn)
+{
+    UseWalkScreen();
+    Walkthrough walk;
+    SeedDemoWaybills(walk);
+    walk.Service().RefuseWaybill("LHZ2612102", platform::GbkToUtf8String(kRefusal));
+    walk.Service().HoldNextAnswer("/api/insertRZSOrder", [](const std::string& body) {
+        return body.find("LHZ2612101") != std::string::npos;
+    });
+    walk.Run([](Walkthrough& w) {
+        LogInToTheUploadList(w);
+        HWND list = UploadList(w);
+        ASSERT_NE(list, nullptr);
+        ASSERT_TRUE(w.WaitUntil([&w] { return w.Service().TakenWaybills().size() == 2; }));
+        w.ExpectGone("HZ2612103", list);
+        w.DoubleClick("HZ2612102", list);
+        (void)w.Expect("正在等待上传结果，收到后即打开该运单");
+        w.SavePng(list, "held-row-waits-for-the-answer");
+        ASSERT_TRUE(w.WaitUntilDoneBut(1));
+        EXPECT_EQ(w.Window("运单信息【HZ2612102】"), nullptr);
+        w.Service().ReleaseAnswers();
+        HWND editor = w.ExpectForm("运单信息【HZ2612102】");
+        ASSERT_NE(editor, nullptr);
+        w.ExpectGone("正在等待上传结果，收到后即打开该运单");
+        // The answer that was out was handled first: its waybill has left the list.
+        w.ExpectGone("HZ2612101", list);
+        w.Click("退出", editor);
+        w.ExpectGone("运单信息【HZ2612102】");
+        // Closed unsaved, the refused waybill still waits in the list; nothing more went.
+        ASSERT_TRUE(w.WaitUntilDone());
+        (void)w.Expect("HZ2612102", list);
+        EXPECT_EQ(w.Service().CallsTo("/api/insertRZSOrder").size(), 3U);
+    });
+}
+
 // The waybills the service took are the branch's waybills from then on, as those entered at 开单
 // are: 回单管理 lists their receipts with what was entered offline; the refused one has none.
 // Shows: the uploaded waybills' receipts wait on 回单管理

@@ -194,6 +194,35 @@ TEST(StatementActionsWalk, WriteOffOpensForTheCurrentStatement)
     });
 }
 
+// Fault: on a slow link the write-off dialog stood empty with no sign that its statement was on
+// its way, and what was typed into it then mixed with the amounts that came.
+// Shows: 客户对账's 核销 on a slow link says "正在查询，请稍候..." until its statement is in, then shows it
+TEST(StatementActionsWalk, TheWriteOffSaysItWaitsUntilItsStatementIsIn)
+{
+    Walkthrough walk(1600, 900);
+    walk.Run([](Walkthrough& w) {
+        const HWND grid = OpenWaybillStatements(w);
+        w.ClickAt(CellShowing(w.Rows(grid)[RowOf(w, grid, "DZ2026120009")], "DZ2026120009").Centre());
+        ASSERT_TRUE(w.WaitUntilDone());
+        w.Service().HoldAnswers("/api/queryRZSOrderStatement");
+        w.MarkCalls();
+        w.Click("核销");
+        const HWND dialog = w.Root(w.Expect("核销金额:").window);
+        (void)w.ExpectCall("/api/queryRZSOrderStatement");
+        const Spot sign = w.Expect("正在查询，请稍候...");
+        ASSERT_TRUE(sign);
+        w.SavePng(w.Root(sign.window), "write-off-waits-for-its-statement");
+        // Still there once everything else the dialog asked for is in.
+        ASSERT_TRUE(w.WaitUntilDoneBut(1));
+        EXPECT_TRUE(w.Find("正在查询，请稍候..."));
+        EXPECT_FALSE(w.Find("1533", dialog));
+        w.Service().ReleaseAnswersTo("/api/queryRZSOrderStatement");
+        w.Expect("1533", dialog);
+        w.ExpectGone("正在查询，请稍候...");
+        w.Expect("DZ2026120009", dialog);
+    });
+}
+
 // 核销 books the write-off: the typed amount, the payment chosen and the remark go to the
 // service for the statement the cursor is on.
 // Shows: 客户对账's 核销 books the typed amount, payment and remark once for its statement

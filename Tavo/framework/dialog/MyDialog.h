@@ -218,6 +218,9 @@ class CMyDialog : public CDialog, public CItemOwner
     virtual void OnListSelChanged(int /*code*/, int /*listId*/) {}
     virtual void OnListCode50(int /*code*/, int /*listId*/) {}
     virtual void OnButtonUp(int /*code*/, int /*id*/) {}
+    // A left click released on the dialog's own face (a greyed control passes its clicks to
+    // the dialog), at this screen point.
+    virtual void OnClickOnFace(POINT /*screen*/) {}
     virtual void OnAddClicked() {}
     virtual void OnRemoveClicked() {}
     virtual void OnAdd(int /*code*/, int /*id*/) {}
@@ -235,8 +238,12 @@ class CMyDialog : public CDialog, public CItemOwner
     // Save (1901, F2), modify (1938, F4), cancel (1905, Esc), close a form (1904, 1936 of
     // items that are not buttons).
     virtual void SaveForm(int code, int id);
-    // Where a save made while the session is offline keeps the record; the base keeps none.
-    virtual void SaveOffline(CAPPParamItem* /*request*/, bool /*insert*/, const char* /*api*/) {}
+    // Where a save made while the session is offline keeps the record; the base keeps none and
+    // says so, with the form left open as it was typed.
+    virtual void SaveOffline(CAPPParamItem* request, bool insert, const char* api);
+    // Says that the action (保存, 删除, 作废 ...) cannot be done while the session is offline:
+    // nothing was kept and nothing went out.
+    void TellOfflineRefusal(const char* action);
     // Whether this dialog's queries, saves and deletions go to the local store instead of the
     // service: while the session is offline, and for a dialog that edits a local record online.
     [[nodiscard]] virtual bool KeepsRecordsLocally() const;
@@ -1099,6 +1106,9 @@ class CMyDialog : public CDialog, public CItemOwner
     // record arriving. A step to another record that asks for it marks it due again.
     bool m_modifyAwaitsRecord = false;
     bool m_recordReplyDue = false;
+    // The record asked for by ReloadRecord is on its way from the service: the form shows the
+    // querying sign (as a list and a picker do) until its answer is in, whatever comes before it.
+    bool m_recordQueryOut = false;
     [[nodiscard]] bool ModifyWaitsForRecord() const { return m_modifyAwaitsRecord && m_recordReplyDue; }
     // The local note template of that id as a "note" tree the caller owns; null when there is
     // none or it cannot be read.

@@ -149,6 +149,8 @@ void RunRecordAction(CMyDialog& dialog, const RecordAction& action)
         dialog.PostSave(path, dialog.m_mainListName, &request, 0);
     else if (dialog.m_tableName == "RZ_SHIPPING_ORDER")
         ApplyOffline(dialog, action, &request);
+    else
+        dialog.TellOfflineRefusal(&action == &kInvalidate ? "作废" : "恢复");
 }
 
 } // namespace
@@ -218,6 +220,8 @@ void CMyDialog::InvalidateCurrent(int /*code*/, int /*id*/)
         PostSave(path, m_mainListName, &request, 0);
     else if (m_tableName == "RZ_SHIPPING_ORDER")
         ApplyOffline(*this, kInvalidate, &request);
+    else
+        TellOfflineRefusal("作废");
 }
 
 void CMyDialog::InvalidateFormRecord(int /*code*/, int /*id*/)

@@ -331,6 +331,8 @@ void CMyDialog::OnQueryReply(CAPPParamItem* reply)
     const std::string code = GetParamValue(reply, "code");
     const bool mainList = !m_mainListName.IsEmpty() && tag == m_mainListName.str();
     const bool tableTag = !m_tableName.IsEmpty() && tag == m_tableName.str();
+    if (tableTag)
+        m_recordQueryOut = false;
     // The answer to the query sent last: its rows are filled in this same handling, so the
     // paint that shows them shows no waiting sign. What waits to be painted before it (the
     // pressed 查询, the box the focus left) is painted first: the rows' paint, the long one,

@@ -295,6 +295,9 @@ int CMyDialog::OnReply(CAPPParamItem* reply)
     default:
         break;
     }
+    // Another answer came first: the form still waits for its record, and says so again.
+    if (m_recordQueryOut && m_hWnd != nullptr)
+        ShowQueryingPopup();
     return 1;
 }
 

@@ -133,6 +133,21 @@ void CMyDialog::SaveForm(int /*code*/, int /*id*/)
         SaveOffline(&request, insert, path);
 }
 
+void CMyDialog::SaveOffline(CAPPParamItem* /*request*/, bool /*insert*/, const char* /*api*/)
+{
+    // Only the waybill editor keeps a record in the local store; anything else typed offline
+    // would be lost without a word, so the user is told while it is still on the form.
+    TellOfflineRefusal("保存");
+    UpdateButtons();
+}
+
+void CMyDialog::TellOfflineRefusal(const char* action)
+{
+    CString text;
+    text.Format("离线登录时不能%s，请在联网登录后再%s!", action, action);
+    (void)ShowWarning(text);
+}
+
 void CMyDialog::OnSaveAnswered(const CAPPParamItem& reply)
 {
     if (GetParamValue(&reply, "tag") != m_tableName.str())

@@ -93,6 +93,8 @@ void CMyDialog::DeleteRecord(int /*code*/, int /*id*/)
         PostDelete(path, m_mainListName, &request);
     else if (m_tableName == kWaybillTable)
         DeleteWaybillsOffline(&request);
+    else
+        TellOfflineRefusal("删除");
 }
 
 void CMyDialog::DeleteWaybillsOffline(CAPPParamItem* request)

@@ -245,6 +245,44 @@ void EnableToolButtons(CMyDialog& page, std::span<const ToolButtonDef> tools)
             page.EnableItemById(tool.id, ToolEnabled(page, tool) ? TRUE : FALSE);
 }
 
+bool TellWhyGreyedToolAt(CMyDialog& page, std::span<const ToolButtonDef> tools, POINT screen)
+{
+    for (const ToolButtonDef& tool : tools) {
+        switch (tool.enable) {
+        case ToolEnable::WithRow:
+        case ToolEnable::WhenField:
+        case ToolEnable::WhenActingField:
+        case ToolEnable::WhenActingFieldNot:
+        case ToolEnable::WhenActingState:
+        case ToolEnable::WhenActingRule:
+        case ToolEnable::WithActingRow:
+            break;
+        default:
+            continue;
+        }
+        CControlItem* button = page.FindItemById(tool.id);
+        CWnd* window = button != nullptr ? button->window : nullptr;
+        if (window == nullptr || window->GetSafeHwnd() == nullptr || !window->IsWindowVisible() ||
+            window->IsWindowEnabled())
+            continue;
+        CRect place;
+        window->GetWindowRect(&place);
+        if (!place.PtInRect(screen))
+            continue;
+        CControlItem* list = page.m_mainListName.IsEmpty() ? nullptr : page.FindItem(page.m_mainListName);
+        int rows = 0;
+        (void)ForEachActingRow(page, list, [&rows](const CRZTable&, bool) { ++rows; });
+        CString text;
+        if (rows == 0)
+            text.Format("请选择需要%s的记录后再%s！", tool.caption, tool.caption);
+        else
+            text.Format("所选的记录都不能进行【%s】操作！", tool.caption);
+        (void)page.ShowWarning(text);
+        return true;
+    }
+    return false;
+}
+
 void CopyableColumns(CControlItem* list, std::span<const char* const> names)
 {
     if (list == nullptr)

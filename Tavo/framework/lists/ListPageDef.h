@@ -5,6 +5,7 @@
 // its list builds columns and when its buttons are updated, and runs a tool's command through
 // the def's handler; a page class keeps only what really differs.
 
+#include "platform/base/Geometry.h"
 #include "platform/base/WinTypes.h"
 
 #include <algorithm>
@@ -561,6 +562,9 @@ int PlaceToolButtons(CMyDialog& page, int x, int y, std::span<const ToolButtonDe
 [[nodiscard]] bool ToolShown(const ToolButtonDef& tool);
 // Enables each tool by its rule; tools left to the base are not touched.
 void EnableToolButtons(CMyDialog& page, std::span<const ToolButtonDef> tools);
+// A click on a greyed tool whose rule hangs on the chosen rows (at the screen point) says why it
+// cannot run: no row chosen, or none of the chosen fits. False when no such tool is there.
+bool TellWhyGreyedToolAt(CMyDialog& page, std::span<const ToolButtonDef> tools, POINT screen);
 
 // A button's state as the page's own rules decide it.
 struct ToolState {

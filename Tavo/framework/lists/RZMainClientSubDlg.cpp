@@ -260,6 +260,12 @@ void CRZMainClientSubDlg::OnRightClick(int /*code*/, int /*listId*/)
     ShowContextMenu(point.x, point.y);
 }
 
+void CRZMainClientSubDlg::OnClickOnFace(POINT screen)
+{
+    if (m_def != nullptr)
+        (void)TellWhyGreyedToolAt(*this, m_def->tools, screen);
+}
+
 // ---- modeless editors ----
 
 bool CRZMainClientSubDlg::HasUnsavedInput(CMyDialog* editor)

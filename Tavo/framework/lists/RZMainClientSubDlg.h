@@ -67,6 +67,8 @@ class CRZMainClientSubDlg : public CMyDialog
     void SetupEditableColumns(CControlItem* list) override;
     void FormatRow(CMyListCtrl* grid, int rowId, CRZTable* record) override;
     void OnRightClick(int code, int listId) override;
+    // A click on a greyed row tool of the def says why it cannot run now.
+    void OnClickOnFace(POINT screen) override;
     int OnCommandId(int code, int id) override;
     // WM_USER+4: the editor of that dialog id leaves whichever lists hold it and is deleted once
     // its own handlers have returned.

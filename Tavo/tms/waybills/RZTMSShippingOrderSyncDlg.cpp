@@ -47,6 +47,7 @@ constexpr const char* kAskUserText = "上传结果未知且无单号，请核对
 constexpr const char* kStoreFailedText = "本地数据库写入失败，上传已暂停";
 constexpr const char* kStoreUnreadText = "本地数据库读取失败，上传已暂停";
 constexpr const char* kNoItemsText = "服务器未返回运单结果，上传已暂停";
+constexpr const char* kOpensAfterAnswerText = "正在等待上传结果，收到后即打开该运单";
 
 // The grid's columns, in their order; a name the waybill list's layout lacks is left out.
 constexpr const char* kSyncGridColumns[] = {
@@ -231,10 +232,25 @@ void CRZTMSShippingOrderSyncDlg::OnListActivate(int /*code*/, int /*listId*/)
 {
     const std::string id = GetCurrentRowKey().str();
     // Only a waybill that waits for the user opens: one on its way, in doubt or about to go is
-    // the upload's, and the grid is not refilled under an answer still to come.
-    if (!IsPositiveIntString(id) || IsWaiting() || !m_ledgerOpen || !m_ledger.IsRefused(id))
+    // the upload's.
+    if (!IsPositiveIntString(id) || !m_ledgerOpen || !m_ledger.IsRefused(id))
         return;
-    OpenHeldWaybill(id);
+    if (!IsWaiting()) {
+        OpenHeldWaybill(id);
+        return;
+    }
+    // The grid is not refilled under an answer still to come: the waybill opens once it is in.
+    m_openWhenAnswered = id;
+    ShowBusyText(kOpensAfterAnswerText, 1);
+}
+
+bool CRZTMSShippingOrderSyncDlg::OpenAskedWaybillWhenFree()
+{
+    if (m_openWhenAnswered.empty() || IsWaiting())
+        return false;
+    // Out of the answer's handling: the editor runs its own loop.
+    PostMessage(WM_MY_NOTIFY, NOTIFY_COMMAND, kCmdMenuView);
+    return true;
 }
 
 void CRZTMSShippingOrderSyncDlg::OpenHeldWaybill(const std::string& id)
@@ -243,11 +259,12 @@ void CRZTMSShippingOrderSyncDlg::OpenHeldWaybill(const std::string& id)
     args.SetField("id", CString(id));
     args.options = CRZTMSShippingOrderDlg::kOpenLocalWaybill;
     (void)OpenDialogModal("CRZTMSShippingOrderDlg", args);
-    // Saved, the editor released the waybill for the upload; closed unsaved, it still waits.
-    if (m_ledger.IsRefused(id))
-        return;
-    m_waitingForUser.erase(id);
-    LoadRows();
+    // Saved, the editor released the waybill for the upload; closed unsaved, it still waits,
+    // and the upload goes on with the others (it waited for the editor when opened late).
+    if (!m_ledger.IsRefused(id)) {
+        m_waitingForUser.erase(id);
+        LoadRows();
+    }
     GoOn();
 }
 
@@ -445,6 +462,20 @@ int CRZTMSShippingOrderSyncDlg::OnCommandId(int code, int id)
         ResendChecked();
         return 1;
     }
+    if (id == kCmdMenuView) {
+        // Posted once the answer was in; a second post finds nothing asked.
+        if (m_openWhenAnswered.empty() || IsWaiting())
+            return 1;
+        std::string asked;
+        asked.swap(m_openWhenAnswered);
+        HideBusyPopup();
+        // Given back for the upload meanwhile, it is the upload's again.
+        if (m_ledger.IsRefused(asked))
+            OpenHeldWaybill(asked);
+        else
+            GoOn();
+        return 1;
+    }
     return CRZBaseDlg::OnCommandId(code, id);
 }
 
@@ -480,7 +511,7 @@ void CRZTMSShippingOrderSyncDlg::ResendChecked()
 
 void CRZTMSShippingOrderSyncDlg::GoOn()
 {
-    if (UploadNext() || !m_stopText.IsEmpty())
+    if (OpenAskedWaybillWhenFree() || UploadNext() || !m_stopText.IsEmpty())
         return;
     CMyListCtrl* grid = GetMainListControl();
     if (grid == nullptr || grid->GetItemCount() == 0)
@@ -494,6 +525,8 @@ void CRZTMSShippingOrderSyncDlg::Stop(const CString& text)
     theLog.Write(kLogError, "%s,%d\n offline waybill upload stopped: %s", "Tavo", __LINE__, text.GetString());
     if (GetSafeHwnd() != nullptr)
         PostMessage(WM_MY_NOTIFY, NOTIFY_SHOW_STATUS, 0);
+    // A stopped upload leaves the asked waybill to the user at once.
+    (void)OpenAskedWaybillWhenFree();
 }
 
 int CRZTMSShippingOrderSyncDlg::GridRowOf(const std::string& id) const

@@ -73,6 +73,8 @@ class CRZTMSShippingOrderSyncDlg : public CRZBaseDlg
     // Ends the chain with the message; the marks stay, the resend button takes it up again.
     void Stop(const CString& text);
     void GoOn();
+    // Opens the waybill asked for while an answer was out, once none is; true when it was due.
+    bool OpenAskedWaybillWhenFree();
     void RemoveRow(const std::string& id);
     void ShowRowMessage(const std::string& id, const CString& text);
     [[nodiscard]] int GridRowOf(const std::string& id) const;
@@ -87,5 +89,8 @@ class CRZTMSShippingOrderSyncDlg : public CRZBaseDlg
     WaybillSent m_checkingSent;
     // Marked waybills without a number: the user decides whether they go again.
     std::set<std::string> m_waitingForUser;
+    // The held waybill the user opened while an answer was still out: it opens once that
+    // answer is handled, before anything else goes.
+    std::string m_openWhenAnswered;
     CString m_stopText;
 };

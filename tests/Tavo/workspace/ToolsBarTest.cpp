@@ -2,6 +2,7 @@
 // and the sound by "close_alarm" and "alarm_interval", the alarm list and the cargo tracking
 // dialog through the dialog seam; the screen cover that only the login's password ends.
 
+#include "Tavo/controls/WarningDlg.h"
 #include "Tavo/core/RZAPIClient.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/framework/dialog/MyDialogShared.h"
@@ -309,7 +310,26 @@ TEST_F(ToolsBarTest, CoverEndsOnlyWithTheRightPasswordAndIgnoresEnterEscAndClose
         cover->SendMessage(WM_COMMAND, IDCANCEL, 0);
         cover->SendMessage(WM_CLOSE, 0, 0);
         cover->SendMessage(WM_SYSCOMMAND, SC_CLOSE, 0);
-        PushModalAction(TypeAndConfirm("Secret1", prompts));
+        // A wrong password is told in the prompt, which stays open and emptied for the next try.
+        PushModalAction([&](HWND box) {
+            ++prompts;
+            auto* prompt = static_cast<CGetPasswordDlg*>(CWnd::FromHandle(box));
+            CWnd* edit = prompt->FindItem("password")->window;
+            edit->SetWindowText("Secret1");
+            CString told;
+            PushModalAction([&told](HWND warning) {
+                if (auto* shown = dynamic_cast<CWarningDlg*>(CWnd::FromHandle(warning)))
+                    told = shown->m_text;
+                static_cast<CDialog*>(CWnd::FromHandle(warning))->EndDialog(IDOK);
+            });
+            prompt->SendMessage(WM_COMMAND, 1911, 0);
+            EXPECT_EQ(told, "输入密码错误!");
+            EXPECT_TRUE(::IsWindow(box));
+            CString left;
+            edit->GetWindowText(left);
+            EXPECT_TRUE(left.IsEmpty());
+            prompt->EndDialog(IDCANCEL);
+        });
         cover->SendMessage(WM_KEYDOWN, 'A', 0);
         PushModalAnswer(IDCANCEL);
         cover->SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(10, 10));

@@ -489,4 +489,7 @@ void CMyDialog::OnLButtonUp(UINT nFlags, CPoint point)
 {
     HideToolTip();
     CDialog::OnLButtonUp(nFlags, point);
+    CPoint screen = point;
+    ClientToScreen(&screen);
+    OnClickOnFace(screen);
 }

@@ -289,5 +289,11 @@ void CMyDialog::ReloadRecord(const CString& queryType)
         AddIfPositiveId(params, field, m_record.GetValue(field));
     // The reply's single row goes to the record form, which bears the table's name.
     m_recordReplyDue = true;
-    SendQuery(m_apiPaths[kPathMainQuery], m_tableName, &params, 0, 1, kFleetLookupFlags);
+    const bool local = KeepsRecordsLocally();
+    if (SendQuery(m_apiPaths[kPathMainQuery], m_tableName, &params, 0, 1, kFleetLookupFlags) == 0 && !local &&
+        GetSafeHwnd() != nullptr) {
+        // The form stands empty until its record comes: it says that it waits.
+        m_recordQueryOut = true;
+        ShowQueryingPopup();
+    }
 }

@@ -3,6 +3,7 @@
 
 #include "DialogHarness.h"
 #include "Tavo/controls/QueryDlg.h"
+#include "Tavo/controls/WarningDlg.h"
 #include "Tavo/controls/WindowMessages.h"
 #include "platform/gdi/GdiBitmap.h"
 #include "platform/gdi/GdiDC.h"
@@ -517,11 +518,19 @@ TEST_F(DialogDrawTest, RecordActionWithoutPathOrQualifyingRowAsksNothing)
     dialog.InvalidateChecked(30, 1450); // the only row is invalid already
     EXPECT_TRUE(asked->empty());
     EXPECT_TRUE(dialog.saves.empty());
-    // Offline, only local waybills can be invalidated: other tables change nothing.
+    // Offline, only local waybills can be invalidated: other tables change nothing, and the user
+    // is told so once the question was answered.
     environment.offline = true;
     dialog.m_apiPaths[kPathRestore] = "/api/restore";
+    std::string told;
+    PushModalAction([&told](HWND box) {
+        if (auto* shown = dynamic_cast<CWarningDlg*>(CWnd::FromHandle(box)))
+            told = shown->m_text.str();
+        static_cast<CDialog*>(CWnd::FromHandle(box))->EndDialog(IDOK);
+    });
     dialog.RestoreChecked(30, 1445);
     EXPECT_EQ(*asked, "您确认要【恢复】所选的1条记录吗？");
+    EXPECT_EQ(told, "离线登录时不能恢复，请在联网登录后再恢复!");
     EXPECT_TRUE(dialog.saves.empty());
     dialog.DestroyWindow();
 }

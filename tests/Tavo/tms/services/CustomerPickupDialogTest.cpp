@@ -3,6 +3,7 @@
 // signing shown, nothing editable and nothing posted, so a pickup is never booked twice).
 #include "tests/Tavo/tms/waybills/WaybillOpsHarness.h"
 
+#include "Tavo/controls/WarningDlg.h"
 #include "Tavo/controls/combo/MyComboBox.h"
 #include "Tavo/framework/dialog/DateOffsets.h"
 #include "Tavo/tms/services/RZTMSCustomerPickupDlg.h"
@@ -12,6 +13,7 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 namespace
 {
@@ -90,6 +92,36 @@ TEST_F(CustomerPickupDialog, TakeModeFillsTheDefaultsAndPostsTheTake)
     ASSERT_TRUE(AwaitPost("/api/takeRZSOrder"));
     EXPECT_TRUE(fake.CallsTo("/api/takeDCSOrder").empty());
     EXPECT_TRUE(Shot(*dialog, "pickup_take.png"));
+}
+
+// A take saved once the session runs offline cannot be kept anywhere: the user is told, the form
+// stays open with what was entered, and nothing is posted or reported saved.
+TEST_F(CustomerPickupDialog, ATakeSavedOfflineIsRefusedAloudAndKeepsWhatWasEntered)
+{
+    ItemWindowsScope itemWindows;
+    itemWindows.Install();
+    auto dialog = OpenPickup(true);
+    CControlItem* signer = dialog->FindItemIn(dialog->m_tableName, "receipt_signer_idnumber");
+    ASSERT_NE(signer, nullptr);
+    signer->SetValue("33010219990101001X");
+    signer->RefreshControl();
+    tms.offline = true;
+    std::vector<std::string> told;
+    platform::test::PushModalAction([&told](HWND box) {
+        if (auto* shown = dynamic_cast<CWarningDlg*>(CWnd::FromHandle(box)))
+            told.push_back(platform::GbkToUtf8String(shown->m_text.str()));
+        static_cast<CDialog*>(CWnd::FromHandle(box))->EndDialog(IDOK);
+    });
+    dialog->OnCommandId(0, 1901);
+    ASSERT_TRUE(platform::test::PumpUntil([&] { return !told.empty(); }, 20000));
+    EXPECT_EQ(told, std::vector<std::string>{platform::GbkToUtf8String(
+                        CString("离线登录时不能保存，请在联网登录后再保存!").str())});
+    Settle();
+    EXPECT_TRUE(::IsWindow(dialog->GetSafeHwnd()));
+    EXPECT_EQ(Field(*dialog, "receipt_signer_idnumber"), "33010219990101001X");
+    EXPECT_TRUE(Enabled(*dialog, 1901));
+    EXPECT_TRUE(fake.CallsTo("/api/takeRZSOrder").empty());
+    EXPECT_TRUE(fake.CallsTo("/api/takeDCSOrder").empty());
 }
 
 // A waybill taken in at 宁波 (15) is fetched by its consignee at 杭州 (12): the pickup is booked to
