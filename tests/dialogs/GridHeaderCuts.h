@@ -4,6 +4,7 @@
 
 #include "Tavo/controls/grid/GridRecords.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
+#include "Tavo/schema/registry/ControlItem.h"
 #include "platform/base/CodePage.h"
 #include "platform/testing/TestSeams.h"
 #include "tests/dialogs/LayoutRecord.h"
@@ -39,22 +40,44 @@ inline void ShownGrids(HWND window, std::vector<CMyListCtrl*>& grids)
     }
 }
 
+// The caption's width in the header's font.
+inline int HeaderTextWidth(CMyListCtrl& grid, const std::string& text)
+{
+    int width = 0;
+    if (CDC* dc = grid.GetDC()) {
+        CFont* old = grid.GetHeaderFont() != nullptr ? dc->SelectObject(grid.GetHeaderFont()) : nullptr;
+        width = static_cast<int>(dc->GetTextExtent(CString(text.c_str())).cx);
+        if (old != nullptr)
+            dc->SelectObject(old);
+        grid.ReleaseDC(dc);
+    }
+    return width;
+}
+
 // Why a caption drawn cut lost part of itself.
 inline std::string HeaderCutKind(CMyListCtrl& grid, const platform::test::DrawnText& drawn)
 {
     if (drawn.box.bottom - drawn.box.top <= 1 || drawn.box.right - drawn.box.left <= 1)
         return "in a box of no height";
-    int textWidth = 0;
-    if (CDC* dc = grid.GetDC()) {
-        CFont* old = grid.GetHeaderFont() != nullptr ? dc->SelectObject(grid.GetHeaderFont()) : nullptr;
-        textWidth = static_cast<int>(dc->GetTextExtent(CString(drawn.text.c_str())).cx);
-        if (old != nullptr)
-            dc->SelectObject(old);
-        grid.ReleaseDC(dc);
-    }
-    if (textWidth > drawn.box.right - drawn.box.left)
+    if (HeaderTextWidth(grid, drawn.text) > drawn.box.right - drawn.box.left)
         return "at the sides";
     return "at the feet or under the band";
+}
+
+// The room a caption has once the marks its header cell can show stand beside it: the cell
+// less its right line and 2 px a side, the values mark (20 px at its left) of a column holding
+// values (a constant's column holds the session's constants whatever rows come) and the sort
+// arrow (16 px at its right) of the sorted column.
+inline int HeaderCaptionRoom(const CMyListCtrl& grid, const ColumnInfo& column)
+{
+    constexpr int kValuesMark = 20;
+    constexpr int kSortArrow = 16;
+    int room = column.Width() - 1 - 4;
+    if (column.HasValues() || (column.m_item != nullptr && column.m_item->table_name == "RZ_CONSTANT"))
+        room -= kValuesMark;
+    if (&column == grid.GetSortColumn())
+        room -= kSortArrow;
+    return room;
 }
 
 // The header's captions that show cut or not at all, each described; tallied by kind.
@@ -121,6 +144,15 @@ inline std::vector<std::string> HeaderCaptionsCut(HWND window, HeaderCutTally& t
                 ++tally.cuts["never shown"];
                 faults.push_back("caption \"" + platform::GbkToUtf8String(column->m_caption) +
                                  "\" never shows (header " + std::to_string(header) + " px)");
+                continue;
+            }
+            const int text = HeaderTextWidth(*grid, column->m_caption);
+            if (const int room = HeaderCaptionRoom(*grid, *column); text > room) {
+                ++tally.cuts["beside its mark"];
+                faults.push_back("caption \"" + platform::GbkToUtf8String(column->m_caption) + "\" of " +
+                                 std::to_string(text) + " px has " + std::to_string(room) +
+                                 " px beside its " + "mark in a column of " +
+                                 std::to_string(column->Width()) + " px");
             }
         }
     }

@@ -103,10 +103,25 @@ std::set<std::string> RowTexts(Walkthrough& w, HWND grid)
     return texts;
 }
 
+// Every text the grid's data rows show to a person who scrolls the grid sideways from its left
+// end to its right one: on a screen narrower than the row the later columns show only then. The
+// grid is left at its left end.
+std::set<std::string> RowTextsScrolledThrough(Walkthrough& w, HWND grid)
+{
+    (void)w.PanGrid(grid, true);
+    std::set<std::string> texts = RowTexts(w, grid);
+    for (int page = 0; page < 40 && w.PanGrid(grid) && w.GridPan(grid) != 0; ++page) {
+        const std::set<std::string> more = RowTexts(w, grid);
+        texts.insert(more.begin(), more.end());
+    }
+    (void)w.PanGrid(grid, true);
+    return texts;
+}
+
 void ExpectWordsNotCodes(Walkthrough& w, HWND grid, const std::vector<std::string>& codes,
                          const std::vector<std::string>& words)
 {
-    const std::set<std::string> shown = RowTexts(w, grid);
+    const std::set<std::string> shown = RowTextsScrolledThrough(w, grid);
     for (const std::string& code : codes)
         EXPECT_EQ(shown.count(code), 0u) << "the grid shows the code " << code;
     for (const std::string& word : words)

@@ -231,6 +231,8 @@ class Walkthrough
     // right of what shows into sight; at the right end (or when asked), back to the left end.
     // False when the grid's columns do not move (none out of sight).
     bool PanGrid(HWND grid, bool backToTheLeftEnd = false);
+    // The scroll position of the grid's sideways bar (0 at the left end); -1 without one.
+    int GridPan(HWND grid) const;
     // The cell of the row showing rowText under the column caption, as a spot to press (its
     // column's box, at the row's height), waited for until both show. On a screen too narrow for
     // the row, the grid is scrolled sideways until the whole column shows on the screen, and
@@ -288,8 +290,6 @@ class Walkthrough
     Spot ExpectShown(const std::string& text, HWND within, bool keepPanned);
     // Scrolls a grid scrolled sideways to find a text back to where it stood (`pan`, as GridPan).
     void PanGridBackTo(HWND grid, int pan);
-    // The scroll position of the grid's sideways bar (0 at the left end); -1 without one.
-    int GridPan(HWND grid) const;
     // Reads the grid's rows until `seen` holds of them, the step's time runs out or the program
     // ends; on a real display narrower than the rows, scrolls sideways between reads once no
     // reply is still to come (a person looks right of what shows), and back to where it stood

@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <string>
 #include <vector>
@@ -52,6 +53,32 @@ void ExpectPictureOfWindow(Walkthrough& w, HWND top, const platform::test::Snaps
     const RECT frame = WindowRectOf(w, top);
     EXPECT_EQ(shot.width, frame.right - frame.left);
     EXPECT_EQ(shot.height, frame.bottom - frame.top);
+}
+
+// A caption of the grid's header as a person finds it on a screen narrower than the row: the
+// grid scrolled sideways from its left end a page at a time until the caption stands in sight.
+// Its box as shown, and its left and right along the whole row (the box moved by the scroll).
+struct HeaderAlongTheRow {
+    Spot shown;
+    int left = 0;
+    int right = 0;
+};
+
+HeaderAlongTheRow HeaderBroughtIntoSight(Walkthrough& w, HWND grid, const char* caption)
+{
+    (void)w.PanGrid(grid, true);
+    for (int page = 0; page < 40; ++page) {
+        const Spot shown = w.Find(caption, grid);
+        if (shown && w.InSight(shown)) {
+            const int scrolled = std::max(w.GridPan(grid), 0);
+            return {shown, static_cast<int>(shown.box.left) + scrolled,
+                    static_cast<int>(shown.box.right) + scrolled};
+        }
+        if (!w.PanGrid(grid) || w.GridPan(grid) == 0)
+            break;
+    }
+    ADD_FAILURE() << platform::GbkToUtf8String(caption) << " never came into sight";
+    return {};
 }
 
 // Shows: 运单汇总 draws its rows in order below a clear 查看 button
@@ -100,15 +127,19 @@ TEST(WaybillSummaryLayoutWalk, TheSummaryDrawsItsRowsInOrderBelowAClearViewButto
                 }
         // Each row shown draws its waybill's number.
         EXPECT_EQ(numbers, static_cast<int>(rows.size()));
-        // The headers stand left to right in the layout's order, on one line above the rows.
+        // The headers stand left to right in the layout's order, on one line above the rows, each
+        // read in the grid where it shows (a screen narrower than the row shows the later ones
+        // once the grid is scrolled to them).
         const char* headers[] = {"受理日期", "托运单号", "发站", "到站", "发货单位", "费用合计"};
+        HeaderAlongTheRow before = HeaderBroughtIntoSight(w, grid, headers[0]);
         for (size_t n = 1; n < std::size(headers); ++n) {
-            const Spot before = w.Expect(headers[n - 1], top);
-            const Spot after = w.Expect(headers[n], top);
-            EXPECT_GE(after.box.left, before.box.right) << headers[n];
-            EXPECT_EQ(after.box.top, before.box.top) << headers[n];
-            EXPECT_LE(after.box.bottom, rows[0].top) << headers[n];
+            const HeaderAlongTheRow after = HeaderBroughtIntoSight(w, grid, headers[n]);
+            EXPECT_GE(after.left, before.right) << headers[n];
+            EXPECT_EQ(after.shown.box.top, before.shown.box.top) << headers[n];
+            EXPECT_LE(after.shown.box.bottom, rows[0].top) << headers[n];
+            before = after;
         }
+        (void)w.PanGrid(grid, true);
         walk_picture::ExpectTextsInside(w, top);
     });
 }

@@ -317,6 +317,8 @@ class CMyListCtrl : public CWnd
     int GetHeaderHeight() const { return m_headerHeight; }
     int GetGroupBandHeight() const { return m_groupBandHeight; }
     CFont* GetHeaderFont() const { return m_headerFont; }
+    // The column the header shows sorted (its arrow at the caption's right), null before a sort.
+    const ColumnInfo* GetSortColumn() const { return m_sortColumn; }
     int GetBodyTop() const;
     int GetBodyHeight() const { return m_bodyHeight; }
     int GetRowsPerPage() const { return m_rowsPerPage; }

@@ -493,11 +493,16 @@ void CMyListCtrl::FitColumnToCaption(int column)
     if (old != nullptr)
         dc->SelectObject(old);
     ReleaseDC(dc);
-    // The header draws its caption 2 px inside the cell's sides and the cell's right line, and
-    // 20 px further right once the values mark of a column that collects them shows.
+    // The header draws its caption 2 px inside the cell's sides and the cell's right line, 20 px
+    // further right once the values mark of a column that collects them shows (a constant's
+    // column holds the session's constants before any row comes), and 16 px short of the right
+    // side while the sort arrow stands there.
     int needed = text + 8;
-    if (FiltersByText(info) && CollectsValues(info))
+    const bool constants = info->m_item != nullptr && info->m_item->table_name == "RZ_CONSTANT";
+    if ((FiltersByText(info) && CollectsValues(info)) || constants)
         needed += 20;
+    if (info == m_sortColumn && (m_style & kFmtListNoSorting) == 0)
+        needed += 16;
     if ((info->m_headerFlags & GRID_HEADER_CHECK) != 0)
         needed += m_checkBoxWidth;
     if (info->Width() < needed)

@@ -253,6 +253,7 @@ void CMyListCtrl::OnLButtonUp(UINT nFlags, CPoint point)
                 if (m_editCell != nullptr)
                     EndEdit(m_editCell);
                 m_sortColumn = column;
+                FitColumnToCaption(column->m_index);
                 SortByColumn(column);
                 RepaintHeader();
             }

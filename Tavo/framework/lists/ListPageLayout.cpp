@@ -363,16 +363,20 @@ std::pair<int, int> QueryRowLayout::FieldWidths(const QueryFieldDef& field, bool
     const int entries = EntriesWidth(field);
     int width = std::max(entries, QueryFieldValueWidth(field, m_plan.valueWidth, m_plan.captionWidth));
     int caption = QueryFieldCaptionWidth(field, m_plan.captionWidth);
+    const CControlItem* column = m_table != nullptr ? m_table->FindColumn(field.name) : nullptr;
+    const CString shown = field.caption != nullptr ? CString(field.caption)
+                          : column != nullptr      ? column->displayname + ":"
+                                                   : "";
     if (field.captionFitsText && field.caption != nullptr)
         caption = std::max(caption, static_cast<int>(m_page.MeasureQueryBarText(field.caption, true).cx) +
                                         field.captionTextRoom);
+    // However narrow its row's units, a caption shown beside its box keeps its whole text.
+    if (caption > 0 && field.bareGap == 0 && !shown.IsEmpty())
+        caption = std::max(caption, static_cast<int>(m_page.MeasureQueryBarText(shown, true).cx));
     if (compact) {
         width = std::max({60, entries, width - shrink});
-        const CControlItem* column = m_table != nullptr ? m_table->FindColumn(field.name) : nullptr;
-        if (field.caption != nullptr)
-            caption = OwnCaption(field.caption);
-        else if (column != nullptr)
-            caption = OwnCaption(column->displayname + ":");
+        if (!shown.IsEmpty())
+            caption = OwnCaption(shown);
     }
     return {caption, width};
 }

@@ -54,6 +54,10 @@ void PlaceQueryFields(CMyDialog& page, CControlItem& bar, std::span<const QueryF
             captionWidth =
                 std::max(captionWidth, static_cast<int>(page.MeasureQueryBarText(field.caption, true).cx) +
                                            field.captionTextRoom);
+        // However narrow the bar's units, a caption shown beside its box keeps its whole text.
+        if (captionWidth > 0 && field.bareGap == 0 && field.caption != nullptr && field.caption[0] != '\0')
+            captionWidth =
+                std::max(captionWidth, static_cast<int>(page.MeasureQueryBarText(field.caption, true).cx));
         int valueWidth = QueryFieldValueWidth(field, valueUnit, captionUnit);
         if (compact) {
             captionWidth = static_cast<int>(page.MeasureQueryBarText(field.caption, true).cx) + 4;

@@ -25,7 +25,7 @@ const ListPageDef kCountRecordPage{
     .layout = ListLayout::Own,
 };
 
-// The dates at the earliest bar's widths, whatever the font.
+// The dates at the earliest bar's widths, widened where a larger font needs room for the day.
 const StockViewForm kCountRecordForm{
     .listCaption = "库存修改记录表:",
     .bar = {.dateCaption = "入库日期从:", .dateLabel = 80, .dateValue = 100, .warehouse = false},

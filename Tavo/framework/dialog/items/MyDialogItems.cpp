@@ -531,8 +531,14 @@ int CMyDialog::AddDateRange(CControlItem* container, const char* caption, int ca
 {
     if (!container)
         return 0;
-    const int cw = captionWidth;
-    const int vw = valueWidth;
+    // Whatever widths a bar asks for, its captions and its dates show whole at the bar's font:
+    // a box too narrow for the day would show a range nobody can read.
+    const bool captioned = captionWidth > 0 && caption != nullptr && caption[0] != '\0';
+    const int cw = captioned ? std::max(captionWidth, static_cast<int>(MeasureQueryBarText(caption, true).cx))
+                             : captionWidth;
+    const int vw = FitDateWidth(valueWidth);
+    const int untilWidth =
+        cw > 0 ? std::max(cw / 4, static_cast<int>(MeasureQueryBarText("到", true).cx)) : 0;
     if (CControlItem* start = FindOrAddDate(container, "rz_start_date", caption, 0x20000000,
                                             LocalDateBefore(QueryDaySpan()), displayOnly)) {
         start->name_rc = CRect(x, y, x + cw, y + h);
@@ -541,10 +547,10 @@ int CMyDialog::AddDateRange(CControlItem* container, const char* caption, int ca
     if (CControlItem* stop =
             FindOrAddDate(container, "rz_stop_date", "到", 0x40000000, LocalDateBefore(0), displayOnly)) {
         const int left = x + cw + vw;
-        stop->name_rc = CRect(left, y, left + cw / 4, y + h);
-        stop->value_rc = CRect(left + cw / 4, y, left + cw / 4 + vw, y + h);
+        stop->name_rc = CRect(left, y, left + untilWidth, y + h);
+        stop->value_rc = CRect(left + untilWidth, y, left + untilWidth + vw, y + h);
     }
-    return cw + cw / 4 + 2 * vw;
+    return cw + untilWidth + 2 * vw;
 }
 
 CString GetChildValueText(const char* itemName, const CControlItem* container)

@@ -203,6 +203,30 @@ TEST_F(GridInputTest, HeaderClickSortsButNeverTheSequenceColumn)
     EXPECT_EQ(ColumnTexts(amount), (std::vector<std::string>{"4", "3", "2", "1"}));
 }
 
+// A click that sorts by a column puts the arrow at its caption's right: a column laid only as wide
+// as its caption widens, so that the caption still shows whole beside the arrow.
+TEST_F(GridInputTest, AColumnSortedByAClickShowsItsCaptionWholeBesideTheArrow)
+{
+    MakeList();
+    const int kind = AddColumn("transport_kind", "string", "text", 0, 10);
+    const ColumnInfo* column = grid.GetColumn(kind);
+    test::Click(grid.m_hWnd, CPoint((column->m_rect.left + column->m_rect.right) / 2 + grid.GetScrollX(),
+                                    grid.GetHeaderHeight() / 2));
+    test::ProcessEvents();
+    ASSERT_EQ(grid.GetSortColumn(), column);
+    test::NoteDrawnTexts(true);
+    grid.Redraw();
+    int shown = 0;
+    for (const test::DrawnText& t : test::DrawnTexts(grid.m_hWnd))
+        if (t.text == "transport_kind" && t.box.top < grid.GetHeaderHeight()) {
+            ++shown;
+            EXPECT_FALSE(t.cut) << "in " << t.box.right - t.box.left << " px of a " << column->Width()
+                                << "-px column";
+        }
+    EXPECT_EQ(shown, 1);
+    test::NoteDrawnTexts(false);
+}
+
 TEST_F(GridInputTest, DraggingAHeaderBorderResizesTheColumn)
 {
     MakeList();

@@ -2,6 +2,9 @@
 // closing part and the bottom bar, on the recording printer at ten pixels a millimetre (template
 // tenths of a millimetre are pixels), and a multi-page grid to PNG pages and a PDF file.
 
+#include "Tavo/controls/grid/GridRecords.h"
+#include "Tavo/controls/grid/MyListCtrl.h"
+#include "Tavo/framework/print/PrintColumnFit.h"
 #include "Tavo/framework/print/ZeroFreightPrint.h"
 #include "Tavo/schema/registry/ItemFlags.h"
 #include "Tavo/schema/registry/RZTable.h"
@@ -180,6 +183,31 @@ std::vector<int> SequenceNumbers(const PrintedPage& page)
             numbers.push_back(std::stoi(t.text));
     }
     return numbers;
+}
+
+// Fault: the totals row was left out when the columns were fitted to what they print, and a
+// total wider than every cell of its column printed cut.
+TEST_F(PrintListTest, AWideTotalWidensItsFittedColumnAsMuchAsTheSameTextInACellWould)
+{
+    list->fmt |= kFmtListTotals;
+    MakeGrid(3);
+    auto* grid = static_cast<CMyListCtrl*>(goods->window);
+    ColumnInfo* names = grid->GetColumn(1);
+    ASSERT_NE(names, nullptr);
+    const auto fitted = [&] {
+        FitPrintColumnsToContent(*list, layout, grid);
+        return list->GetChild(1)->name_rc.Width();
+    };
+    const int plain = fitted();
+    const CString wide = "12345678901234567890.00";
+    names->m_total = wide.str();
+    const int withTotal = fitted();
+    names->m_total.clear();
+    grid->SetItemText(grid->GetRowId(0), 1, wide);
+    const int asCell = fitted();
+    EXPECT_GT(asCell, plain);
+    // The total prints a point larger than the cells: it needs at least the cell's room.
+    EXPECT_GE(withTotal, asCell);
 }
 
 TEST_F(PrintListTest, FixedRowsRunOverPagesAndTheTotalsRowClosesTheLast)

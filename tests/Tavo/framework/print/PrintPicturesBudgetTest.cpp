@@ -96,4 +96,31 @@ TEST(PrintPicturesBudget, ThePictureLetGoPastTheBudgetIsDecodedAgainWhenAskedFor
     print_pictures::Forget();
 }
 
+// Fault: the picture kept for a small box was handed back for a larger one, and printed there
+// blurred (a look-up by the bytes alone, whatever the size they were decoded at).
+TEST(PrintPicturesBudget, APictureKeptForASmallBoxIsDecodedAgainForALargerOne)
+{
+    print_pictures::Forget();
+    constexpr int kPhotoSide = 1200;
+    std::vector<BYTE> rgb(static_cast<size_t>(kPhotoSide) * kPhotoSide * 3, 90);
+    std::vector<BYTE> jpeg;
+    ASSERT_TRUE(platform::EncodeJpeg(rgb.data(), kPhotoSide, kPhotoSide, kPhotoSide * 3, 90, jpeg));
+    const auto ask = [&jpeg](int side) {
+        return print_pictures::Picture(jpeg.data(), static_cast<int>(jpeg.size()), side, side);
+    };
+    // Each box's picture at least as large as the box, up to the photograph's own size.
+    const struct {
+        int box;
+        UINT least;
+    } boxes[] = {{100, 100}, {800, 800}, {2000, 1200}, {300, 1200}};
+    for (const auto& box : boxes) {
+        SCOPED_TRACE(box.box);
+        Gdiplus::Image* picture = ask(box.box);
+        ASSERT_NE(picture, nullptr);
+        EXPECT_GE(picture->GetWidth(), box.least);
+        EXPECT_GE(picture->GetHeight(), box.least);
+    }
+    print_pictures::Forget();
+}
+
 } // namespace print_pictures_budget

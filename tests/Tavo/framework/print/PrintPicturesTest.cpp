@@ -189,10 +189,19 @@ TEST_F(PrintPicturesTest, APageBeyondItsBoundsIsRefusedNamingItsTemplate)
     // A picture larger than the pictures' limit (here 1 megapixel) is named with its size.
     platform::SetJpegPixelLimit(1000000);
     const std::string largePicture = PicturePage(1, 1000, 600, 1200);
+    // A PNG whose header claims 65536 x 65536 pixels: 2^32 of them, none in 32 bits.
+    const char kHugePng[] = "\x89PNG\r\n\x1a\n\x00\x00\x00\x0dIHDR\x00\x01\x00\x00\x00\x01\x00\x00\x08\x02"
+                            "\x00\x00\x00\xe3\xe6\xa7\xb4\x00\x00\x00\x08IDAT\x78\x9c\x03\x00\x00\x00"
+                            "\x00\x01\x48\x06\x89\xd2\x00\x00\x00\x00IEND\xae\x42\x60\x82";
+    const std::string hugePicture =
+        "<item><type>table</type>" + XmlRect("value_rc", 0, 0, 1000, 600) +
+        "<item><name>picture0</name><type>png</type>" + XmlRect("value_rc", 10, 10, 120, 110) + "<value>" +
+        Base64Encode(std::string(kHugePng, sizeof kHugePng - 1)) + "</value></item></item>";
     const Case cases[] = {
         {"52", &square, "纸张2000×2000毫米，大于A0"},
         {"53", &manyTexts, "有1001个元素，多于1000个"},
         {"54", &largePicture, "图片“picture0”有1200×1200像素，多于1百万像素"},
+        {"56", &hugePicture, "图片“picture0”有65536×65536像素，多于1百万像素"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.id);
