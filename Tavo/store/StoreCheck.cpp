@@ -153,9 +153,8 @@ Verdict QuickCheck(const CString& path)
     (void)sqlite3_extended_result_codes(db.get(), 1);
     // SQLite opens a file it may not write for reading only; every save would then fail. A store
     // with a log is read read-only on purpose: whether the file takes writes is asked of the file.
-    const bool cannotWrite = readOnlyByChoice
-                                 ? access(platform::NativePath(path).c_str(), W_OK) != 0
-                                 : sqlite3_db_readonly(db.get(), "main") == 1;
+    const bool cannotWrite = readOnlyByChoice ? access(platform::NativePath(path).c_str(), W_OK) != 0
+                                              : sqlite3_db_readonly(db.get(), "main") == 1;
     if (cannotWrite) {
         Verdict verdict;
         verdict.unusable = true;
