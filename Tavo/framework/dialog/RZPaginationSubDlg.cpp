@@ -1,6 +1,6 @@
 #include "Tavo/framework/dialog/RZPaginationSubDlg.h"
+#include "Tavo/framework/dialog/ChildPageTemplate.h"
 #include "Tavo/framework/dialog/Commands.h"
-#include "Tavo/framework/forms/ChildPageTemplate.h"
 
 #include "Tavo/controls/Palette.h"
 #include "Tavo/schema/registry/ControlItem.h"

@@ -1,6 +1,6 @@
 #include "Tavo/framework/forms/MyRegionCtrl.h"
 #include "Tavo/controls/WindowMessages.h"
-#include "Tavo/framework/forms/ChildPageTemplate.h"
+#include "Tavo/framework/dialog/ChildPageTemplate.h"
 
 #include "platform/gdi/PaintDC.h"
 #include "platform/windows/DialogTemplate.h"
