@@ -221,6 +221,14 @@ set(TAVO_SEEDED_BOOKS_IMAGE ${CMAKE_BINARY_DIR}/tests/seeded-books.img)
 # executable for the folder's *.cpp files, subfolders included; WALKTHROUGHS marks tests that drive
 # the whole program (label "walkthrough"). PARTS names tests that are the child's part of other
 # tests, which start them with a setting of their own: ctest does not list them.
+# The seeds whose test orders every unit test binary runs in, whole in one process
+# (scripts/test-any-order).
+set(TAVO_ORDER_SEEDS 7 1234 CACHE STRING "Seeds of the shuffled whole-binary runs")
+
+# The libraries under the framework's dialog factory; a test binary that starts with one of them
+# has no factory.
+set(TAVO_LAYERS_BELOW_FRAMEWORK platform tavo_base velmore tavo_schema tavo_store tavo_controls)
+
 function(tavo_tests exe)
     cmake_parse_arguments(ARG "UTF8;WALKTHROUGHS" "" "DEPS;PARTS" ${ARGN})
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
@@ -258,6 +266,13 @@ function(tavo_tests exe)
         # A modal dialog no scripted step answers fails the unit test at once; in a walkthrough
         # the script answers it as a person does.
         target_sources(${exe} PRIVATE ${CMAKE_SOURCE_DIR}/tests/harness/UnscriptedModals.cpp)
+        # Many unit tests share a process: each meets the program's registries as the test
+        # before it found them (the resource table; the dialog factory where the binary has it).
+        target_sources(${exe} PRIVATE ${CMAKE_SOURCE_DIR}/tests/harness/ResourceTableStays.cpp)
+        list(GET ARG_DEPS 0 lowest)
+        if(NOT lowest IN_LIST TAVO_LAYERS_BELOW_FRAMEWORK)
+            target_sources(${exe} PRIVATE ${CMAKE_SOURCE_DIR}/tests/harness/DialogFactoryStays.cpp)
+        endif()
     endif()
     set(parts)
     if(ARG_PARTS)
@@ -273,6 +288,18 @@ function(tavo_tests exe)
             DISCOVERY_TIMEOUT 60 ${listed})
     else()
         _tavo_suite_tests(${exe} "${parts}" ENVIRONMENT "QT_QPA_PLATFORM=offscreen" ${share})
+    endif()
+    if(NOT ARG_WALKTHROUGHS)
+        # The whole binary in one process, in the orders of two seeds: a test that depends on
+        # what another left behind fails here. Named with a dot, so that the sanitizer run (which
+        # runs the binaries in shards of many suites anyway) leaves them to ctest.
+        foreach(seed IN LISTS TAVO_ORDER_SEEDS)
+            add_test(NAME ${exe}.InAnyOrder.${seed}
+                     COMMAND ${CMAKE_SOURCE_DIR}/scripts/test-any-order $<TARGET_FILE:${exe}> ${seed} "${parts}")
+            set_tests_properties(${exe}.InAnyOrder.${seed} PROPERTIES
+                WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR} ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
+                TIMEOUT 3600 LABELS any-order ${share})
+        endforeach()
     endif()
 endfunction()
 

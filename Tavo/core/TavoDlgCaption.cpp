@@ -4,7 +4,7 @@
 #include "Tavo/controls/Palette.h"
 #include "Tavo/controls/WindowMessages.h"
 #include "Tavo/core/TavoDlg.h"
-#include "Tavo/framework/forms/ChildPageTemplate.h"
+#include "Tavo/framework/dialog/ChildPageTemplate.h"
 
 #include "Tavo/controls/MyButton.h"
 #include "Tavo/framework/items/ItemWindows.h"

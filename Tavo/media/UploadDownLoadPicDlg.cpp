@@ -1,11 +1,11 @@
 #include "Tavo/media/UploadDownLoadPicDlg.h"
 
 #include "Tavo/core/Session.h"
+#include "Tavo/framework/forms/RZProgressDlg.h"
 #include "platform/base/CodePage.h"
 #include "platform/gdi/GdiDC.h"
 #include "platform/system/Profile.h"
 #include "platform/windows/DataExchange.h"
-#include "platform/windows/DialogTemplate.h"
 #include "src/json/Json.h"
 #include "src/params/ParamItem.h"
 #include "src/system/Log.h"
@@ -15,25 +15,6 @@
 
 namespace
 {
-
-void RegisterUploadTemplate()
-{
-    if (FindDialogTemplate(CUploadDownLoadPicDlg::IDD) != nullptr)
-        return;
-    DialogTemplate t;
-    t.id = CUploadDownLoadPicDlg::IDD;
-    t.style = WS_POPUP | WS_BORDER | DS_CENTER;
-    t.cx = 227;
-    t.cy = 81;
-    t.caption = "文件上传进度";
-    t.fontFace = "微软雅黑";
-    t.pointSize = 10;
-    t.items = {{"BUTTON", "取消", IDCANCEL, BS_PUSHBUTTON, 0, 89, 58, 50, 14},
-               {"msctls_progress32", "", CUploadDownLoadPicDlg::kProgressId, 0, 0, 5, 36, 217, 14},
-               {"STATIC", "", CUploadDownLoadPicDlg::kStatusId, SS_LEFT, 0, 7, 61, 61, 11},
-               {"STATIC", "", 1015, SS_LEFT, 0, 2, 22, 224, 8}};
-    RegisterDialogTemplate(t);
-}
 
 CString ToGbk(const std::string& utf8)
 {
@@ -53,7 +34,8 @@ END_MESSAGE_MAP()
 
 CUploadDownLoadPicDlg::CUploadDownLoadPicDlg(CWnd* pParentWnd) : CRZBaseDlg(IDD, pParentWnd)
 {
-    RegisterUploadTemplate();
+    static_assert(IDD == CRZProgressDlg::IDD);
+    RegisterProgressTemplate();
     m_captionText = "文件上传进度";
     m_maxFileBytes = static_cast<INT64>(ReadNumericSetting(settings::kMaxUploadMegabytes)) * 1048576;
 }

@@ -1,8 +1,8 @@
 #include "Tavo/print/BillSubDlg.h"
 
 #include "Tavo/controls/Palette.h"
+#include "Tavo/framework/dialog/ChildPageTemplate.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
-#include "Tavo/framework/forms/ChildPageTemplate.h"
 #include "Tavo/framework/forms/ScrollViewDlg.h"
 #include "Tavo/print/AddSubitemDlg.h"
 #include "Tavo/print/FormDesignSubDlg.h"

@@ -2,7 +2,7 @@
 #include "Tavo/framework/dialog/Commands.h"
 
 #include "Tavo/controls/Palette.h"
-#include "Tavo/framework/forms/ChildPageTemplate.h"
+#include "Tavo/framework/dialog/ChildPageTemplate.h"
 #include "Tavo/framework/print/PrintTemplateLimits.h"
 #include "Tavo/print/BillSubDlg.h"
 #include "Tavo/schema/registry/ControlItem.h"

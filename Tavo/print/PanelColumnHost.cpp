@@ -1,6 +1,6 @@
 #include "Tavo/print/PanelColumnHost.h"
 
-#include "Tavo/framework/forms/ChildPageTemplate.h"
+#include "Tavo/framework/dialog/ChildPageTemplate.h"
 
 #include <algorithm>
 

@@ -2,7 +2,7 @@
 
 #include "Tavo/controls/Palette.h"
 #include "Tavo/controls/WarningDlg.h"
-#include "Tavo/framework/forms/ChildPageTemplate.h"
+#include "Tavo/framework/dialog/ChildPageTemplate.h"
 #include "Tavo/framework/print/PrintJobSetup.h"
 #include "Tavo/framework/print/PrintSheetsAcross.h"
 #include "Tavo/framework/print/PrintTemplateLimits.h"

@@ -1,6 +1,6 @@
 #include "Tavo/workspace/RZHomePage.h"
 
-#include "Tavo/framework/forms/ChildPageTemplate.h"
+#include "Tavo/framework/dialog/ChildPageTemplate.h"
 #include "Tavo/workspace/HomePageMath.h"
 #include "Tavo/workspace/RZHomePageSubDlg.h"
 #include "platform/gdi/GdiBitmap.h"

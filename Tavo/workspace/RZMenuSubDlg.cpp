@@ -2,7 +2,7 @@
 
 #include "Tavo/controls/MyButton.h"
 #include "Tavo/controls/Palette.h"
-#include "Tavo/framework/forms/ChildPageTemplate.h"
+#include "Tavo/framework/dialog/ChildPageTemplate.h"
 #include "Tavo/framework/forms/ScrollViewDlg.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/workspace/TileCatalogue.h"

@@ -11,6 +11,7 @@
 #include <QCursor>
 #include <QPixmap>
 
+#include <algorithm>
 #include <cctype>
 #include <cstring>
 #include <map>
@@ -361,6 +362,61 @@ void ClearResources()
     t.iconNames.clear();
     t.hasVersion = false;
     t.version = {};
+}
+
+struct ResourceTableContents {
+    std::map<std::string, std::shared_ptr<Entry>> entries;
+    std::map<UINT, std::string> strings;
+    std::map<std::string, size_t> cursorNames;
+    std::vector<QCursor> cursors;
+    std::map<std::string, HCURSOR> cursorAliases;
+    std::map<std::string, size_t> iconNames;
+    std::vector<QPixmap> icons;
+    bool hasVersion = false;
+    VS_FIXEDFILEINFO version{};
+};
+
+std::shared_ptr<const ResourceTableContents> SaveResources()
+{
+    ResourceTable& t = TheTable();
+    std::lock_guard lock(t.mutex);
+    return std::make_shared<const ResourceTableContents>(
+        ResourceTableContents{t.entries, t.strings, t.cursorNames, t.cursors, t.cursorAliases, t.iconNames,
+                              t.icons, t.hasVersion, t.version});
+}
+
+namespace
+{
+
+// The images the saved names point at are put back where they were; images behind handles given
+// out since stay.
+template <class Image> void PutBackImages(std::vector<Image>& images, const std::vector<Image>& saved)
+{
+    if (images.size() < saved.size())
+        images.resize(saved.size());
+    std::copy(saved.begin(), saved.end(), images.begin());
+}
+
+} // namespace
+
+void PutBackResources(const ResourceTableContents& contents)
+{
+    ResourceTable& t = TheTable();
+    std::lock_guard lock(t.mutex);
+    for (auto& [key, e] : t.entries) {
+        const auto kept = contents.entries.find(key);
+        if (kept == contents.entries.end() || kept->second != e)
+            t.retired.push_back(e);
+    }
+    t.entries = contents.entries;
+    t.strings = contents.strings;
+    t.cursorNames = contents.cursorNames;
+    PutBackImages(t.cursors, contents.cursors);
+    t.cursorAliases = contents.cursorAliases;
+    t.iconNames = contents.iconNames;
+    PutBackImages(t.icons, contents.icons);
+    t.hasVersion = contents.hasVersion;
+    t.version = contents.version;
 }
 
 } // namespace platform

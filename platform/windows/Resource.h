@@ -6,6 +6,7 @@
 #include "platform/windows/WinUser.h"
 
 #include <cstddef>
+#include <memory>
 
 struct HRSRC__;
 typedef HRSRC__* HRSRC;
@@ -82,5 +83,12 @@ void RegisterVersionResource(WORD major, WORD minor, WORD build, WORD revision);
 void InstallResourceFinders();
 // Empties the table (tests).
 void ClearResources();
+
+// What the table holds at one moment, to be put back later: the program fills the table once as
+// it starts, and a test that registers resources leaves the next test the table it found.
+struct ResourceTableContents;
+[[nodiscard]] std::shared_ptr<const ResourceTableContents> SaveResources();
+// The table holds again what it held then; handles already given out keep their images.
+void PutBackResources(const ResourceTableContents& contents);
 
 } // namespace platform

@@ -28,17 +28,18 @@ void FailUnansweredModal(HWND dialog)
         shown->EndDialog(IDCANCEL);
 }
 
-class UnansweredModalsFail : public ::testing::Environment
+// Set again as each test starts: a test that answers its dialogs by a watch of its own takes the
+// watch away when it ends, and the tests after it still fail on a dialog nobody answers.
+class UnansweredModalsFail : public ::testing::EmptyTestEventListener
 {
-  public:
-    void SetUp() override
+    void OnTestStart(const ::testing::TestInfo&) override
     {
-        platform::test::WatchUnscriptedModals({FailUnansweredModal, kUnansweredModalMs});
+        (void)platform::test::WatchUnscriptedModals({FailUnansweredModal, kUnansweredModalMs});
     }
-    void TearDown() override { platform::test::WatchUnscriptedModals({}); }
+    void OnTestEnd(const ::testing::TestInfo&) override { (void)platform::test::WatchUnscriptedModals({}); }
 };
 
-[[maybe_unused]] const auto* const g_unansweredModalsFail =
-    ::testing::AddGlobalTestEnvironment(new UnansweredModalsFail);
+[[maybe_unused]] const bool g_unansweredModalsFail =
+    (::testing::UnitTest::GetInstance()->listeners().Append(new UnansweredModalsFail), true);
 
 } // namespace

@@ -10,8 +10,8 @@
 #include "tests/walkthrough/Walkthrough.h"
 
 #include "Tavo/core/TavoDlg.h"
+#include "Tavo/framework/dialog/ChildPageTemplate.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
-#include "Tavo/framework/forms/ChildPageTemplate.h"
 #include "Tavo/framework/forms/RZTab.h"
 #include "Tavo/framework/lists/RZManageSubDlg.h"
 #include "platform/base/CodePage.h"

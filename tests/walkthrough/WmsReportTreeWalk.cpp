@@ -6,8 +6,8 @@
 #include "tests/walkthrough/Walkthrough.h"
 
 #include "Tavo/core/TavoDlg.h"
+#include "Tavo/framework/dialog/ChildPageTemplate.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
-#include "Tavo/framework/forms/ChildPageTemplate.h"
 #include "Tavo/framework/forms/RZTab.h"
 #include "platform/base/CodePage.h"
 #include "platform/testing/TestSeams.h"

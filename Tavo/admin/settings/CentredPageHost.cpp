@@ -1,6 +1,6 @@
 #include "Tavo/admin/settings/CentredPageHost.h"
 
-#include "Tavo/framework/forms/ChildPageTemplate.h"
+#include "Tavo/framework/dialog/ChildPageTemplate.h"
 
 #include <algorithm>
 

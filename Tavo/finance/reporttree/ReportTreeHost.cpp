@@ -1,11 +1,11 @@
 #include "Tavo/finance/reporttree/ReportTreeHost.h"
 
 #include "Tavo/controls/Palette.h"
+#include "Tavo/framework/dialog/ChildPageTemplate.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/framework/dialog/MyDialog.h"
 #include "Tavo/framework/dialog/Permissions.h"
-#include "Tavo/framework/forms/ChildPageTemplate.h"
 
 #include <cstring>
 #include <string>

@@ -6,7 +6,7 @@
 #include "Tavo/fleet/vehicles/RZVehicleLocationSubDlg.h"
 #include "Tavo/fleet/vehicles/RZVehicleQualificationSubDlg.h"
 #include "Tavo/fleet/vehicles/VehicleForm.h"
-#include "Tavo/framework/forms/ChildPageTemplate.h"
+#include "Tavo/framework/dialog/ChildPageTemplate.h"
 
 CRZVehicleInfoDlg::CRZVehicleInfoDlg(CWnd* pParentWnd)
     : CRZBaseDlg(kEmptyTemplate, pParentWnd), m_sheet(nullptr)

@@ -1,4 +1,5 @@
 #include "Tavo/framework/dialog/DialogFactory.h"
+#include "Tavo/framework/dialog/DialogFactoryContents.h"
 
 #include "Tavo/framework/dialog/MyDialog.h"
 #include "Tavo/schema/registry/RZTable.h"
@@ -133,4 +134,15 @@ void ApplyDialogOpenArgs(CMyDialog& dialog, const DialogOpenArgs& args)
         dialog.m_dcMode = args.dcMode;
     for (const auto& field : args.fields)
         dialog.m_record.SetValue(field.first, field.second);
+}
+
+DialogFactoryContents DialogFactoryNow()
+{
+    return {DialogCreators(), DesignFormBuilders()};
+}
+
+void PutBackDialogFactory(const DialogFactoryContents& contents)
+{
+    DialogCreators() = contents.creators;
+    DesignFormBuilders() = contents.formBuilders;
 }

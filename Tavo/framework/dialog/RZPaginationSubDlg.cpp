@@ -1,10 +1,10 @@
 #include "Tavo/framework/dialog/RZPaginationSubDlg.h"
+#include "Tavo/framework/dialog/ChildPageTemplate.h"
 #include "Tavo/framework/dialog/Commands.h"
 
 #include "Tavo/controls/Palette.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/store/EntryPoints.h"
-#include "platform/windows/DialogTemplate.h"
 #include "platform/windows/Menu.h"
 #include "src/text/Encoding.h"
 
@@ -41,7 +41,9 @@ void RegisterBarResources()
 {
     static std::once_flag once;
     std::call_once(once, [] {
-        RegisterPlainTemplate(CRZPaginationSubDlg::kTemplate, WS_CHILD, 200, 20);
+        // The bar is one more child on template 130; its owner places it.
+        static_assert(CRZPaginationSubDlg::kTemplate == kChildPageTemplateId);
+        RegisterChildPageTemplate();
         MenuResourceItem popup;
         popup.flags = MF_POPUP;
         popup.text = "page";

@@ -1,5 +1,6 @@
 #include "Tavo/framework/forms/MyRegionCtrl.h"
 #include "Tavo/controls/WindowMessages.h"
+#include "Tavo/framework/dialog/ChildPageTemplate.h"
 
 #include "platform/gdi/PaintDC.h"
 #include "platform/windows/DialogTemplate.h"
@@ -12,14 +13,13 @@ constexpr UINT WM_REGION_PRIVATE = WM_USER + 10;
 constexpr WPARAM kCodeOpen = 4;
 constexpr int kMaxChars = 64;
 
-// The drop-down's caption-less pop-up and the sheet's child template, unless the resource
-// table has them.
+// The drop-down's caption-less pop-up, unless the resource table has it, and the sheet's child
+// template.
 void RegisterRegionTemplates()
 {
-    const std::pair<UINT, DWORD> templates[] = {{CMyRegionDropWnd::IDD, WS_POPUP},
-                                                {CRZSheet::kTemplate, WS_CHILD}};
-    for (auto [id, style] : templates)
-        RegisterPlainTemplate(id, style, 200, 150);
+    RegisterPlainTemplate(CMyRegionDropWnd::IDD, WS_POPUP, 200, 150);
+    static_assert(CRZSheet::kTemplate == kChildPageTemplateId);
+    RegisterChildPageTemplate();
 }
 
 } // namespace

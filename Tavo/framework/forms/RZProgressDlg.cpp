@@ -17,6 +17,8 @@ constexpr int kApiQuery = 0;
 constexpr int kApiUpdate = 4;
 constexpr int kFlagNoBusy = 1;
 
+} // namespace
+
 void RegisterProgressTemplate()
 {
     if (FindDialogTemplate(CRZProgressDlg::IDD) != nullptr)
@@ -34,8 +36,6 @@ void RegisterProgressTemplate()
                {"STATIC", "", kMessageId, SS_LEFT, 0, 2, 22, 224, 8}};
     RegisterDialogTemplate(t);
 }
-
-} // namespace
 
 BEGIN_MESSAGE_MAP(CRZProgressDlg, CRZBaseDlg)
 ON_WM_TIMER()

@@ -7,6 +7,10 @@
 #include "Tavo/framework/forms/RZBaseDlg.h"
 #include "platform/controls/ProgressCtrl.h"
 
+// Template 862, the bar's window: the file transfer dialog shows on it too, so that whichever
+// opens first the template is the same.
+void RegisterProgressTemplate();
+
 class CRZProgressDlg : public CRZBaseDlg
 {
   public:

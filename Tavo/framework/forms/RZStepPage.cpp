@@ -1,7 +1,7 @@
 #include "Tavo/framework/forms/RZStepPage.h"
 
 #include "Tavo/controls/Palette.h"
-#include "Tavo/framework/forms/ChildPageTemplate.h"
+#include "Tavo/framework/dialog/ChildPageTemplate.h"
 #include "platform/gdi/GdiDC.h"
 
 CRZStepPage::CRZStepPage(CWnd* pParentWnd) : CRZTabPage(kChildPageTemplateId, pParentWnd)

@@ -4,7 +4,7 @@
 // extent) before the host's window exists and sends WM_SCROLLVIEW_LAYOUT when it changes.
 
 #include "Tavo/controls/MyScrollBar.h"
-#include "Tavo/framework/forms/ChildPageTemplate.h"
+#include "Tavo/framework/dialog/ChildPageTemplate.h"
 #include "Tavo/framework/forms/ScrolllClientWnd.h"
 
 // The empty child template of the host, its viewport and most pages.

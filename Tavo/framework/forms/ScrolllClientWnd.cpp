@@ -1,7 +1,7 @@
 #include "Tavo/framework/forms/ScrolllClientWnd.h"
 
 #include "Tavo/controls/Palette.h"
-#include "Tavo/framework/forms/ChildPageTemplate.h"
+#include "Tavo/framework/dialog/ChildPageTemplate.h"
 #include "Tavo/framework/forms/ScrollViewDlg.h"
 #include "platform/gdi/PaintDC.h"
 

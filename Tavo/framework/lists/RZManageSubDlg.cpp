@@ -2,7 +2,7 @@
 
 #include "Tavo/controls/Palette.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
-#include "Tavo/framework/forms/ChildPageTemplate.h"
+#include "Tavo/framework/dialog/ChildPageTemplate.h"
 #include "Tavo/schema/registry/RZTable.h"
 #include "platform/base/CodePage.h"
 #include "src/params/ParamItem.h"

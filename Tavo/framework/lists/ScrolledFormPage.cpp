@@ -1,6 +1,6 @@
 #include "Tavo/framework/lists/ScrolledFormPage.h"
 
-#include "Tavo/framework/forms/ChildPageTemplate.h"
+#include "Tavo/framework/dialog/ChildPageTemplate.h"
 
 #include <algorithm>
 

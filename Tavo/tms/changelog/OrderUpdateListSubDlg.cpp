@@ -5,8 +5,8 @@
 
 #include "Tavo/controls/Palette.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
+#include "Tavo/framework/dialog/ChildPageTemplate.h"
 #include "Tavo/framework/dialog/RequestedSize.h"
-#include "Tavo/framework/forms/ChildPageTemplate.h"
 #include "Tavo/framework/items/ListItem.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "src/params/ParamItem.h"

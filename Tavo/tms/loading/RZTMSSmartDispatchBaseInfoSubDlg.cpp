@@ -1,9 +1,9 @@
 #include "Tavo/tms/loading/RZTMSSmartDispatchBaseInfoSubDlg.h"
 
 #include "Tavo/core/Session.h"
+#include "Tavo/framework/dialog/ChildPageTemplate.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/MyDialogShared.h"
-#include "Tavo/framework/forms/ChildPageTemplate.h"
 #include "Tavo/framework/items/ItemEntries.h"
 #include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/framework/pickers/SelectOilCardDlg.h"

@@ -1,7 +1,7 @@
 #include "Tavo/tms/loading/RZTMSSmartDispatchLoadingInfoSubDlg.h"
 #include "Tavo/framework/dialog/Commands.h"
 
-#include "Tavo/framework/forms/ChildPageTemplate.h"
+#include "Tavo/framework/dialog/ChildPageTemplate.h"
 #include "Tavo/tms/loading/RZTMSSmartDispatchSubDlg.h"
 #include "platform/gdi/GdiBitmap.h"
 

@@ -4,10 +4,10 @@
 #include "Tavo/tms/transports/RZTMSTransportExpenseMgSubDlg.h"
 
 #include "Tavo/controls/Palette.h"
+#include "Tavo/framework/dialog/ChildPageTemplate.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/framework/dialog/PageRows.h"
-#include "Tavo/framework/forms/ChildPageTemplate.h"
 #include "Tavo/framework/lists/ListLayoutPlan.h"
 #include "Tavo/framework/lists/ListPageDef.h"
 #include "Tavo/schema/registry/ItemFlags.h"

@@ -1,7 +1,7 @@
 #include "Tavo/wms/reports/WarehouseReportLogisticsFeeSubDlg.h"
 
 #include "Tavo/controls/Palette.h"
-#include "Tavo/framework/forms/ChildPageTemplate.h"
+#include "Tavo/framework/dialog/ChildPageTemplate.h"
 #include "Tavo/wms/reports/WarehouseReportKit.h"
 
 namespace

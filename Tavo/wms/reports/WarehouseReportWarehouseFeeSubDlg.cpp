@@ -1,6 +1,6 @@
 #include "Tavo/wms/reports/WarehouseReportWarehouseFeeSubDlg.h"
 
-#include "Tavo/framework/forms/ChildPageTemplate.h"
+#include "Tavo/framework/dialog/ChildPageTemplate.h"
 #include "Tavo/wms/reports/StorageFeeRow.h"
 #include "Tavo/wms/reports/WarehouseReportKit.h"
 

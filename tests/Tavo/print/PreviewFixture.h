@@ -4,7 +4,7 @@
 
 #include "tests/Tavo/framework/dialog/DialogHarness.h"
 
-#include "Tavo/framework/forms/ChildPageTemplate.h"
+#include "Tavo/framework/dialog/ChildPageTemplate.h"
 #include "Tavo/print/PrintViewSubDlg.h"
 #include "Tavo/schema/registry/RZTable.h"
 #include "Tavo/schema/registry/TableContainer.h"

@@ -3,7 +3,7 @@
 // service.
 
 #include "Tavo/controls/QueryDlg.h"
-#include "Tavo/framework/forms/ChildPageTemplate.h"
+#include "Tavo/framework/dialog/ChildPageTemplate.h"
 #include "Tavo/framework/lists/RZManageSubDlg.h"
 #include "Tavo/schema/registry/RZTable.h"
 #include "tests/Tavo/core/DialogClientHarness.h"

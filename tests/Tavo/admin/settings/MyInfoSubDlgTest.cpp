@@ -12,7 +12,7 @@
 #include "Tavo/admin/settings/RZWMSParamsSettingPersonalPage.h"
 #include "Tavo/controls/combo/MyComboBox.h"
 #include "Tavo/core/Session.h"
-#include "Tavo/framework/forms/ChildPageTemplate.h"
+#include "Tavo/framework/dialog/ChildPageTemplate.h"
 #include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/TableContainer.h"

@@ -5,8 +5,8 @@
 
 #include "Tavo/dormant/DormantCreators.h"
 #include "Tavo/dormant/shells/RZToolSubDlg.h"
+#include "Tavo/framework/dialog/ChildPageTemplate.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
-#include "Tavo/framework/forms/ChildPageTemplate.h"
 #include "Tavo/framework/forms/RZBaseDlg.h"
 #include "Tavo/framework/lists/RZMainClientSubDlg.h"
 #include "Tavo/store/EntryPoints.h"

@@ -7,8 +7,8 @@
 
 #include "Tavo/finance/reports/ReportCreators.h"
 #include "Tavo/finance/reporttree/RZWMSReportFormPage.h"
+#include "Tavo/framework/dialog/ChildPageTemplate.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
-#include "Tavo/framework/forms/ChildPageTemplate.h"
 
 #include <memory>
 #include <string>

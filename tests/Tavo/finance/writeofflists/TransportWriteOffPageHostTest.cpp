@@ -4,8 +4,8 @@
 
 #include "Tavo/finance/FinanceCreators.h"
 #include "Tavo/finance/writeofflists/RZFinanceVerificationTransportOrderSubDlg.h"
+#include "Tavo/framework/dialog/ChildPageTemplate.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
-#include "Tavo/framework/forms/ChildPageTemplate.h"
 #include "Tavo/framework/lists/RZManageSubDlg.h"
 #include "tests/Tavo/finance/writeofflists/WriteOffListFixture.h"
 

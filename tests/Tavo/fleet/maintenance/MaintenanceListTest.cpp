@@ -9,7 +9,7 @@
 #include "Tavo/fleet/maintenance/RZFleetVehicleMaintenanceItemSubDlg.h"
 #include "Tavo/fleet/maintenance/RZFleetVehicleMaintenanceOrderMgPage.h"
 #include "Tavo/fleet/maintenance/RZFleetVehicleMaintenanceOrderMgSubDlg.h"
-#include "Tavo/framework/forms/ChildPageTemplate.h"
+#include "Tavo/framework/dialog/ChildPageTemplate.h"
 #include "Tavo/framework/forms/RZTabItem.h"
 #include "Tavo/schema/registry/TableContainer.h"
 #include "src/json/Json.h"

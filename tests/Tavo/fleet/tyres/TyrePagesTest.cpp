@@ -9,7 +9,7 @@
 #include "Tavo/fleet/tyres/RZFleetTyreInventoryMgSubDlg.h"
 #include "Tavo/fleet/tyres/RZFleetTyreMgPage.h"
 #include "Tavo/fleet/tyres/TyreCommandStates.h"
-#include "Tavo/framework/forms/ChildPageTemplate.h"
+#include "Tavo/framework/dialog/ChildPageTemplate.h"
 #include "Tavo/framework/forms/RZTabItem.h"
 #include "Tavo/schema/registry/TableContainer.h"
 #include "src/json/Json.h"

@@ -14,7 +14,7 @@
 #include "Tavo/fleet/vehicles/RZVehicleMgSubDlg.h"
 #include "Tavo/fleet/vehicles/VehicleListRules.h"
 #include "Tavo/fleet/vehicles/VehicleLocationRules.h"
-#include "Tavo/framework/forms/ChildPageTemplate.h"
+#include "Tavo/framework/dialog/ChildPageTemplate.h"
 #include "Tavo/framework/forms/RZTabItem.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/TableContainer.h"

@@ -3,8 +3,8 @@
 // them, with their operator lists, places and the 保存 that sends nothing.
 
 #include "Tavo/controls/grid/MyListCtrl.h"
+#include "Tavo/framework/dialog/ChildPageTemplate.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
-#include "Tavo/framework/forms/ChildPageTemplate.h"
 #include "Tavo/framework/lists/RZQuerySubDlg.h"
 #include "Tavo/framework/pickers/FrameworkPickerCreators.h"
 #include "Tavo/framework/pickers/SelectTableItemDlg.h"

@@ -7,8 +7,8 @@
 
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/core/ProgramResources.h"
+#include "Tavo/framework/dialog/ChildPageTemplate.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
-#include "Tavo/framework/forms/ChildPageTemplate.h"
 #include "Tavo/print/PrintCreators.h"
 #include "Tavo/print/defaults/RZPolicyBillMgSubDlg.h"
 #include "Tavo/schema/registry/ControlItem.h"

@@ -3,7 +3,7 @@
 
 #include "tests/Tavo/pss/PssPageSample.h"
 
-#include "Tavo/framework/forms/ChildPageTemplate.h"
+#include "Tavo/framework/dialog/ChildPageTemplate.h"
 #include "Tavo/framework/forms/RZTabItem.h"
 #include "Tavo/pss/stock/RZPSSInventoryMgSubDlg.h"
 

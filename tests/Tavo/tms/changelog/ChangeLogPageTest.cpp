@@ -6,7 +6,7 @@
 #include "tests/Tavo/tms/torders/TOrderPageHarness.h"
 
 #include "Tavo/controls/grid/MyListCtrl.h"
-#include "Tavo/framework/forms/ChildPageTemplate.h"
+#include "Tavo/framework/dialog/ChildPageTemplate.h"
 #include "Tavo/tms/changelog/OrderUpdateListSubDlg.h"
 #include "src/params/ParamItem.h"
 

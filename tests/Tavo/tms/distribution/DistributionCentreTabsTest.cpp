@@ -5,8 +5,8 @@
 #include "tests/Tavo/core/ProgramDone.h"
 #include "tests/Tavo/tms/torders/TOrderPageHarness.h"
 
+#include "Tavo/framework/dialog/ChildPageTemplate.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
-#include "Tavo/framework/forms/ChildPageTemplate.h"
 #include "Tavo/framework/lists/RZMainSheetSubPage.h"
 #include "Tavo/tms/distribution/RZTMSDistributionCenterPage.h"
 #include "Tavo/tms/drayage/DrayageCreators.h"

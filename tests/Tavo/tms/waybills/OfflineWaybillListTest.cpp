@@ -3,7 +3,7 @@
 #include "tests/Tavo/core/ProgramDone.h"
 #include "tests/Tavo/core/lists/TmsListPageSample.h"
 
-#include "Tavo/framework/forms/ChildPageTemplate.h"
+#include "Tavo/framework/dialog/ChildPageTemplate.h"
 #include "Tavo/framework/lists/RZManageSubDlg.h"
 #include "Tavo/store/SqlText.h"
 #include "Tavo/tms/waybills/RZTMSOfflineShippingOrderMgSubDlg.h"

@@ -9,9 +9,9 @@
 
 #include "Tavo/controls/WarningDlg.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
+#include "Tavo/framework/dialog/ChildPageTemplate.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/framework/dialog/MyDialogShared.h"
-#include "Tavo/framework/forms/ChildPageTemplate.h"
 #include "Tavo/framework/lists/RZMainClientSubDlg.h"
 #include "Tavo/framework/print/PrintDrawing.h"
 #include "Tavo/framework/print/PrintTextMeasure.h"

@@ -7,8 +7,8 @@
 #include "tests/Tavo/wms/orders/WmsStockPageSample.h"
 
 #include "Tavo/controls/WarningDlg.h"
+#include "Tavo/framework/dialog/ChildPageTemplate.h"
 #include "Tavo/framework/events/RZEventManager.h"
-#include "Tavo/framework/forms/ChildPageTemplate.h"
 #include "Tavo/wms/stockviews/RZWMSInventoryInOutListSubDlg.h"
 #include "Tavo/wms/stockviews/RZWMSInventoryLocationSubDlg.h"
 #include "Tavo/wms/stockviews/RZWMSInventoryMgPage.h"

@@ -7,7 +7,7 @@
 #include "tests/Tavo/wms/orders/WmsStockPageSample.h"
 
 #include "Tavo/controls/grid/GridRecords.h"
-#include "Tavo/framework/forms/ChildPageTemplate.h"
+#include "Tavo/framework/dialog/ChildPageTemplate.h"
 #include "Tavo/framework/forms/RZTabItem.h"
 #include "Tavo/framework/lists/RZMainSheetSubPage.h"
 #include "Tavo/wms/stockviews/RZWMSInventoryHistorySubDlg.h"

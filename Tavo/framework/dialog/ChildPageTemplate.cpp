@@ -1,4 +1,4 @@
-#include "Tavo/framework/forms/ChildPageTemplate.h"
+#include "Tavo/framework/dialog/ChildPageTemplate.h"
 
 #include "platform/windows/DialogTemplate.h"
 
