@@ -1,4 +1,6 @@
 #pragma once
+
+#include <string_view>
 // The warehouse order editors as the program opens them through the dialog seam, with grid pages
 // that tests register in place of the order grids: the real grid base over a real list of goods
 // lines, so that the editors' rate and fee steps run over rows as they would.
@@ -42,8 +44,11 @@ class CTestGoodsGrid : public CRZWMSOrderListSubDlg
         list->name = listName;
         list->db_type = "table";
         list->value_rc = CRect(0, 0, 1100, 200);
-        for (const char* name : kGoodsLineColumns)
-            (void)list->AddItem(name, name, "", "string", "edit", 32);
+        // The fee columns are money, as the service's goods-line table makes them.
+        for (const char* name : kGoodsLineColumns) {
+            const bool fee = std::string_view(name).ends_with("_fee");
+            (void)list->AddItem(name, name, "", fee ? "money" : "string", "edit", 32);
+        }
         AddItem(list);
     }
     BOOL OnInitDialog() override
