@@ -1,6 +1,4 @@
 #pragma once
-
-#include <string_view>
 // The warehouse order editors as the program opens them through the dialog seam, with grid pages
 // that tests register in place of the order grids: the real grid base over a real list of goods
 // lines, so that the editors' rate and fee steps run over rows as they would.
@@ -20,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
