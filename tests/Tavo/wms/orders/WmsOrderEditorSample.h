@@ -18,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -42,8 +43,11 @@ class CTestGoodsGrid : public CRZWMSOrderListSubDlg
         list->name = listName;
         list->db_type = "table";
         list->value_rc = CRect(0, 0, 1100, 200);
-        for (const char* name : kGoodsLineColumns)
-            (void)list->AddItem(name, name, "", "string", "edit", 32);
+        // The fee columns are money, as the service's goods-line table makes them.
+        for (const char* name : kGoodsLineColumns) {
+            const bool fee = std::string_view(name).ends_with("_fee");
+            (void)list->AddItem(name, name, "", fee ? "money" : "string", "edit", 32);
+        }
         AddItem(list);
     }
     BOOL OnInitDialog() override

@@ -499,3 +499,64 @@ TEST_F(WmsOrderFeesTest, ATypedQuantityPricesItsLineAgainOnlyWhileTheOrderIsEdit
     EXPECT_EQ(Value(*editor, "in_fee"), "18");
     editor->DestroyWindow();
 }
+
+// Fault: 5 typed into 入库费 of line G2 once the rates had priced the lines at 10 and 12 left the
+// order's 入库费 at 22: the insert sent 22 over lines that read 10 and 5.
+TEST_F(WmsOrderFeesTest, TheOrderFeeFollowsTheLinesAsShownAfterALineFeeIsTypedOrALineDropped)
+{
+    struct Case {
+        const char* name;
+        bool typeIntoSecond; // 5 typed into line G2's 入库费, else line G1 deleted (删除行)
+        const char* fee;     // the order's 入库费 and 费用合计 shown and sent
+    };
+    const Case cases[] = {{"a line's fee typed over its price", true, "15"},
+                          {"a priced line deleted", false, "12"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ItemWindowsScope programWindows;
+        programWindows.Install();
+        auto editor = OpenWithGoodsRatesHeld();
+        ASSERT_TRUE(editor);
+        CTestGoodsGrid* goods = GoodsGrid(*editor);
+        CMyListCtrl* grid = goods->Grid();
+        fake.ReleaseAnswers();
+        ASSERT_TRUE(platform::test::PumpUntil([&] { return Value(*editor, "in_fee") == "22"; }, 20000));
+        Settle();
+        // The program's windows number the fee fields; the test's number them here.
+        int id = 2790;
+        for (const char* name : {"in_fee", "total_fee"}) {
+            CControlItem* item = Field(*editor, name);
+            ASSERT_TRUE(item != nullptr && item->window != nullptr) << name;
+            item->id = id;
+            (void)item->window->SetDlgCtrlID(id++);
+        }
+        if (c.typeIntoSecond) {
+            const int second = grid->GetRowId(1);
+            grid->SetFocus();
+            grid->EditCellByName(second, "in_fee");
+            ASSERT_NE(grid->GetEditCell(), nullptr);
+            platform::test::ProcessEvents();
+            platform::test::TypeText("5");
+            platform::test::ProcessEvents();
+            platform::test::KeyPress(VK_RETURN);
+            Settle();
+            EXPECT_EQ(grid->GetItemTextByName(second, "in_fee"), "5");
+        } else {
+            grid->SetCurSel(0);
+            ASSERT_TRUE(goods->OnCommandId(0, 1449));
+            Settle();
+            ASSERT_EQ(grid->GetItemCount(), 1);
+        }
+        EXPECT_EQ(Value(*editor, "in_fee"), c.fee);
+        EXPECT_EQ(Value(*editor, "total_fee"), c.fee);
+
+        CAPPParamItem body;
+        const CAPPParamItem* item = SaveAndReadTheInsert(*editor, body);
+        const std::string json = body.ToJson();
+        ASSERT_NE(item, nullptr) << json;
+        EXPECT_EQ(item->GetChildValue("in_fee"), c.fee) << json;
+        EXPECT_EQ(item->GetChildValue("total_fee"), c.fee) << json;
+        EXPECT_EQ(item->GetChildValue("customer_name"), "hd") << json;
+        editor->DestroyWindow();
+    }
+}
