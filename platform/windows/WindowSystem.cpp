@@ -328,6 +328,7 @@ bool DestroyWindowTree(HWND hwnd)
         rec->cls->kind == ControlKind::Dialog)
         platform::gdi::RetireDrawnTexts(rec->surface.get(), hwnd);
 
+    HideNoticesOf(hwnd);
     // Owned pop-ups go first, as the system destroys them before their owner.
     for (HWND top : std::vector<HWND>(g_topLevels)) {
         WindowRecord* other = Find(top);

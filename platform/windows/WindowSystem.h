@@ -46,8 +46,9 @@ struct WindowRecord {
     std::unique_ptr<CWnd> ownedWnd; // set when no C++ object was given (template controls)
     QWidget* widget = nullptr;
     const WindowClassInfo* cls = nullptr;
-    HWND parent = nullptr; // the parent of a child window
-    HWND owner = nullptr;  // the owner of a top-level window
+    HWND parent = nullptr;    // the parent of a child window
+    HWND owner = nullptr;     // the owner of a top-level window
+    HWND speaksFor = nullptr; // the window a notice speaks for (platform/windows/Notices.h)
     UINT id = 0;
     DWORD style = 0;
     DWORD exStyle = 0;
@@ -98,6 +99,9 @@ const WindowClassInfo* FindClass(LPCTSTR name);
 HWND CreateWindowRecord(CWnd* wnd, DWORD exStyle, LPCTSTR className, LPCTSTR title, DWORD style, int x, int y,
                         int cx, int cy, HWND parent, UINT id, void* param);
 bool DestroyWindowTree(HWND hwnd);
+// Hides every notice that speaks for the window or for a window inside it, and unties it: the
+// window hides, is minimised or is destroyed.
+void HideNoticesOf(HWND window);
 
 // ---- messages ----
 const MSG* CurrentMessage(); // the message being handled on this thread
