@@ -99,6 +99,9 @@ const WindowClassInfo* FindClass(LPCTSTR name);
 HWND CreateWindowRecord(CWnd* wnd, DWORD exStyle, LPCTSTR className, LPCTSTR title, DWORD style, int x, int y,
                         int cx, int cy, HWND parent, UINT id, void* param);
 bool DestroyWindowTree(HWND hwnd);
+// Gives the window manager the top-level window's title: its text, or the program's name
+// (CWinApp's) for a window of none (a cover, a caption-less box), never the executable's name.
+void ShowTitle(WindowRecord& rec);
 // Hides every notice that speaks for the window or for a window inside it, and unties it: the
 // window hides, is minimised or is destroyed.
 void HideNoticesOf(HWND window);
