@@ -3,6 +3,7 @@
 #include "platform/windows/Notices.h"
 
 #include "platform/windows/WindowSystem.h"
+#include "platform/windows/Wnd.h"
 
 using namespace platform::detail;
 

@@ -2,6 +2,7 @@
 // that run as a long job and arrive as a downloaded file, and the file and folder pickers. A
 // written file is opened only when its writer reports it whole.
 
+#include "Tavo/controls/MyCheckBox.h"
 #include "Tavo/controls/WarningDlg.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
@@ -346,6 +347,11 @@ ExcelButtonRow MeasureExcelButtonRow(CMyDialog& dialog, CControlItem* list, int 
         }
     }
     row.x = x != 0 ? x : right - (2 * adjustWidth + 8) - adjustWidth / 2 - dialog.m_buttonMargin[0] - left;
+    // Where the list's layout tools already stand, the row ends clear of 调整界面: at a larger
+    // font the tools are wider than the room kept for them.
+    if (const CControlItem* tools = list != nullptr ? dialog.FindToolItem("adjust_ui", list->name) : nullptr;
+        x == 0 && tools != nullptr && tools->visible)
+        row.x = std::min(row.x, tools->name_rc.left - 4);
     row.y = list ? y - row.height - 1 : y;
     return row;
 }
@@ -413,5 +419,11 @@ void CMyDialog::AddExcelButtons(CControlItem* list, int kind, int y, int x, int 
     if (createNow) {
         for (CControlItem* item : row.made)
             CreateItem(item);
+    }
+    // The box next to its button is as wide as its tick and caption are, no wider: the room kept
+    // for it would lie under the buttons left of the row on a narrow form.
+    if (CControlItem* only = FindItem("export_list_only")) {
+        if (auto* box = dynamic_cast<CMyCheckBox*>(only->window); box != nullptr && box->GetSafeHwnd())
+            only->name_rc.left = std::max(only->name_rc.left, only->name_rc.right - box->GetIdealWidth());
     }
 }
