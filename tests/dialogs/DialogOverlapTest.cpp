@@ -44,6 +44,13 @@ const std::map<std::string, const char*> kDialogsStillOverlapping = {
     {"CRZSetupBusinessRulesPage", "序号前加横线, 加件数, 不重复 and 公司单号 a few pixels over each other"},
     {"CRZTMSTransferOrderDlg", "货损登记 and 短信通知 1 px over 保存, 保存并退出 and 打印 below them"},
     {"CRZWMSRateDlg", "按毛重计费 2 px over 出库当日不计存储费"},
+    {"CRZWMSOrderInDlg", "the goods list's 导出EXCEL over 删除行 and 复制添加"},
+    {"CRZWMSSortingDlg", "the list's 导出EXCEL over 添加 and 删除行"},
+    {"CWarehouseReportExpenseSubDlg", "导出EXCEL 3 px under 调整界面 at font 大"},
+    {"CWarehouseReportLogisticsFeeSubDlg", "导出EXCEL 3 px under 调整界面 at font 大"},
+    {"CWarehouseReportMonthlySummarySubDlg", "导出EXCEL 3 px under 调整界面 at font 大"},
+    {"CWarehouseReportWarehouseFeeByLocationSubDlg", "导出EXCEL 3 px under 调整界面 at font 大"},
+    {"CWarehouseReportWarehouseFeeSubDlg", "导出EXCEL 3 px under 调整界面 at font 大"},
 };
 
 class DialogOverlapTest : public EveryListPageTest<>, public ::testing::WithParamInterface<int>

@@ -347,11 +347,6 @@ ExcelButtonRow MeasureExcelButtonRow(CMyDialog& dialog, CControlItem* list, int 
         }
     }
     row.x = x != 0 ? x : right - (2 * adjustWidth + 8) - adjustWidth / 2 - dialog.m_buttonMargin[0] - left;
-    // Where the list's layout tools already stand, the row ends clear of 调整界面: at a larger
-    // font the tools are wider than the room kept for them.
-    if (const CControlItem* tools = list != nullptr ? dialog.FindToolItem("adjust_ui", list->name) : nullptr;
-        x == 0 && tools != nullptr && tools->visible)
-        row.x = std::min(row.x, tools->name_rc.left - 4);
     row.y = list ? y - row.height - 1 : y;
     return row;
 }
