@@ -9,6 +9,7 @@
 #include "platform/gdi/GdiRgn.h"
 #include "platform/gdi/PaintDC.h"
 #include "platform/windows/DialogTemplate.h"
+#include "platform/windows/Notices.h"
 #include "platform/windows/WaitingInput.h"
 #include "platform/windows/WinApp.h"
 
@@ -31,7 +32,7 @@ void RegisterAlertTemplate()
     DialogTemplate t;
     t.id = CAlertDlg::IDD;
     t.style = WS_POPUP;
-    t.exStyle = WS_EX_TOPMOST | WS_EX_NOACTIVATE;
+    t.exStyle = WS_EX_NOACTIVATE;
     t.cx = 187;
     t.cy = 98;
     t.fontFace = "微软雅黑";
@@ -46,6 +47,7 @@ ON_WM_PAINT()
 ON_WM_ERASEBKGND()
 ON_WM_CLOSE()
 ON_WM_DESTROY()
+ON_WM_SHOWWINDOW()
 END_MESSAGE_MAP()
 
 CAlertDlg::CAlertDlg(CWnd* pParent) : CDialog(IDD, pParent)
@@ -64,7 +66,6 @@ BOOL CAlertDlg::OnInitDialog()
     CRect client;
     GetClientRect(&client);
     SetWindowRgn(CreateRoundRectRgn(0, 0, client.Width() + 1, client.Height() + 1, 16, 16), TRUE);
-    ::SetWindowPos(m_hWnd, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
     return TRUE;
 }
 
@@ -101,6 +102,13 @@ void CAlertDlg::OnClose()
     DestroyWindow();
 }
 
+void CAlertDlg::OnShowWindow(BOOL bShow, UINT /*nStatus*/)
+{
+    // Hidden with the window it spoke for: it goes, and the main window takes input again.
+    if (!bShow)
+        PostMessage(WM_CLOSE);
+}
+
 void CAlertDlg::OnDestroy()
 {
     theBusyPopupWindow = nullptr;
@@ -114,19 +122,8 @@ void CAlertDlg::OnDestroy()
     CDialog::OnDestroy();
 }
 
-namespace
+int ShowBusyPopup(const char* text, CWnd* speaker)
 {
-
-// A notice stands over the middle of the main window; a wait for a reply where the popup stands,
-// since over the middle it would lie on the button of a box its reply opens.
-bool theNextPopupIsCentred = false;
-
-} // namespace
-
-int ShowBusyPopup(const char* text)
-{
-    const bool centred = theNextPopupIsCentred;
-    theNextPopupIsCentred = false;
     if (theBusyPopup != nullptr && theBusyPopup->m_hWnd != nullptr)
         return -1;
     RegisterAlertTemplate();
@@ -134,14 +131,20 @@ int ShowBusyPopup(const char* text)
         theBusyPopup = std::make_unique<CAlertDlg>();
     CAlertDlg& popup = *theBusyPopup;
     popup.m_text = text != nullptr ? text : "";
-    if (!popup.Create(CAlertDlg::IDD, nullptr))
+    CWnd* main = AfxGetMainWnd();
+    if (speaker == nullptr || speaker->GetSafeHwnd() == nullptr)
+        speaker = main != nullptr && main->GetSafeHwnd() ? main : nullptr;
+    if (!popup.Create(CAlertDlg::IDD, speaker))
         return -1;
     theBusyPopupWindow = popup.m_hWnd;
-    CWnd* main = AfxGetMainWnd();
-    // Over the middle of the main window, where the user looks after a save: in the screen's
-    // corner a one-second "保存信息成功!" went unseen, and a save seemed to have no answer.
-    if (centred && main != nullptr && main->GetSafeHwnd() && main->IsWindowVisible())
-        popup.CenterWindow(main);
+    // Over the middle of the window it speaks for, where the user looks: in the screen's corner
+    // a one-second "保存信息成功!" went unseen, and an editor's wait lay mostly under the editor.
+    // It goes with that window, as what it says is about it.
+    if (speaker != nullptr) {
+        platform::SpeakFor(popup.m_hWnd, speaker->m_hWnd);
+        if (speaker->IsWindowVisible())
+            popup.CenterWindow(speaker);
+    }
     if (main != nullptr && main->GetSafeHwnd() && main->IsWindowEnabled()) {
         popup.m_blockedOwner = main->m_hWnd;
         main->EnableWindow(FALSE);
@@ -154,10 +157,9 @@ int ShowBusyPopup(const char* text)
     return 0;
 }
 
-int ShowNoticePopup(const char* text)
+int ShowNoticePopup(const char* text, CWnd* speaker)
 {
-    theNextPopupIsCentred = true;
-    const int shown = ShowBusyPopup(text);
+    const int shown = ShowBusyPopup(text, speaker);
     if (shown == 0)
         theBusyPopupIsNotice = true;
     return shown;
@@ -172,6 +174,14 @@ void CloseWaitingPopup()
 void CloseBusyPopup()
 {
     if (HWND window = theBusyPopupWindow.load(); window != nullptr)
+        ::PostMessage(window, WM_CLOSE, 0, 0);
+}
+
+void CloseBusyPopupOf(CWnd& speaker)
+{
+    const HWND window = theBusyPopupWindow.load();
+    if (window != nullptr && speaker.GetSafeHwnd() != nullptr &&
+        platform::SpokenFor(window) == speaker.m_hWnd)
         ::PostMessage(window, WM_CLOSE, 0, 0);
 }
 

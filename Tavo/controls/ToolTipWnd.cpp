@@ -1,6 +1,7 @@
 #include "Tavo/controls/ToolTipWnd.h"
 
 #include "platform/gdi/PaintDC.h"
+#include "platform/windows/Notices.h"
 #include "src/system/GlobalOrder.h"
 
 CToolTipWnd theToolTip TAVO_GLOBAL_ORDER(ToolTip);
@@ -37,12 +38,16 @@ void CToolTipWnd::AddTool(CWnd*, LPCTSTR, COLORREF color)
     m_textColor = color;
 }
 
-void CToolTipWnd::ShowTip(CPoint point, const CString& text, BOOL show)
+BOOL CToolTipWnd::IsShowing() const
+{
+    return m_hWnd != nullptr && IsWindowVisible();
+}
+
+void CToolTipWnd::ShowTip(CPoint point, const CString& text, BOOL show, CWnd* speaker)
 {
     if (m_hWnd == nullptr)
         return;
     if (!show) {
-        m_showing = FALSE;
         ShowWindow(SW_HIDE);
         return;
     }
@@ -74,7 +79,7 @@ void CToolTipWnd::ShowTip(CPoint point, const CString& text, BOOL show)
     m_width = w + 6;
     m_height = h + 8;
     m_text = text;
-    m_showing = TRUE;
+    platform::SpeakFor(m_hWnd, speaker != nullptr ? speaker->GetSafeHwnd() : ::GetWindow(m_hWnd, GW_OWNER));
     // The desktop's client height is the primary screen's height.
     const int screenHeight = GetSystemMetrics(SM_CYSCREEN);
     int y = point.y;

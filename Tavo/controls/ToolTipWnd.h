@@ -16,9 +16,11 @@ class CToolTipWnd : public CWnd
     BOOL CreateTip(CWnd* owner);
     // Registers a tool; the text colour becomes the given colour.
     void AddTool(CWnd* owner, LPCTSTR text, COLORREF color);
-    // Shows the text with the tip's top-left corner at the screen point, or hides the tip.
-    void ShowTip(CPoint point, const CString& text, BOOL show);
-    [[nodiscard]] BOOL IsShowing() const { return m_showing; }
+    // Shows the text with the tip's top-left corner at the screen point, or hides the tip. The
+    // tip speaks for the window named (the dialog that made it when none is): it stands above
+    // that window and is hidden as soon as the window hides or closes.
+    void ShowTip(CPoint point, const CString& text, BOOL show, CWnd* speaker = nullptr);
+    [[nodiscard]] BOOL IsShowing() const;
     [[nodiscard]] const CString& GetText() const { return m_text; }
 
     int m_width = 400;
@@ -34,7 +36,6 @@ class CToolTipWnd : public CWnd
   private:
     CRect m_textRect;
     CString m_text;
-    BOOL m_showing = FALSE;
     CFont m_font;
     CWnd* m_owner = nullptr;
 };

@@ -14,6 +14,7 @@
 #include "platform/system/Files.h"
 #include "platform/system/InstanceChannel.h"
 #include "platform/windows/MessageBoxApi.h"
+#include "platform/windows/Resource.h"
 #include "src/numbers/Decimal.h"
 #include "src/pictures/PictureWorkers.h"
 #include "src/system/Log.h"
@@ -31,6 +32,9 @@ BOOL CTavoApp::InitInstance()
 {
     // The resource table and the item model's window side are in place before any window.
     RegisterProgramResources();
+    char title[256] = {};
+    m_programTitle = LoadString(nullptr, kProgramTitleId, title, sizeof(title)) > 0 ? title : "";
+    m_pszAppName = m_programTitle.GetString();
     CControlItemContext* const itemsBefore = InstallItemWindows();
     RegisterFrameworkPickers();
 

@@ -20,6 +20,8 @@ class CTavoApp : public CWinApp
   private:
     CString m_programFolderOverride;
     CString m_programFolder;
+    // The program's name (its title), which titles the boxes and windows without one of their own.
+    CString m_programTitle;
     // The data folder is this run's from before its store is looked at to the process's end.
     platform::CFolderLock m_folderLock;
 };

@@ -176,6 +176,14 @@ bool HasTitleBar(HWND hwnd, std::string* title)
     return true;
 }
 
+std::string WindowSystemTitleOf(HWND hwnd)
+{
+    WindowRecord* rec = Find(hwnd);
+    if (rec == nullptr || rec->widget == nullptr || !rec->widget->isWindow())
+        return std::string();
+    return platform::Utf16ToGbkString(rec->widget->windowTitle().toStdU16String());
+}
+
 std::string LabelShownText(HWND hwnd)
 {
     WindowRecord* rec = Find(hwnd);

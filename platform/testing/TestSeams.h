@@ -218,6 +218,9 @@ HWND TransientOwnerOf(HWND hwnd);
 // Whether the window system is asked to draw a title bar for a top-level window, and its text
 // (GBK) in `title`.
 bool HasTitleBar(HWND hwnd, std::string* title = nullptr);
+// The title (GBK) the window system is given for a top-level window, framed or not: what a task
+// bar or a window list names it by.
+std::string WindowSystemTitleOf(HWND hwnd);
 // The text a label control shows on the screen (GBK), its key marks taken out; empty for
 // other windows.
 std::string LabelShownText(HWND hwnd);

@@ -154,7 +154,9 @@ namespace
 void KeepAboveOwner(const WindowRecord& rec)
 {
     QWidget* w = rec.widget;
-    WindowRecord* owner = rec.owner != nullptr ? Find(rec.owner) : nullptr;
+    // A notice stands above the window of the one it speaks for.
+    const HWND above = rec.speaksFor != nullptr ? GetAncestor(rec.speaksFor, GA_ROOT) : rec.owner;
+    WindowRecord* owner = above != nullptr ? Find(above) : nullptr;
     if (w == nullptr || !w->isWindow() || owner == nullptr || owner->widget == nullptr)
         return;
     (void)owner->widget->winId();
@@ -185,6 +187,7 @@ BOOL ShowWindow(HWND hWnd, int nCmdShow)
             PassActivationOn(hWnd);
         rec->style &= ~WS_VISIBLE;
         w->hide();
+        HideNoticesOf(hWnd);
         return wasVisible;
     }
     rec->style |= WS_VISIBLE;
@@ -200,6 +203,7 @@ BOOL ShowWindow(HWND hWnd, int nCmdShow)
     case SW_SHOWMINNOACTIVE:
         rec->showState = SW_MINIMIZE;
         w->showMinimized();
+        HideNoticesOf(hWnd);
         break;
     case SW_MAXIMIZE:
         rec->showState = SW_MAXIMIZE;

@@ -4,6 +4,7 @@
 #include "platform/gdi/DrawnTexts.h"
 #include "platform/system/Sync.h"
 #include "platform/windows/Menu.h"
+#include "platform/windows/WinApp.h"
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -276,7 +277,7 @@ HWND CreateWindowRecord(CWnd* wnd, DWORD exStyle, LPCTSTR className, LPCTSTR tit
         widget->setWindowFlags(TopLevelFlags(style, exStyle, rec.owner != nullptr));
         if ((exStyle & WS_EX_NOACTIVATE) != 0 || (style & WS_POPUP) != 0)
             widget->setAttribute(Qt::WA_ShowWithoutActivating, (exStyle & WS_EX_NOACTIVATE) != 0);
-        widget->setWindowTitle(QString::fromStdString(GbkToUtf8String(rec.text)));
+        ShowTitle(rec);
         g_topLevels.push_back(hwnd);
     } else {
         parentRec->children.push_back(hwnd);
@@ -317,6 +318,14 @@ HWND CreateWindowRecord(CWnd* wnd, DWORD exStyle, LPCTSTR className, LPCTSTR tit
     return Find(hwnd) != nullptr ? hwnd : nullptr;
 }
 
+void ShowTitle(WindowRecord& rec)
+{
+    const CWinApp* app = AfxGetApp();
+    const std::string title =
+        rec.text.empty() && app != nullptr && app->m_pszAppName != nullptr ? app->m_pszAppName : rec.text;
+    rec.widget->setWindowTitle(QString::fromStdString(GbkToUtf8String(title)));
+}
+
 bool DestroyWindowTree(HWND hwnd)
 {
     WindowRecord* rec = Find(hwnd);
@@ -328,6 +337,7 @@ bool DestroyWindowTree(HWND hwnd)
         rec->cls->kind == ControlKind::Dialog)
         platform::gdi::RetireDrawnTexts(rec->surface.get(), hwnd);
 
+    HideNoticesOf(hwnd);
     // Owned pop-ups go first, as the system destroys them before their owner.
     for (HWND top : std::vector<HWND>(g_topLevels)) {
         WindowRecord* other = Find(top);

@@ -46,8 +46,9 @@ struct WindowRecord {
     std::unique_ptr<CWnd> ownedWnd; // set when no C++ object was given (template controls)
     QWidget* widget = nullptr;
     const WindowClassInfo* cls = nullptr;
-    HWND parent = nullptr; // the parent of a child window
-    HWND owner = nullptr;  // the owner of a top-level window
+    HWND parent = nullptr;    // the parent of a child window
+    HWND owner = nullptr;     // the owner of a top-level window
+    HWND speaksFor = nullptr; // the window a notice speaks for (platform/windows/Notices.h)
     UINT id = 0;
     DWORD style = 0;
     DWORD exStyle = 0;
@@ -98,6 +99,12 @@ const WindowClassInfo* FindClass(LPCTSTR name);
 HWND CreateWindowRecord(CWnd* wnd, DWORD exStyle, LPCTSTR className, LPCTSTR title, DWORD style, int x, int y,
                         int cx, int cy, HWND parent, UINT id, void* param);
 bool DestroyWindowTree(HWND hwnd);
+// Gives the window manager the top-level window's title: its text, or the program's name
+// (CWinApp's) for a window of none (a cover, a caption-less box), never the executable's name.
+void ShowTitle(WindowRecord& rec);
+// Hides every notice that speaks for the window or for a window inside it, and unties it: the
+// window hides, is minimised or is destroyed.
+void HideNoticesOf(HWND window);
 
 // ---- messages ----
 const MSG* CurrentMessage(); // the message being handled on this thread

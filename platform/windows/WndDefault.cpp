@@ -82,7 +82,7 @@ LRESULT DefaultProc(WindowRecord& rec, UINT msg, WPARAM wParam, LPARAM lParam)
         const char* text = reinterpret_cast<const char*>(lParam);
         SetTextOf(rec, text != nullptr ? text : "");
         if (rec.widget != nullptr && rec.widget->isWindow())
-            rec.widget->setWindowTitle(QString::fromStdString(GbkToUtf8String(rec.text)));
+            ShowTitle(rec);
         return TRUE;
     }
     case WM_GETTEXT: {

@@ -3,6 +3,7 @@
 // screen, at each font setting, for a user who holds every right their tools ask for (so that
 // every tool button shows), each handed to a look once its opening look-ups are in.
 
+#include "Tavo/controls/MyCheckBox.h"
 #include "Tavo/framework/lists/ListPageDef.h"
 #include "Tavo/framework/lists/RZMainClientSubDlg.h"
 #include "platform/base/CodePage.h"
@@ -26,6 +27,7 @@ struct ShownWindow {
     std::string className;
     std::string text;
     RECT place;
+    HWND hwnd = nullptr;
 };
 
 inline std::string DescribeShown(const ShownWindow& window)
@@ -34,29 +36,59 @@ inline std::string DescribeShown(const ShownWindow& window)
            platform::GbkToUtf8String(window.text) + "\"";
 }
 
-inline std::vector<ShownWindow> ShownChildren(HWND page)
+// The shown windows below `parent` (its children, and with `deep` theirs too), placed in the
+// client coordinates of `page`.
+inline void AddShownWindows(HWND page, HWND parent, bool deep, std::vector<ShownWindow>& shown)
 {
-    std::vector<ShownWindow> shown;
-    for (HWND child = GetWindow(page, GW_CHILD); child != nullptr; child = GetWindow(child, GW_HWNDNEXT)) {
+    for (HWND child = GetWindow(parent, GW_CHILD); child != nullptr; child = GetWindow(child, GW_HWNDNEXT)) {
         if ((GetWindowLong(child, GWL_STYLE) & WS_VISIBLE) == 0)
             continue;
         RECT place{};
         GetClientRect(child, &place);
         MapWindowPoints(child, page, reinterpret_cast<LPPOINT>(&place), 2);
+        if (deep)
+            AddShownWindows(page, child, deep, shown);
         if (place.right <= place.left || place.bottom <= place.top)
             continue;
         char className[64] = {};
         GetClassName(child, className, sizeof className);
         char text[256] = {};
         GetWindowText(child, text, sizeof text);
-        shown.push_back({className, text, place});
+        shown.push_back({className, text, place, child});
     }
+}
+
+inline std::vector<ShownWindow> ShownChildren(HWND page)
+{
+    std::vector<ShownWindow> shown;
+    AddShownWindows(page, page, false, shown);
     return shown;
 }
 
 inline bool WindowsOverlap(const RECT& a, const RECT& b)
 {
     return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+}
+
+// A push button or a check box: something to press, which must stand clear of every other (a
+// group's frame holds its boxes).
+inline bool IsPressable(const ShownWindow& window)
+{
+    if (window.className == "BUTTON")
+        return (GetWindowLong(window.hwnd, GWL_STYLE) & 0x0F) != BS_GROUPBOX;
+    return dynamic_cast<CMyCheckBox*>(CWnd::FromHandle(window.hwnd)) != nullptr;
+}
+
+// The faults of the pressable windows: each two that lie over each other.
+inline std::vector<std::string> PressablesOverEachOther(std::vector<ShownWindow> shown)
+{
+    std::erase_if(shown, [](const ShownWindow& window) { return !IsPressable(window); });
+    std::vector<std::string> faults;
+    for (size_t first = 0; first < shown.size(); ++first)
+        for (size_t second = first + 1; second < shown.size(); ++second)
+            if (WindowsOverlap(shown[first].place, shown[second].place))
+                faults.push_back(DescribeShown(shown[first]) + " and " + DescribeShown(shown[second]));
+    return faults;
 }
 
 class LaidListPageTest : public EveryListPageTest<>

@@ -21,19 +21,15 @@ namespace
 class ListPageFitTest : public LaidListPageTest
 {
   protected:
-    // No two shown buttons of any list page overlap; the pages seen.
+    // No two shown buttons or check boxes of any list page overlap (客户对账's 只导出表格 lay under
+    // 添加发票 at 1366x768, font 大); the pages seen.
     int ExpectNoTwoShownButtonsOverlap()
     {
-        return ForEachLaidPage(RegisteredDialogClassNames(), [](CRZMainClientSubDlg& page,
-                                                                const std::string& where) {
-            std::vector<ShownWindow> buttons = ShownChildren(page.GetSafeHwnd());
-            std::erase_if(buttons, [](const ShownWindow& window) { return window.className != "BUTTON"; });
-            for (size_t first = 0; first < buttons.size(); ++first)
-                for (size_t second = first + 1; second < buttons.size(); ++second)
-                    EXPECT_FALSE(WindowsOverlap(buttons[first].place, buttons[second].place))
-                        << where << ": " << DescribeShown(buttons[first]) << " and "
-                        << DescribeShown(buttons[second]);
-        });
+        return ForEachLaidPage(
+            RegisteredDialogClassNames(), [](CRZMainClientSubDlg& page, const std::string& where) {
+                for (const std::string& fault : PressablesOverEachOther(ShownChildren(page.GetSafeHwnd())))
+                    ADD_FAILURE() << where << ": " << fault;
+            });
     }
 };
 

@@ -85,21 +85,22 @@ LateSamples SampleSettings()
                 {"driving_license", "330106198805160011"},
                 {"font_size", "1"}};
     // Each sample account is a person of its own (the README names 张伟): the header's 姓名 and
-    // 个人信息 show that person, who saves there as demo's 王晓明 does.
+    // 个人信息 show that person, who saves there as demo's 王晓明 does. The kind is the app the
+    // person works in, one of the service's own "user_type" constants.
     const struct {
         const char* id;
         const char* user;
         const char* type;
         const char8_t* name;
     } people[] = {
-        {"3002", "admin", "admin", u8"刘建国"},       {"3003", "sysadmin", "admin", u8"黄涛"},
-        {"3004", "counter", "company", u8"李娜"},     {"3005", "dispatcher", "company", u8"何军"},
-        {"3006", "storekeeper", "company", u8"钱进"}, {"3007", "fleetmgr", "company", u8"马骏"},
-        {"3008", "finance", "company", u8"徐丽"},     {"3009", "tmsclerk", "company", u8"谢芸"},
-        {"3010", "project3pl", "company", u8"高翔"},  {"3011", "pssclerk", "company", u8"罗敏"},
-        {"3012", "demo3pl", "company", u8"陈晨"},     {"3013", "demodirect", "company", u8"周立"},
-        {"3014", "demov1", "company", u8"吴刚"},      {"3015", "demodispatch", "company", u8"郑浩"},
-        {"3016", "demoround", "company", u8"孙磊"},   {"3017", "zhangwei", "company", u8"张伟"},
+        {"3002", "admin", "admin", u8"刘建国"},   {"3003", "sysadmin", "admin", u8"黄涛"},
+        {"3004", "counter", "tms", u8"李娜"},     {"3005", "dispatcher", "tms", u8"何军"},
+        {"3006", "storekeeper", "wms", u8"钱进"}, {"3007", "fleetmgr", "tms", u8"马骏"},
+        {"3008", "finance", "tms", u8"徐丽"},     {"3009", "tmsclerk", "tms", u8"谢芸"},
+        {"3010", "project3pl", "wms", u8"高翔"},  {"3011", "pssclerk", "tms", u8"罗敏"},
+        {"3012", "demo3pl", "wms", u8"陈晨"},     {"3013", "demodirect", "tms", u8"周立"},
+        {"3014", "demov1", "tms", u8"吴刚"},      {"3015", "demodispatch", "tms", u8"郑浩"},
+        {"3016", "demoround", "tms", u8"孙磊"},   {"3017", "zhangwei", "tms", u8"张伟"},
         {"3018", "hengda", "custom", u8"陈慧"},
     };
     for (const auto& person : people)

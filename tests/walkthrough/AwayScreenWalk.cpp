@@ -2,10 +2,12 @@
 
 #include "tests/walkthrough/Walkthrough.h"
 
+#include "platform/testing/TestSeams.h"
 #include "platform/windows/Wnd.h"
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 namespace away_screen_walk
@@ -67,6 +69,36 @@ TEST(AwayScreenWalk, AWrongPasswordIsToldAndThePromptStaysForTheNextTry)
         w.Key(VK_RETURN);
         w.ExpectGone("请输入密码");
         EXPECT_TRUE(w.WaitFor([&] { return IsWindowEnabled(main) != FALSE; }));
+    });
+}
+
+// Fault: the away screen was named "tavo" (the executable's name) in the window list.
+// Shows: 离开: the away screen is named by the program's title, 岚舟, in the window list
+TEST(AwayScreenWalk, TheAwayScreenIsNamedByTheProgramsTitle)
+{
+    Walkthrough walk;
+    walk.Run([](Walkthrough& w) {
+        w.LogIn();
+        HWND main = w.Root(w.Expect("首页").window);
+        w.Click("离开");
+        HWND cover = nullptr;
+        ASSERT_TRUE(w.WaitUntil([&] {
+            for (HWND top : platform::test::TopLevelsTopFirst())
+                if (top != main && IsWindowVisible(top))
+                    cover = top;
+            return cover != nullptr;
+        }));
+        std::string title;
+        (void)w.WaitUntil([&] {
+            title = platform::test::WindowSystemTitleOf(cover);
+            return title == "岚舟";
+        });
+        EXPECT_EQ(title, "岚舟");
+        w.ClickAt(POINT{400, 300});
+        HWND prompt = w.ExpectWindow("请输入密码");
+        w.TypeIntoBox(w.EditBoxes(prompt).front(), "demo123");
+        w.Key(VK_RETURN);
+        w.ExpectGone("请输入密码");
     });
 }
 

@@ -194,7 +194,7 @@ TEST(LoadingWorkbenchWalk, PicksATruckAndLoadsWaitingWaybillsByUnloadingPoint)
 
 // Fault: the save's "保存信息成功!" showed for a second in the screen's top-left corner, where
 // nobody looked; F2 seemed only to grey the form.
-// Shows: 智能调度: F2 saves the truck's 基本信息 and says "保存信息成功!" over the middle of the window
+// Shows: 智能调度: F2 saves the truck's 基本信息 and says "保存信息成功!" over the middle of the form it saved
 TEST(LoadingWorkbenchWalk, F2SavesTheTrucksOrderAndSaysSoOverTheMiddleOfTheWindow)
 {
     UseWalkScreen(1366, 768);
@@ -213,10 +213,11 @@ TEST(LoadingWorkbenchWalk, F2SavesTheTrucksOrderAndSaysSoOverTheMiddleOfTheWindo
         const FakeCall update = w.ExpectCall("/api/updateRZTransportOrder");
         EXPECT_NE(update.json.find(platform::GbkToUtf8String("轻装")), std::string::npos) << update.json;
         const Spot tip = w.Expect("保存信息成功!");
-        const RECT main = WindowRectOf(w, w.Root(bench.waiting));
+        // Over the form that saved, where the user typed: the notice speaks for it.
+        const RECT form = WindowRectOf(w, w.Expect("运输要求:").window);
         const POINT middle = tip.Centre();
-        EXPECT_NEAR(middle.x, (main.left + main.right) / 2, (main.right - main.left) / 8);
-        EXPECT_NEAR(middle.y, (main.top + main.bottom) / 2, (main.bottom - main.top) / 8);
+        EXPECT_NEAR(middle.x, (form.left + form.right) / 2, (form.right - form.left) / 8);
+        EXPECT_NEAR(middle.y, (form.top + form.bottom) / 2, (form.bottom - form.top) / 8);
         w.SavePng(w.Root(tip.window), "loading-saved-tip");
         w.SavePng(w.Root(bench.waiting), "loading-saved");
     });

@@ -47,6 +47,10 @@ TEST(OwnPersonWalk, EveryAccountsOwnInformationOpensWithItsPersonAndSaves)
             (void)w.ExpectCall("/api/queryMe");
             HWND page = w.Root(w.Expect("字体大小:").window);
             w.Expect(account.person, page);
+            // 用户类型 names the person's kind in the program's words, never by its code (the
+            // account admin's name is its own).
+            for (const std::string code : {"company", "tms", "wms", "custom", "driver", "admin"})
+                EXPECT_TRUE(code == account.user || !w.Find(code, page)) << code;
             w.ChooseFromDropDown(page, "字体大小:", "大");
             w.MarkCalls();
             w.Click("保存", page);

@@ -130,7 +130,8 @@ int RunTheProgramAgain(const char* folder)
         (void)app.InitInstance();
     }
     for (const platform::test::MessageBoxRecord& box : platform::test::MessageBoxLog())
-        std::printf("box: %s\n", platform::GbkToUtf8String(box.text).c_str());
+        std::printf("box: %s | %s\n", platform::GbkToUtf8String(box.caption).c_str(),
+                    platform::GbkToUtf8String(box.text).c_str());
     return 0;
 }
 
@@ -204,6 +205,8 @@ TEST(SecondCopyWalk, ASecondCopyStartedWhileTheFirstUploadsIsRefusedAndEveryWayb
         const std::vector<std::string> boxes = LinesAfter(ReadFile(output), "box: ");
         ASSERT_EQ(boxes.size(), 1u) << ReadFile(output);
         EXPECT_NE(boxes[0].find(platform::GbkToUtf8String("已经在运行")), std::string::npos) << boxes[0];
+        // Titled with the program's name, not the executable's.
+        EXPECT_EQ(boxes[0].rfind(platform::GbkToUtf8String("岚舟 | "), 0), 0u) << boxes[0];
         EXPECT_TRUE(SetAside(walk).empty());
         EXPECT_EQ(w.Service().CallsTo("/api/insertRZSOrder").size(), 1u);
         // The first copy goes on with its upload, untroubled.

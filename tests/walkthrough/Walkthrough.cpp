@@ -24,6 +24,7 @@
 #include "platform/system/Profile.h"
 #include "platform/testing/OffscreenScreen.h"
 #include "platform/windows/Dialog.h"
+#include "platform/windows/Notices.h"
 #include "platform/windows/Wnd.h"
 #include "src/system/Log.h"
 #include "tests/support/FakeServiceAdminAccounts.h"
@@ -2009,7 +2010,9 @@ std::string Walkthrough::SavePng(HWND window, const std::string& name) const
         GetWindowRect(window, &under);
         const std::vector<HWND> tops = platform::test::TopLevelsTopFirst();
         for (auto it = tops.rbegin(); it != tops.rend(); ++it) {
-            if (*it == window || !IsWindowVisible(*it) || GetWindow(*it, GW_OWNER) != window ||
+            const bool ours = GetWindow(*it, GW_OWNER) == window ||
+                              GetAncestor(platform::SpokenFor(*it), GA_ROOT) == window;
+            if (*it == window || !IsWindowVisible(*it) || !ours ||
                 (GetWindowLong(*it, GWL_EXSTYLE) & WS_EX_NOACTIVATE) == 0)
                 continue;
             const platform::test::Snapshot over = platform::test::RenderWindow(*it);

@@ -5,6 +5,7 @@
 // the new bill is inserted with the chosen rate; 审批设置 opens the approvers of warehouse bills.
 
 #include "tests/walkthrough/FarTile.h"
+#include "tests/walkthrough/NoticeSteps.h"
 #include "tests/walkthrough/PictureProperties.h"
 #include "tests/walkthrough/WalkScreen.h"
 #include "tests/walkthrough/Walkthrough.h"
@@ -285,6 +286,49 @@ TEST(WmsBillWalk, ConfirmPressedBeforeTheRatesCameWaitsForThemAndAsksForTheRate)
               "\"customer_name\":\"宁波海润电器有限公司\"", "\"remark\":\"十一月仓储\""})
             EXPECT_TRUE(BillSends(insert, field)) << field << "\n" << insert.json;
         w.ExpectGone("创建仓储账单类型");
+    });
+}
+
+// Fault: the tip of a dialog stayed over every page once the dialog had closed.
+// Shows: the bill-type picker's wait for its rates stands over it and goes when it is closed; so does its tip asking for the rate
+TEST(WmsBillWalk, ThePickersWaitAndTipGoWhenThePickerCloses)
+{
+    UseWalkScreen(1600, 900);
+    Walkthrough walk;
+    walk.Run([](Walkthrough& w) {
+        w.LogIn("storekeeper");
+        OpenFarTile(w, "仓储账单");
+        HWND bills = w.Grid("CB202611001");
+        ASSERT_NE(bills, nullptr);
+        ExpectIdle(w, bills);
+        const HWND main = w.Root(bills);
+        for (const bool ratesCome : {false, true}) {
+            const HWND form = OpenNewBillForm(w, bills);
+            ASSERT_NE(form, nullptr);
+            w.Service().HoldAnswers("/api/queryWMSRate");
+            w.MarkCalls();
+            ChooseInBillForm(w, form, "账单类型:", "仓储费");
+            (void)w.ExpectCall("/api/queryWMSRate");
+            w.Click("确定", form);
+            const RECT wait = BoxOfWindowShowing(w, "正在读取计费方式，请稍候...");
+            const RECT frame = ScreenBoxOf(w, form);
+            EXPECT_TRUE(wait.left >= frame.left && wait.top >= frame.top && wait.right <= frame.right &&
+                        wait.bottom <= frame.bottom)
+                << "the wait stands off the picker";
+            if (ratesCome) {
+                w.Service().ReleaseAnswers();
+                w.Expect("请选择计费方式后再点确定");
+                w.SavePng(form, "wms-bill-type-rate-tip");
+            }
+            w.Click("×", form);
+            w.ExpectGone("创建仓储账单类型");
+            w.ExpectGone("正在读取计费方式，请稍候...");
+            w.ExpectGone("请选择计费方式后再点确定");
+            ExpectNothingLeftButTheMainWindow(w, main);
+            w.Service().ReleaseAnswers();
+            ExpectIdle(w, bills);
+        }
+        EXPECT_TRUE(w.Service().CallsTo("/api/insertWMSBill").empty());
     });
 }
 

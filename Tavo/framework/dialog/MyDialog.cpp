@@ -242,7 +242,7 @@ void CMyDialog::OnDestroy()
     // The window's timers go with it.
     m_lookupTimerSet = m_lookupTimer2Set = false;
     EndWarningBox();
-    HideBusyPopup();
+    // Its own wait or notice went as the window began to go; another page's stays.
     UnregisterDialog();
     if (m_handlerDepth > 1)
         m_freePending = true; // a handler of this dialog is still running

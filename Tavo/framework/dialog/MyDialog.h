@@ -159,6 +159,9 @@ class CMyDialog : public CDialog, public CItemOwner
     // The layout buttons of a list ("adjust_ui" opens the layout menu, "lock_adjust_ui" saves
     // the columns as shown), only with the right "ui_table_user_mg"; called again, they move.
     void AddLayoutButtons(CControlItem* list, bool show);
+    // Puts the layout buttons on a form's top line: 锁定界面 at `lockLeft`, 调整界面 left of it by
+    // its own width (wider at a larger font), so that the two never lie over each other.
+    void PlaceLayoutButtonsAt(int lockLeft, int top, bool unscaled);
     virtual void ShowLayoutMenu(CControlItem* button);
     virtual void LockLayout(CControlItem* button);
     // Menu 487: 33168 opens the column chooser, 33169 the account picker for the list of the

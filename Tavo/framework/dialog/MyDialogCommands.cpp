@@ -278,7 +278,7 @@ void CMyDialog::ShowClockWarning()
     CRect window;
     GetWindowRect(&window);
     theToolTip.ShowTip(CPoint(window.right - 160, window.bottom - 80),
-                       "您的系统时间设置可能有误，请重新设置！", TRUE);
+                       "您的系统时间设置可能有误，请重新设置！", TRUE, this);
 }
 
 void CMyDialog::ToggleSelectedRowCheck()

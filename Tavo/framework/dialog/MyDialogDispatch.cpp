@@ -225,7 +225,7 @@ void CMyDialog::OnNotify111(int code, LPARAM lParam)
     case NOTIFY_SHOW_STATUS:
         // A notice keeps its full second from the moment it shows, however late that is.
         if (id == kStatusIsNotice) {
-            if (ShowNoticePopup(m_statusText) == 0)
+            if (ShowNoticePopup(m_statusText, this) == 0)
                 SetBusyTimer(0);
         } else if (id != kStatusAwaitsReply || m_replyAwaited)
             ShowStatusPopup();
@@ -348,7 +348,7 @@ void CMyDialog::OnTimer(UINT_PTR nIDEvent)
     if (nIDEvent == kBusyTimer) {
         m_waitTimerRunning = false;
         KillTimer(kBusyTimer);
-        HideBusyPopup();
+        CloseBusyPopupOf(*this);
         return;
     }
     if (!m_lookupPending || (nIDEvent != kLookupTimer && nIDEvent != kLookupTimer2)) {

@@ -2,6 +2,7 @@
 // that run as a long job and arrive as a downloaded file, and the file and folder pickers. A
 // written file is opened only when its writer reports it whole.
 
+#include "Tavo/controls/MyCheckBox.h"
 #include "Tavo/controls/WarningDlg.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
@@ -413,5 +414,11 @@ void CMyDialog::AddExcelButtons(CControlItem* list, int kind, int y, int x, int 
     if (createNow) {
         for (CControlItem* item : row.made)
             CreateItem(item);
+    }
+    // The box next to its button is as wide as its tick and caption are, no wider: the room kept
+    // for it would lie under the buttons left of the row on a narrow form.
+    if (CControlItem* only = FindItem("export_list_only")) {
+        if (auto* box = dynamic_cast<CMyCheckBox*>(only->window); box != nullptr && box->GetSafeHwnd())
+            only->name_rc.left = std::max(only->name_rc.left, only->name_rc.right - box->GetIdealWidth());
     }
 }

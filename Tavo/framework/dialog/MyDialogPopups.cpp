@@ -21,12 +21,13 @@ constexpr UINT kNoticeMs = 1000;
 // A combo's arrow is not room for text.
 constexpr int kComboArrowWidth = 10;
 
-void ShowTipAt(const CRect& screenRect, const CString& text, COLORREF fill)
+// The tip beside the field's top-right corner, gone with the field.
+void ShowTipBeside(CWnd& field, const CRect& screenRect, const CString& text, COLORREF fill)
 {
     if (theToolTip.GetSafeHwnd() == nullptr)
         return;
     theToolTip.m_fillColor = fill;
-    theToolTip.ShowTip(CPoint(screenRect.right, screenRect.top), text, TRUE);
+    theToolTip.ShowTip(CPoint(screenRect.right, screenRect.top), text, TRUE, &field);
 }
 
 // A request went out: its busy text, and the select-all box unticked for the rows to come.
@@ -71,7 +72,7 @@ void CMyDialog::ShowDeletingPopup()
 
 void CMyDialog::ShowStatusPopup()
 {
-    (void)ShowBusyPopup(m_statusText);
+    (void)ShowBusyPopup(m_statusText, this);
 }
 
 int CMyDialog::AskYesNo(const char* text)
@@ -107,7 +108,7 @@ void CMyDialog::ShowOverflowTip(CControlItem* item)
     if (item->type == ControlKind::Combo)
         rect.right -= kComboArrowWidth;
     if (extent.cx > rect.Width() || extent.cy > rect.Height())
-        ShowTipAt(rect, text, kPaletteOverflowTipBack);
+        ShowTipBeside(*item->window, rect, text, kPaletteOverflowTipBack);
 }
 
 void CMyDialog::ShowTipAtItem(CControlItem* item, const char* text)
@@ -116,7 +117,7 @@ void CMyDialog::ShowTipAtItem(CControlItem* item, const char* text)
         return;
     CRect rect;
     item->window->GetWindowRect(&rect);
-    ShowTipAt(rect, text != nullptr ? text : "", kPaletteItemTipBack);
+    ShowTipBeside(*item->window, rect, text != nullptr ? text : "", kPaletteItemTipBack);
 }
 
 void HideBusyPopup()

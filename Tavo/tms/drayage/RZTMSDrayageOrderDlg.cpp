@@ -223,18 +223,7 @@ void CRZTMSDrayageOrderDlg::CompleteUserTemplate(CControlItem* root, COLORREF ba
     if (goods != nullptr) {
         AddLayoutButtons(goods, true);
         GetOrAddTableContainer(*goods);
-        const int dialogWidth = RequestedWidthOr(*this, 1200);
-        for (const auto& [name, x] :
-             {std::pair{"adjust_ui", dialogWidth - 184}, std::pair{"lock_adjust_ui", dialogWidth - 104}}) {
-            CControlItem* button = FindItem(name);
-            if (button == nullptr)
-                continue;
-            const int width = button->value_rc.Width();
-            const int height = button->value_rc.Height();
-            button->name_rc.SetRect(x, 14, x + width, 14 + height);
-            button->value_rc = button->name_rc;
-            button->fmt |= kFmtUnscaled;
-        }
+        PlaceLayoutButtonsAt(RequestedWidthOr(*this, 1200) - 104, 14, true);
     }
     m_backgroundColor = background;
     AddBottomButtons();

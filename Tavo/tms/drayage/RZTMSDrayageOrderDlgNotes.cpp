@@ -669,17 +669,7 @@ class NoteBuilder
             m_root->AddChild(bar);
             return;
         }
-        for (const auto& [name, x] :
-             {std::pair{"adjust_ui", m_page.width - 184}, std::pair{"lock_adjust_ui", m_page.width - 104}}) {
-            CControlItem* button = m_dlg.FindItem(name);
-            if (button == nullptr)
-                continue;
-            const int width = button->name_rc.Width();
-            const int height = button->value_rc.Height();
-            button->name_rc.SetRect(x, 14, x + width, 14 + height);
-            button->value_rc = button->name_rc;
-            button->fmt |= kFmtUnscaled;
-        }
+        m_dlg.PlaceLayoutButtonsAt(m_page.width - 104, 14, true);
         const int bottom =
             m_page.height - CRZTMSDrayageOrderDlg::kCaptionBand - CRZTMSDrayageOrderDlg::kBottomBand;
         CControlItem* notice = m_dlg.FindItem("static_notice");

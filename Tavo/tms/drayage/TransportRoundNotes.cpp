@@ -367,20 +367,7 @@ class RoundNoteBuilder
         m_dlg.AddLayoutButtons(list, true);
     }
 
-    void MoveLayoutButtons()
-    {
-        for (const auto& [name, x] :
-             {std::pair{"adjust_ui", m_W - 184}, std::pair{"lock_adjust_ui", m_W - 104}}) {
-            CControlItem* button = m_dlg.FindItem(name);
-            if (button == nullptr)
-                continue;
-            const int width = button->name_rc.Width();
-            const int height = button->value_rc.Height();
-            button->name_rc.SetRect(x, 14, x + width, 14 + height);
-            button->value_rc = button->name_rc;
-            button->fmt |= kFmtUnscaled;
-        }
-    }
+    void MoveLayoutButtons() { m_dlg.PlaceLayoutButtonsAt(m_W - 104, 14, true); }
 
     void Notice()
     {

@@ -204,16 +204,7 @@ void CRZTMS3PLTransportDlg::BuildForm()
     // The grid leaves room under it for its row buttons and, below them, the notice.
     CControlItem* orders = AddRowsGridItem("ui_table_transport_relate_order",
                                            CRect(kRunLeft, top, width - kRunLeft, height - 30 - 50 - 70));
-    for (const auto& [name, x] :
-         {std::pair{"adjust_ui", width - 184}, std::pair{"lock_adjust_ui", width - 104}}) {
-        CControlItem* button = FindItem(name);
-        if (button == nullptr)
-            continue;
-        const int buttonWidth = button->value_rc.Width();
-        const int buttonHeight = button->value_rc.Height();
-        button->name_rc.SetRect(x, 14, x + buttonWidth, 14 + buttonHeight);
-        button->value_rc = button->name_rc;
-    }
+    PlaceLayoutButtonsAt(width - 104, 14, false);
     for (const char* name :
          {"project_name", "project_type", "driver_name", "vehicle_number", "vehicle_type"}) {
         if (CControlItem* field = FormField(name))

@@ -1,5 +1,6 @@
 #include "Tavo/wms/stockviews/StockViewLayout.h"
 
+#include "Tavo/controls/MyCheckBox.h"
 #include "Tavo/controls/grid/ItemColors.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/Permissions.h"
@@ -172,7 +173,12 @@ void PlaceStockOptionBoxes(CMyDialog& page, std::span<const StockOptionBox> boxe
             box->default_value = box->value;
         }
         page.MakeItemWindow(box);
-        x += option.width + 10;
+        // A box takes the room its caption needs: the next one stands after that room.
+        auto* shown = dynamic_cast<CMyCheckBox*>(box->window);
+        const int width = shown != nullptr ? std::max(option.width, shown->GetIdealWidth()) : option.width;
+        box->name_rc.right = x + width;
+        box->value_rc = box->name_rc;
+        x += width + 10;
     }
 }
 

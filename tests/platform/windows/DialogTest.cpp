@@ -14,6 +14,7 @@
 #include "platform/windows/DataExchange.h"
 #include "platform/windows/Dialog.h"
 #include "platform/windows/MessageBoxApi.h"
+#include "platform/windows/WinApp.h"
 #include "tests/platform/windows/WindowTestSupport.h"
 
 using platform::test::MessageRecorder;
@@ -317,6 +318,33 @@ TEST_F(DialogTest, MessageBoxShowsItsCaptionInATitleBarAndItsTextAsWritten)
     EXPECT_TRUE(titled);
     EXPECT_EQ(title, "提示");
     EXPECT_EQ(shown, "请在浏览器中打开：\n" + address);
+}
+
+// The window system names a window without a title of its own (a cover, a box asked for without
+// a caption) by the program's name, never by the executable's ("tavo"); a window's own title
+// stays its own, and a title set later is shown.
+TEST_F(DialogTest, AWindowWithoutATitleIsNamedByTheProgram)
+{
+    CWinApp app{"岚舟"};
+    CWnd cover;
+    ASSERT_TRUE(cover.CreateEx(0, nullptr, "", WS_POPUP | WS_VISIBLE, CRect(0, 0, 200, 100), nullptr, 0));
+    EXPECT_EQ(platform::test::WindowSystemTitleOf(cover.m_hWnd), "岚舟");
+    CString text;
+    cover.GetWindowText(text);
+    EXPECT_EQ(text, CString("")); // what the program reads of it is still its own text
+    cover.SetWindowText("运单录入");
+    EXPECT_EQ(platform::test::WindowSystemTitleOf(cover.m_hWnd), "运单录入");
+    cover.SetWindowText("");
+    EXPECT_EQ(platform::test::WindowSystemTitleOf(cover.m_hWnd), "岚舟");
+    cover.DestroyWindow();
+
+    std::string title;
+    platform::test::PushModalAction([&](HWND box) {
+        title = platform::test::WindowSystemTitleOf(box);
+        static_cast<CDialog*>(CWnd::FromHandle(box))->EndDialog(IDOK);
+    });
+    EXPECT_EQ(AfxMessageBox("【岚舟】已经在运行，不能再打开一个。", MB_OK), IDOK);
+    EXPECT_EQ(title, "岚舟");
 }
 
 // A box is as wide as its longest line needs (an address has no place to break) and as tall as

@@ -118,6 +118,24 @@ void CMyDialog::AddLayoutButtons(CControlItem* list, bool show)
     }
 }
 
+void CMyDialog::PlaceLayoutButtonsAt(int lockLeft, int top, bool unscaled)
+{
+    const CControlItem* lock = FindItem("lock_adjust_ui");
+    for (const auto& [name, x] :
+         {std::pair{"adjust_ui", lockLeft - 80}, std::pair{"lock_adjust_ui", lockLeft}}) {
+        CControlItem* button = FindItem(name);
+        if (button == nullptr)
+            continue;
+        const int width = button->name_rc.Width() > 0 ? button->name_rc.Width() : button->value_rc.Width();
+        const int height = button->value_rc.Height();
+        const int left = button == lock || lock == nullptr ? x : std::min(x, lockLeft - 8 - width);
+        button->name_rc.SetRect(left, top, left + width, top + height);
+        button->value_rc = button->name_rc;
+        if (unscaled)
+            button->fmt |= kFmtUnscaled;
+    }
+}
+
 void CMyDialog::ShowLayoutMenu(CControlItem* button)
 {
     m_layoutList = button;

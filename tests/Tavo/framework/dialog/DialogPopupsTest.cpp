@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 using namespace platform::test;
 
 namespace
@@ -167,6 +169,133 @@ TEST_F(PopupsTest, DestroyingTheDialogClosesThePopup)
     dialog.DestroyWindow();
     ProcessEvents();
     EXPECT_EQ(GetShownBusyPopup(), nullptr);
+}
+
+// A page of the tab area: a dialog inside a frame window of its own.
+struct PageInFrame {
+    CWnd frame;
+    CMyDialog page{kTestTemplate, nullptr};
+
+    PageInFrame()
+    {
+        EXPECT_TRUE(
+            frame.CreateEx(0, nullptr, "frame", WS_POPUP | WS_VISIBLE, CRect(20, 20, 780, 580), nullptr, 0));
+        DialogTemplate t;
+        t.style = WS_CHILD | WS_VISIBLE;
+        t.cx = 400;
+        t.cy = 300;
+        EXPECT_TRUE(page.CreateIndirect(t, &frame));
+        page.MoveWindow(100, 100, 600, 400, FALSE);
+    }
+    ~PageInFrame()
+    {
+        if (frame.GetSafeHwnd() != nullptr)
+            frame.DestroyWindow();
+    }
+};
+
+CPoint CentreOf(HWND window)
+{
+    CRect rect;
+    ::GetWindowRect(window, &rect);
+    return rect.CenterPoint();
+}
+
+// The wait or notice of a page or an editor stands over the middle of it (an editor's save wait
+// opened at the screen's corner, mostly under the editor), above its frame, and goes when that
+// window hides or closes, whatever else is open.
+TEST_F(PopupsTest, ABusyPopupStandsOverTheWindowItSpeaksForAndGoesWithIt)
+{
+    struct Case {
+        const char* what;
+        bool onPage;
+        void (*happen)(CMyDialog& editor, PageInFrame& host);
+        bool stays;
+    } cases[] = {
+        {"the editor closes", false, [](CMyDialog& editor, PageInFrame&) { editor.DestroyWindow(); }, false},
+        {"the editor hides", false, [](CMyDialog& editor, PageInFrame&) { editor.ShowWindow(SW_HIDE); },
+         false},
+        {"its tab is closed", true, [](CMyDialog&, PageInFrame& host) { host.page.DestroyWindow(); }, false},
+        {"another tab is chosen", true, [](CMyDialog&, PageInFrame& host) { host.page.ShowWindow(SW_HIDE); },
+         false},
+        {"the page's frame closes", true, [](CMyDialog&, PageInFrame& host) { host.frame.DestroyWindow(); },
+         false},
+        {"an editor closes over the page", true,
+         [](CMyDialog& editor, PageInFrame&) { editor.DestroyWindow(); }, true},
+        {"a page closes under the editor", false,
+         [](CMyDialog&, PageInFrame& host) { host.page.DestroyWindow(); }, true},
+    };
+    for (const Case& c : cases) {
+        for (const bool notice : {false, true}) {
+            PageInFrame host;
+            if (dialog.GetSafeHwnd() == nullptr)
+                ASSERT_TRUE(dialog.Create(kTestTemplate));
+            dialog.MoveWindow(150, 120, 500, 360, FALSE);
+            dialog.ShowWindow(SW_SHOW);
+            CMyDialog& speaker = c.onPage ? host.page : dialog;
+            if (notice)
+                speaker.ShowBusyText("保存信息成功!", 0);
+            else
+                speaker.ShowSavingPopup();
+            ProcessEvents();
+            CAlertDlg* popup = GetShownBusyPopup();
+            ASSERT_NE(popup, nullptr) << c.what;
+            // Centred, but for the half pixel of an odd difference.
+            const CPoint over = CentreOf(popup->m_hWnd);
+            const CPoint middle = CentreOf(speaker.m_hWnd);
+            EXPECT_LE(std::abs(over.x - middle.x) + std::abs(over.y - middle.y), 1) << c.what;
+            EXPECT_EQ(TransientOwnerOf(popup->m_hWnd), c.onPage ? host.frame.m_hWnd : dialog.m_hWnd)
+                << c.what;
+            c.happen(dialog, host);
+            ProcessEvents();
+            EXPECT_EQ(GetShownBusyPopup() != nullptr, c.stays)
+                << c.what << (notice ? ", a notice" : ", a wait");
+            CloseBusyPopup();
+            ProcessEvents();
+        }
+    }
+}
+
+// The field tip of an editor ("【核销金额】太大，输入可能有误") goes with the editor, and the tip
+// still serves the dialogs after it.
+TEST_F(PopupsTest, AFieldTipGoesWithItsDialogAndServesTheNextOne)
+{
+    PageInFrame host; // the first dialog: it makes the tip, as the main dialog does
+    CControlItem hostItem;
+    CEdit hostField;
+    ASSERT_TRUE(hostField.Create(WS_CHILD | WS_VISIBLE, CRect(10, 10, 110, 34), &host.page, 2601));
+    hostItem.window = &hostField;
+    if (theToolTip.GetSafeHwnd() != nullptr)
+        theToolTip.DestroyWindow();
+    ASSERT_TRUE(theToolTip.CreateTip(&host.page));
+    for (const bool closed : {true, false}) {
+        CMyDialog editor(kTestTemplate, nullptr);
+        ASSERT_TRUE(editor.Create(kTestTemplate, &host.frame));
+        editor.ShowWindow(SW_SHOW);
+        CControlItem item;
+        CEdit amount;
+        ASSERT_TRUE(amount.Create(WS_CHILD | WS_VISIBLE, CRect(10, 10, 110, 34), &editor, 2600));
+        item.window = &amount;
+        editor.ShowTipAtItem(&item, "【核销金额】太大，输入可能有误");
+        ASSERT_TRUE(theToolTip.IsShowing());
+        EXPECT_EQ(TransientOwnerOf(theToolTip.m_hWnd), editor.m_hWnd);
+        if (closed)
+            editor.DestroyWindow();
+        else
+            editor.ShowWindow(SW_HIDE);
+        ProcessEvents();
+        EXPECT_FALSE(theToolTip.IsShowing()) << (closed ? "closed" : "hidden");
+        item.window = nullptr;
+        if (editor.GetSafeHwnd() != nullptr)
+            editor.DestroyWindow();
+        // The page's own tip still shows.
+        host.page.ShowTipAtItem(&hostItem, "请选择计费方式后再点确定");
+        EXPECT_TRUE(theToolTip.IsShowing());
+        EXPECT_EQ(theToolTip.GetText(), CString("请选择计费方式后再点确定"));
+        HideToolTip();
+    }
+    hostItem.window = nullptr;
+    theToolTip.DestroyWindow();
 }
 
 TEST_F(PopupsTest, SelectAllBoxIsUntickedWhenARequestGoesOut)

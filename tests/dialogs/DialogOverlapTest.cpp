@@ -1,0 +1,156 @@
+// Every dialog that is not a list page, opened as a new record the way the program opens it
+// (modal, on the tab area's window) on a 1366x768 and on a 1600x900 screen, at each font setting,
+// for a user who holds every right the service knows (so that each button a right offers shows):
+// no shown button or check box lies over another, in the dialog or in a page it holds.
+
+#include "Tavo/framework/dialog/DialogFactory.h"
+#include "Tavo/framework/dialog/MyDialog.h"
+#include "Tavo/framework/lists/RZMainClientSubDlg.h"
+#include "platform/testing/OffscreenScreen.h"
+#include "platform/testing/TestSeams.h"
+#include "platform/windows/Dialog.h"
+#include "src/json/Json.h"
+#include "src/params/ParamItem.h"
+#include "tests/Tavo/core/ProgramDone.h"
+#include "tests/dialogs/LaidListPageTest.h"
+#include "tests/support/FakeService.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace
+{
+
+// The dialogs are split into this many tests, which run side by side.
+constexpr int kOverlapShares = 4;
+
+// The screens clerks use; a dialog fits itself to the one it opens on.
+constexpr SIZE kOverlapScreens[] = {{1366, 768}, {1600, 900}};
+
+// Dialogs whose boxes still lie over each other here, each with what lies over what; the check
+// fails once one no longer does, so that it leaves this list. The tab hosts and settings pages
+// are pages of the tab area, laid out here at a dialog's size rather than the tab's.
+const std::map<std::string, const char*> kDialogsStillOverlapping = {
+    {"CRZFleetTyreMgPage", "the tab strip's < and GO lie on its first tab"},
+    {"CRZFleetVehicleMaintenanceOrderMgPage", "the tab strip's < > and 40条/页 lie on its tabs"},
+    {"CRZWMSCountMgSubDlg", "the tab strip's < > lie on its tabs; 只显选中 under 导出EXCEL"},
+    {"CRZWMSMovingTaskMgSubDlg", "the tab strip's < > lie on its tabs; 只显选中 under 导出EXCEL"},
+    {"CRZWMSParamsSettingLocationPage", "调整界面 and 锁定界面 under 查询 and 清除 at fonts 中 and 大"},
+    {"CRZWMSParamsSettingWarehousePage", "锁定界面 under 查询 at fonts 中 and 大"},
+    {"CRZSetupBusinessRulesPage", "序号前加横线, 加件数, 不重复 and 公司单号 a few pixels over each other"},
+    {"CRZTMSTransferOrderDlg", "货损登记 and 短信通知 1 px over 保存, 保存并退出 and 打印 below them"},
+    {"CRZWMSRateDlg", "按毛重计费 2 px over 出库当日不计存储费"},
+    {"CRZWMSOrderInDlg", "the goods list's 导出EXCEL over 删除行 and 复制添加"},
+    {"CRZWMSSortingDlg", "the list's 导出EXCEL over 添加 and 删除行"},
+    {"CWarehouseReportExpenseSubDlg", "导出EXCEL 3 px under 调整界面 at font 大"},
+    {"CWarehouseReportLogisticsFeeSubDlg", "导出EXCEL 3 px under 调整界面 at font 大"},
+    {"CWarehouseReportMonthlySummarySubDlg", "导出EXCEL 3 px under 调整界面 at font 大"},
+    {"CWarehouseReportWarehouseFeeByLocationSubDlg", "导出EXCEL 3 px under 调整界面 at font 大"},
+    {"CWarehouseReportWarehouseFeeSubDlg", "导出EXCEL 3 px under 调整界面 at font 大"},
+};
+
+class DialogOverlapTest : public EveryListPageTest<>, public ::testing::WithParamInterface<int>
+{
+  protected:
+    void SetUp() override
+    {
+        EveryListPageTest::SetUp();
+        platform::test::UseManualClock(true);
+        m_screenBefore = {GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
+        // Every right of the service's login answer.
+        const std::string login = FakeService::FixtureText("api_login.json");
+        CAPPParamItem reply;
+        ASSERT_NE(ParseJsonText(&reply, login.c_str(), static_cast<int>(login.size())), nullptr);
+        const CAPPParamItem* data = reply.FindChild("data");
+        const CAPPParamItem* rights = data != nullptr ? data->FindChild("permission") : nullptr;
+        ASSERT_NE(rights, nullptr);
+        for (const auto& right : rights->children)
+            session.Grant(right->GetChildValue("name").c_str());
+    }
+    void TearDown() override
+    {
+        (void)platform::test::WatchUnscriptedModals({});
+        (void)platform::test::SetOffscreenScreenSize(m_screenBefore.cx, m_screenBefore.cy);
+        platform::test::UseManualClock(false);
+        EveryListPageTest::TearDown();
+    }
+
+    // Whether the name made a dialog that is no list page; what lies over what added to `faults`.
+    bool LookAtDialog(const std::string& name, const std::string& where, std::vector<std::string>& faults)
+    {
+        DialogOpenArgs args;
+        args.owner = &host;
+        args.newRecord = true;
+        std::unique_ptr<CMyDialog> dialog = CreateDialogByName(name.c_str(), args);
+        if (dialog == nullptr || dynamic_cast<CRZMainClientSubDlg*>(dialog.get()) != nullptr)
+            return false;
+        const auto end = [](HWND window) {
+            if (auto* shown = dynamic_cast<CDialog*>(CWnd::FromHandle(window)))
+                shown->EndDialog(IDCANCEL);
+        };
+        // The dialog is looked at once its look-ups and soon timers are in; a box or picker it
+        // brings on the way is closed.
+        (void)platform::test::WatchUnscriptedModals(
+            {[&](HWND window) {
+                 if (window != dialog->GetSafeHwnd()) {
+                     end(window);
+                     return;
+                 }
+                 EXPECT_TRUE(WaitUntilDone(client)) << where;
+                 platform::test::AdvanceClock(platform::test::kSoonTimerMs);
+                 EXPECT_TRUE(WaitUntilDone(client)) << where;
+                 std::vector<ShownWindow> shown;
+                 AddShownWindows(window, window, true, shown);
+                 for (const std::string& fault : PressablesOverEachOther(shown))
+                     faults.push_back(where + ": " + fault);
+                 end(window);
+             },
+             0});
+        (void)dialog->DoModal();
+        (void)platform::test::WatchUnscriptedModals({});
+        EXPECT_TRUE(WaitUntilDone(client)) << where;
+        if (dialog->GetSafeHwnd() != nullptr)
+            dialog->DestroyWindow();
+        return true;
+    }
+
+    SIZE m_screenBefore{};
+};
+
+TEST_P(DialogOverlapTest, NoButtonOrCheckBoxOfADialogLiesOverAnother)
+{
+    const std::vector<std::string> names = RegisteredDialogClassNames();
+    int dialogs = 0;
+    for (size_t index = static_cast<size_t>(GetParam()); index < names.size(); index += kOverlapShares) {
+        bool made = false;
+        std::vector<std::string> faults;
+        for (const SIZE& screen : kOverlapScreens) {
+            ASSERT_TRUE(platform::test::SetOffscreenScreenSize(screen.cx, screen.cy));
+            for (const int fontSetting : kLayoutFontSettings) {
+                session.fontSize = fontSetting;
+                const std::string where = names[index] + " at " + std::to_string(screen.cx) + "x" +
+                                          std::to_string(screen.cy) + " font " + std::to_string(fontSetting);
+                made = LookAtDialog(names[index], where, faults) || made;
+            }
+            session.fontSize = 0;
+        }
+        dialogs += made ? 1 : 0;
+        if (const auto known = kDialogsStillOverlapping.find(names[index]);
+            known != kDialogsStillOverlapping.end()) {
+            EXPECT_FALSE(faults.empty())
+                << names[index] << " no longer shows " << known->second << ": take it off the list";
+            continue;
+        }
+        for (const std::string& fault : faults)
+            ADD_FAILURE() << fault;
+    }
+    EXPECT_GE(dialogs, 10);
+}
+
+INSTANTIATE_TEST_SUITE_P(Shares, DialogOverlapTest, ::testing::Range(0, kOverlapShares));
+
+} // namespace
