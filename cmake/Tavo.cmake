@@ -287,7 +287,9 @@ function(tavo_tests exe)
             PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" ${share}
             DISCOVERY_TIMEOUT 60 ${listed})
     else()
-        _tavo_suite_tests(${exe} "${parts}" ENVIRONMENT "QT_QPA_PLATFORM=offscreen" ${share})
+        # Labelled, so that a run that has the whole binaries in their shuffled orders (scripts/test)
+        # can leave these out: every test of them is in those runs twice.
+        _tavo_suite_tests(${exe} "${parts}" ENVIRONMENT "QT_QPA_PLATFORM=offscreen" ${share} LABELS suite)
     endif()
     if(NOT ARG_WALKTHROUGHS)
         # The whole binary in one process, in the orders of two seeds: a test that depends on
@@ -298,7 +300,7 @@ function(tavo_tests exe)
                      COMMAND ${CMAKE_SOURCE_DIR}/scripts/test-any-order $<TARGET_FILE:${exe}> ${seed} "${parts}")
             set_tests_properties(${exe}.InAnyOrder.${seed} PROPERTIES
                 WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR} ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
-                TIMEOUT 3600 LABELS any-order ${share})
+                TIMEOUT 3600 LABELS any-order COST 1000 ${share})
         endforeach()
     endif()
 endfunction()
