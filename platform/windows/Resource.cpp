@@ -31,11 +31,14 @@ struct Entry {
 constexpr uintptr_t kCursorBase = 0x20000;
 constexpr uintptr_t kIconBase = 0x30000;
 
-struct ResourceTable {
-    std::mutex mutex;
-    // Keyed by "type|name"; replaced entries stay alive for handles already given out.
+} // namespace
+
+namespace platform
+{
+
+// What the table holds, as a test saves and puts it back. `entries` are keyed by "type|name".
+struct ResourceTableContents {
     std::map<std::string, std::shared_ptr<Entry>> entries;
-    std::vector<std::shared_ptr<Entry>> retired;
     std::map<UINT, std::string> strings;
     std::map<std::string, size_t> cursorNames;
     std::vector<QCursor> cursors;
@@ -44,6 +47,17 @@ struct ResourceTable {
     std::vector<QPixmap> icons;
     bool hasVersion = false;
     VS_FIXEDFILEINFO version{};
+};
+
+} // namespace platform
+
+namespace
+{
+
+struct ResourceTable : platform::ResourceTableContents {
+    std::mutex mutex;
+    // Replaced entries stay alive for handles already given out.
+    std::vector<std::shared_ptr<Entry>> retired;
 };
 
 ResourceTable& TheTable()
@@ -364,25 +378,11 @@ void ClearResources()
     t.version = {};
 }
 
-struct ResourceTableContents {
-    std::map<std::string, std::shared_ptr<Entry>> entries;
-    std::map<UINT, std::string> strings;
-    std::map<std::string, size_t> cursorNames;
-    std::vector<QCursor> cursors;
-    std::map<std::string, HCURSOR> cursorAliases;
-    std::map<std::string, size_t> iconNames;
-    std::vector<QPixmap> icons;
-    bool hasVersion = false;
-    VS_FIXEDFILEINFO version{};
-};
-
 std::shared_ptr<const ResourceTableContents> SaveResources()
 {
     ResourceTable& t = TheTable();
     std::lock_guard lock(t.mutex);
-    return std::make_shared<const ResourceTableContents>(
-        ResourceTableContents{t.entries, t.strings, t.cursorNames, t.cursors, t.cursorAliases, t.iconNames,
-                              t.icons, t.hasVersion, t.version});
+    return std::make_shared<const ResourceTableContents>(static_cast<const ResourceTableContents&>(t));
 }
 
 namespace
