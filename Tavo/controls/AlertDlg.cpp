@@ -97,6 +97,28 @@ void CAlertDlg::OnPaint()
     dc.SelectObject(old);
 }
 
+void CAlertDlg::FitToText()
+{
+    if (m_hWnd == nullptr)
+        return;
+    CRect block(0, 0, GetSystemMetrics(SM_CXSCREEN), 0);
+    {
+        CClientDC dc(this);
+        CFont font;
+        font.CreateFont(-MulDiv(kTextPoints, dc.GetDeviceCaps(LOGPIXELSY), 72), 0, 0, 0, FW_NORMAL, FALSE,
+                        FALSE, FALSE, GB2312_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
+                        DEFAULT_QUALITY, DEFAULT_PITCH, "微软雅黑");
+        CFont* old = dc.SelectObject(&font);
+        dc.DrawText(m_text, &block, DT_CALCRECT | DT_WORDBREAK | DT_NOPREFIX);
+        dc.SelectObject(old);
+    }
+    const int width = block.Width() + 2 * kSideMargin + kSideMargin / 2;
+    const int height = block.Height() + kSideMargin;
+    SetWindowPos(nullptr, 0, 0, width, height, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    SetWindowRgn(CreateRoundRectRgn(0, 0, width + 1, height + 1, 16, 16), TRUE);
+    Invalidate();
+}
+
 void CAlertDlg::OnClose()
 {
     DestroyWindow();

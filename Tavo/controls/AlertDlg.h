@@ -24,6 +24,9 @@ class CAlertDlg : public CDialog
 
     // What the popup shows (GBK); set before it is shown.
     CString m_text;
+    // Makes the shown popup only as large as its text needs (a sign that must leave the boxes
+    // of the window it speaks for free); the place of its top-left corner stays.
+    void FitToText();
 
   protected:
     void DoDataExchange(CDataExchange* /*pDX*/) override {}

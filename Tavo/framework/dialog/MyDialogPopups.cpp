@@ -20,6 +20,8 @@ constexpr UINT kAwaitingReplyMs = 30000;
 constexpr UINT kNoticeMs = 1000;
 // A combo's arrow is not room for text.
 constexpr int kComboArrowWidth = 10;
+// How far above a form's lower edge the sign of its record's wait stands when none fits below.
+constexpr int kRecordSignMargin = 8;
 
 // The tip beside the field's top-right corner, gone with the field.
 void ShowTipBeside(CWnd& field, const CRect& screenRect, const CString& text, COLORREF fill)
@@ -72,7 +74,25 @@ void CMyDialog::ShowDeletingPopup()
 
 void CMyDialog::ShowStatusPopup()
 {
-    (void)ShowBusyPopup(m_statusText, this);
+    if (ShowBusyPopup(m_statusText, this) != 0 || !m_recordQueryOut || !IsWindowVisible())
+        return;
+    // A form waiting for its record keeps its boxes free: the clerk may click into one meanwhile
+    // (what the record brings there is then selected, so the next keys replace it). The sign
+    // is only as large as its words, just below the form, or over its foot where the screen has
+    // no room below it.
+    if (CAlertDlg* sign = GetShownBusyPopup()) {
+        sign->FitToText();
+        CRect form;
+        CRect placed;
+        GetWindowRect(&form);
+        sign->GetWindowRect(&placed);
+        const int screenBottom = GetSystemMetrics(SM_CYSCREEN);
+        const int top = form.bottom + placed.Height() <= screenBottom
+                            ? form.bottom
+                            : form.bottom - placed.Height() - kRecordSignMargin;
+        sign->SetWindowPos(nullptr, form.CenterPoint().x - placed.Width() / 2, top, 0, 0,
+                           SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    }
 }
 
 int CMyDialog::AskYesNo(const char* text)
