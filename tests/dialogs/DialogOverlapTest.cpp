@@ -17,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <map>
 #include <memory>
 #include <string>
@@ -39,7 +40,6 @@ const std::map<std::string, const char*> kDialogsStillOverlapping = {
     {"CRZWMSMovingTaskMgSubDlg", "the tab strip's < > lie on its tabs; 只显选中 under 导出EXCEL"},
     {"CRZWMSParamsSettingLocationPage", "调整界面 and 锁定界面 under 查询 and 清除 at fonts 中 and 大"},
     {"CRZWMSParamsSettingWarehousePage", "锁定界面 under 查询 at fonts 中 and 大"},
-    {"CRZTMSTransferOrderDlg", "货损登记 and 短信通知 1 px over 保存, 保存并退出 and 打印 below them"},
     {"CRZWMSOrderInDlg", "the goods list's 导出EXCEL over 删除行 and 复制添加"},
     {"CRZWMSSortingDlg", "the list's 导出EXCEL over 添加 and 删除行"},
     {"CWarehouseReportExpenseSubDlg", "导出EXCEL 3 px under 调整界面 at font 大"},
@@ -99,6 +99,10 @@ class DialogOverlapTest : public EveryListPageTest<>, public ::testing::WithPara
                  EXPECT_TRUE(WaitUntilDone(client)) << where;
                  platform::test::AdvanceClock(platform::test::kSoonTimerMs);
                  EXPECT_TRUE(WaitUntilDone(client)) << where;
+                 // With TAVO_SHOT_DIR set each dialog is kept there as a PNG file.
+                 if (const char* folder = std::getenv("TAVO_SHOT_DIR"))
+                     (void)platform::test::RenderWindow(window).SavePng(
+                         (std::string(folder) + "/" + where + ".png").c_str());
                  std::vector<ShownWindow> shown;
                  AddShownWindows(window, window, true, shown);
                  for (const std::string& fault : PressablesOverEachOther(shown))
