@@ -12,8 +12,6 @@
 #include "Tavo/schema/registry/ControlItem.h"
 
 #include <algorithm>
-#include <utility>
-#include <vector>
 
 namespace
 {
@@ -35,44 +33,6 @@ void CentreToHeight(CRect& rect, int maxHeight)
         const int c = std::max(1, (rect.Height() - maxHeight) / 2);
         rect.top += c;
         rect.bottom -= c;
-    }
-}
-
-// The shown check boxes of the items and of the items they hold.
-void AddShownCheckBoxes(const std::vector<CControlItem*>& items,
-                        std::vector<std::pair<CControlItem*, int>>& boxes)
-{
-    for (CControlItem* item : items) {
-        if (item->visible == 0)
-            continue;
-        if (auto* box = dynamic_cast<CMyCheckBox*>(item->window);
-            item->type == "checkbox" && box != nullptr && box->GetSafeHwnd() != nullptr)
-            boxes.emplace_back(item, box->GetIdealWidth());
-        AddShownCheckBoxes(item->GetChildren(), boxes);
-    }
-}
-
-// A check box is drawn as wide as its tick and caption, whatever room its page kept for it: where
-// that runs into the next box of its row (a larger font, a longer caption), the boxes right of it
-// move along so that none lies under another.
-void KeepCheckBoxesClearOfEachOther(const std::vector<CControlItem*>& items)
-{
-    std::vector<std::pair<CControlItem*, int>> boxes;
-    AddShownCheckBoxes(items, boxes);
-    std::sort(boxes.begin(), boxes.end(),
-              [](const auto& a, const auto& b) { return a.first->name_rc.left < b.first->name_rc.left; });
-    for (size_t i = 0; i < boxes.size(); ++i) {
-        const CRect& left = boxes[i].first->name_rc;
-        const int drawnRight = left.left + boxes[i].second;
-        for (size_t j = i + 1; j < boxes.size(); ++j) {
-            CControlItem* next = boxes[j].first;
-            const bool sameRow = next->name_rc.top < left.bottom && left.top < next->name_rc.bottom;
-            if (!sameRow || next->name_rc.left <= left.left || next->name_rc.left >= drawnRight)
-                continue;
-            const int shift = drawnRight - next->name_rc.left;
-            next->name_rc.OffsetRect(shift, 0);
-            next->value_rc.OffsetRect(shift, 0);
-        }
     }
 }
 
@@ -115,7 +75,6 @@ void CMyDialog::RecalcLayout()
     KeepListCaptionsClearOfTheirRow(*this);
     KeepCaptionRowOffTheLayoutTools(*this);
     KeepExcelButtonsOffTheQueryRow(*this);
-    KeepCheckBoxesClearOfEachOther(m_items);
     m_scrollOffset = CPoint(0, m_captionHeight);
 
     double sx = 1.0;
