@@ -17,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <map>
 #include <memory>
 #include <string>
@@ -35,14 +36,11 @@ constexpr SIZE kOverlapScreens[] = {{1366, 768}, {1600, 900}};
 // fails once one no longer does, so that it leaves this list. The tab hosts and settings pages
 // are pages of the tab area, laid out here at a dialog's size rather than the tab's.
 const std::map<std::string, const char*> kDialogsStillOverlapping = {
-    {"CRZFleetTyreMgPage", "the tab strip's < and GO lie on its first tab"},
-    {"CRZFleetVehicleMaintenanceOrderMgPage", "the tab strip's < > and 40条/页 lie on its tabs"},
     {"CRZWMSCountMgSubDlg", "the tab strip's < > lie on its tabs; 只显选中 under 导出EXCEL"},
     {"CRZWMSMovingTaskMgSubDlg", "the tab strip's < > lie on its tabs; 只显选中 under 导出EXCEL"},
     {"CRZWMSParamsSettingLocationPage", "调整界面 and 锁定界面 under 查询 and 清除 at fonts 中 and 大"},
     {"CRZWMSParamsSettingWarehousePage", "锁定界面 under 查询 at fonts 中 and 大"},
     {"CRZSetupBusinessRulesPage", "序号前加横线, 加件数, 不重复 and 公司单号 a few pixels over each other"},
-    {"CRZTMSTransferOrderDlg", "货损登记 and 短信通知 1 px over 保存, 保存并退出 and 打印 below them"},
     {"CRZWMSRateDlg", "按毛重计费 2 px over 出库当日不计存储费"},
     {"CRZWMSOrderInDlg", "the goods list's 导出EXCEL over 删除行 and 复制添加"},
     {"CRZWMSSortingDlg", "the list's 导出EXCEL over 添加 and 删除行"},
@@ -103,6 +101,10 @@ class DialogOverlapTest : public EveryListPageTest<>, public ::testing::WithPara
                  EXPECT_TRUE(WaitUntilDone(client)) << where;
                  platform::test::AdvanceClock(platform::test::kSoonTimerMs);
                  EXPECT_TRUE(WaitUntilDone(client)) << where;
+                 // With TAVO_SHOT_DIR set each dialog is kept there as a PNG file.
+                 if (const char* folder = std::getenv("TAVO_SHOT_DIR"))
+                     (void)platform::test::RenderWindow(window).SavePng(
+                         (std::string(folder) + "/" + where + ".png").c_str());
                  std::vector<ShownWindow> shown;
                  AddShownWindows(window, window, true, shown);
                  for (const std::string& fault : PressablesOverEachOther(shown))

@@ -644,7 +644,9 @@ void CRZTMSTransferOrderDlg::AddSmallButtons(CControlItem* form, CControlItem* w
     int h = 22;
     MeasureButtonText("small_button", "短信通知", w, h, nullptr);
     int bottom = std::max(CControlItem::MaxBottom(form, 0), CControlItem::MaxBottom(waybill, 0));
-    const int y = std::min(height - 56 - 42, bottom) + 2;
+    // Under the form, ending clear of 保存 and 打印 however tall the font makes the buttons.
+    const int barTop = height - kCaptionBand - kButtonBand + (kButtonBand - 30) / 2;
+    const int y = std::min(barTop - 4 - h, bottom + 2);
     int x = AddDamageButtons(20, y, w, h);
     AddButtonItem("small_button", "短信通知", kCmdSendSms, x, y, w, h)->name = "send_sms";
     x += w + 8;
