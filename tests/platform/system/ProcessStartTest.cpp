@@ -165,6 +165,7 @@ TEST_F(InstanceChannelTest, RunningCopyTakesRequestsUntilItCloses)
 // serving: its answer to no one is dropped, where it ended the running copy by a broken pipe.
 TEST_F(InstanceChannelTest, ACopyGoneBeforeItsAnswerLeavesTheRunningCopyServing)
 {
+    platform::test::MessageRecorder recorder(window.GetSafeHwnd());
     platform::CInstanceChannel running;
     ASSERT_TRUE(running.Listen(run, "tavo-x", window.GetSafeHwnd(), WM_USER + 200));
 
@@ -182,6 +183,8 @@ TEST_F(InstanceChannelTest, ACopyGoneBeforeItsAnswerLeavesTheRunningCopyServing)
 
     EXPECT_TRUE(platform::RequestInstance(run, "tavo-x"));
     EXPECT_EQ(running.RequestCount(), 2);
+    // Both requests reach the window before it goes: none is left queued for the next test.
+    EXPECT_TRUE(platform::test::PumpUntil([&] { return recorder.Count(WM_USER + 200) == 2; }, 5000));
     close(gone);
     running.Close();
 }
