@@ -190,6 +190,40 @@ bool CSession::ApplyUserInfo(const CAPPParamItem* info, time_t now)
     return clockChanged;
 }
 
+void CSession::ForgetLogin()
+{
+    for (const UserInfoText& text : kUserInfoTexts)
+        (this->*text.member).Empty();
+    workingDepartmentId.Empty();
+    departmentMobile.Empty();
+    departmentContact.Empty();
+    currentWarehouseId.Empty();
+    currentWarehouseName.Empty();
+    bdsServiceState.Empty();
+    lbsServiceState.Empty();
+    unlockVerifier.clear();
+    isProject = false;
+    privilegeMask = 0;
+    syncFinishedMark = false;
+    onlineMark = true;
+    loggedInMark = false;
+    offlineMark = false;
+    newWaybillMark = false;
+    loginLocalTime = 0;
+    serverTime = 0;
+    clockWarning = false;
+    hostList.clear();
+    departmentPrivilegeMap.clear();
+    for (auto* list : {&rightsList, &feeNameList, &feeItemList, &vehicleTypeList, &regionList,
+                       &departmentList, &warehouseList, &constantsTree})
+        *list = std::make_unique<CAPPParamItem>();
+    wmsCustomerList.reset();
+    ClearOrderFeeItems();
+    ClearOrderRFees();
+    ResetOptions();
+    SetFontSize(0);
+}
+
 void CSession::SetFontSize(int setting)
 {
     fontSize = setting < 0 || setting > 2 ? 0 : setting;

@@ -39,6 +39,10 @@ class CSession : public CSessionInfo
     // login. now is the local clock in seconds since 1970. Returns true when the clock warning
     // changed, so the caller can announce it (WM_API_NOTIFY code 2).
     bool ApplyUserInfo(const CAPPParamItem* info, time_t now);
+    // A login the user starts (not the repeated one after "401") begins from nothing the
+    // attempt before left: who, where, rights, hosts, lists, constants, options and marks go;
+    // the server settings and the program's own facts stay.
+    void ForgetLogin();
     // The user's font-size setting (0, 1, 2; anything else is 0): the dialogs' font points and
     // the grids' row height, those already open included.
     void SetFontSize(int setting);

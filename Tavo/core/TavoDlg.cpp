@@ -369,6 +369,11 @@ void CTavoDlg::ParseUserInfo(CAPPParamItem* userInfo)
 
 void CTavoDlg::CopyCredentials()
 {
+    // A login that starts the session anew (the first, or one after a stopped start-up, maybe
+    // of another account) sees nothing of the attempt before; the form brought back over a
+    // live session logs that session in again.
+    if (!m_session.loggedInMark)
+        m_session.ForgetLogin();
     m_session.userName = m_loginDlg.m_userName;
     m_session.password = m_loginDlg.m_password;
     m_userName = m_session.userName;

@@ -115,6 +115,65 @@ TEST_F(SessionTest, RepeatedLoginKeepsTheWorkingDepartment)
     EXPECT_EQ(theLogisticsDB.GetDepartmentId(), "9");
 }
 
+// Each thing a first attempt leaves in the session, and how the next account's login reads it.
+struct KeptState {
+    const char* name;
+    void (*leave)(CSession&);
+    bool (*stillThere)(const CSession&);
+};
+
+const KeptState kKeptStates[] = {
+    {"WorkingDepartment", [](CSession& s) { s.workingDepartmentId = "7"; },
+     [](const CSession& s) { return s.workingDepartmentId != "9"; }},
+    {"Rights", [](CSession& s) { s.rightsList->AddObject("item")->AddChild("code", "waybill_delete"); },
+     [](const CSession& s) { return !s.rightsList->children.empty(); }},
+    {"DepartmentPrivileges", [](CSession& s) { s.departmentPrivilegeMap["7"] = 0xFF; },
+     [](const CSession& s) { return s.HasDepartmentPrivilege("7", 1); }},
+    {"Hosts", [](CSession& s) { s.AddHost("file", "http://first", ""); },
+     [](const CSession& s) { return s.FindHost("file") != nullptr; }},
+    {"Warehouses", [](CSession& s) { s.warehouseList->AddObject("item")->AddChild("id", "5"); },
+     [](const CSession& s) { return s.FindWarehouse("5") != nullptr; }},
+    {"CurrentWarehouse", [](CSession& s) { s.currentWarehouseId = "5"; },
+     [](const CSession& s) { return !s.currentWarehouseId.IsEmpty(); }},
+    {"Options", [](CSession& s) { s.useTransfer = true; }, [](const CSession& s) { return s.useTransfer; }},
+    {"SyncFinished", [](CSession& s) { s.syncFinishedMark = true; },
+     [](const CSession& s) { return s.syncFinishedMark; }},
+    {"OfflineMark",
+     [](CSession& s) {
+         s.offlineMark = true;
+         s.onlineMark = false;
+     },
+     [](const CSession& s) { return s.offlineMark || !s.onlineMark; }},
+    {"UnlockPassword", [](CSession& s) { s.RememberUnlockPassword("first-pass"); },
+     [](const CSession& s) { return s.IsLoginPassword("first-pass"); }},
+    {"CustomerName", [](CSession& s) { s.customerName = "ACME"; },
+     [](const CSession& s) { return !s.customerName.IsEmpty(); }},
+};
+
+class SessionKeptState : public SessionTest, public ::testing::WithParamInterface<KeptState>
+{
+};
+
+TEST_P(SessionKeptState, ALoginTheUserStartsSeesNothingOfTheAttemptBefore)
+{
+    const KeptState& c = GetParam();
+    Apply(R"({"department_id":"7","employee_name":"Li","company_id":"1001"})", serverNow);
+    c.leave(*session);
+    ASSERT_TRUE(c.stillThere(*session));
+
+    session->ForgetLogin();
+    session->departmentList = Tree(R"({"a":{"id":"9","name":"Branch","short_name":"BR"}})");
+    Apply(R"({"department_id":"9","employee_name":"Wang","company_id":"1001"})", serverNow);
+
+    EXPECT_FALSE(c.stillThere(*session));
+    EXPECT_EQ(session->workingDepartmentId, "9");
+    EXPECT_EQ(session->departmentShortName, "BR"); // the department's details were applied
+    EXPECT_EQ(theLogisticsDB.GetDepartmentId(), "9");
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, SessionKeptState, ::testing::ValuesIn(kKeptStates),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(SessionTest, DepartmentLookupsCompareIdsAsNumbers)
 {
     session->departmentList = Tree(R"({"a":{"id":"3","name":"A"},"b":{"id":"15"},)"

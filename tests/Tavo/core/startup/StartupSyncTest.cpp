@@ -289,6 +289,35 @@ TEST_P(ChainStops, WithItsMessageAndTheFormBackForAnotherLogin)
     WaitForBackground(fake);
 }
 
+TEST_F(SyncFixture, ALoginAfterAStoppedStartHasNoneOfTheRightsOrHostsOfTheAttemptBefore)
+{
+    FakeService fake;
+    fake.ServeFixtures();
+    fake.FailPath("/api/queryGlobalParams", FakeFault::ServiceError);
+    std::string shown;
+    AnswerWarning(shown);
+    OpenDialog(fake.Port());
+    Press("demo", "demo123");
+    ASSERT_TRUE(WaitFor([&] { return FormEnabled(); }));
+    ASSERT_FALSE(dialog->GetSession().rightsList->children.empty());
+    ASSERT_NE(dialog->GetSession().FindHost("file"), nullptr);
+    EXPECT_TRUE(WaitUntilDone());
+
+    // The next login's answer names no rights and no hosts: the account has none of them.
+    fake.ClearFailures();
+    fake.QueueJson(R"({"code":"0","jsessionid":"fake-session-7f3a","expires":"3600",)"
+                   R"("data":{"account_type":"company","employee_name":"Li","department_id":"9",)"
+                   R"("company_id":"1001","UTC":"2026-12-16 22:00:00"},)"
+                   R"("dp_privilege":[{"id":"9","name":"Branch","short_name":"BR"}]})");
+    Press("demo", "demo123");
+    ASSERT_TRUE(WaitFor([&] { return ApiCodes(kApiLoggedIn) == 2; }));
+    EXPECT_TRUE(dialog->GetSession().rightsList->children.empty());
+    EXPECT_EQ(dialog->GetSession().FindHost("file"), nullptr);
+    EXPECT_EQ(dialog->GetSession().workingDepartmentId, "9");
+    EXPECT_EQ(theLogisticsDB.GetDepartmentId(), "9");
+    WaitForBackground(fake);
+}
+
 INSTANTIATE_TEST_SUITE_P(EachStep, ChainStops, ::testing::ValuesIn(kStopCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
