@@ -87,11 +87,26 @@ bool WalkedByAnOrdinaryUser(const std::string& test)
     }
     TempDir out;
     const std::string output = out.File("walk.out");
+    // The pictures kept for the run (TAVO_WALK_PNG) go to a folder the ordinary user may write,
+    // and from there to the run's own folder, which belongs to root.
+    const char* keep = std::getenv("TAVO_WALK_PNG");
+    const std::string kept = keep != nullptr ? keep : "";
+    TempDir pictures;
+    if (!kept.empty()) {
+        EXPECT_EQ(chmod(pictures.Path().c_str(), 0777), 0);
+        setenv("TAVO_WALK_PNG", pictures.Path().c_str(), 1);
+    }
     const pid_t child =
         self_start::Start({kOrdinaryUserVariable, "1", "UnusableStoreWalk." + test, output, false, -1});
+    if (!kept.empty())
+        setenv("TAVO_WALK_PNG", kept.c_str(), 1);
     EXPECT_GT(child, 0);
     int status = 0;
     EXPECT_EQ(waitpid(child, &status, 0), child);
+    if (!kept.empty())
+        for (const auto& picture : fs::directory_iterator(pictures.Path()))
+            fs::copy_file(picture.path(), fs::path(kept) / picture.path().filename(),
+                          fs::copy_options::overwrite_existing);
     const std::string said = ReadBytes(output);
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << said;
     EXPECT_NE(said.find("[  PASSED  ] 1 test"), std::string::npos) << said;
