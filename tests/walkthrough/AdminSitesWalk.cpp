@@ -145,8 +145,7 @@ TEST(AdminSitesWalk, AnUnloadingSiteIsAddedFromTheStationsPickerOfATransportOrde
         w.ExpectGone(" 添加卸货点");
 
         // The picker lists its sites again, the new one among them, and takes it.
-        w.TypeInto("卸货点:", "萧山机场卸货点");
-        w.Click("卸货点:", stations);
+        w.TypeIntoAndCloseNames("卸货点:", "萧山机场卸货点", stations);
         w.Click("确定", stations);
         w.ExpectGone("选择卸货点");
         // The route tree is asked of the program itself until it lists the new site.

@@ -84,8 +84,7 @@ TEST(TransportOrderPickersWalk, OilCardsAndRegionsArePickedIntoTheFormAndSaved)
         w.ExpectGone("选择省市区");
         EXPECT_FALSE(w.Find("江苏省-南京市", editor));
 
-        w.TypeInto("目的网点:", "上海分公司");
-        w.Click("目的网点:", editor);
+        w.TypeIntoAndCloseNames("目的网点:", "上海分公司", editor);
         w.MarkCalls();
         w.Click("保存", editor);
         const FakeCall saved = w.ExpectCall("/api/insertRZTransportOrder");

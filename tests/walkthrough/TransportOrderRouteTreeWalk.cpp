@@ -39,8 +39,7 @@ void PickStation(Walkthrough& w, const std::string& station)
 {
     HWND stations = w.ExpectWindow("选择卸货点");
     ASSERT_NE(stations, nullptr);
-    w.TypeInto("卸货点:", station);
-    w.Click("卸货点:", stations);
+    w.TypeIntoAndCloseNames("卸货点:", station, stations);
     w.Click("确定", stations);
     w.ExpectGone("选择卸货点");
 }
@@ -117,8 +116,7 @@ TEST(TransportOrderRouteTreeWalk, StopsAreAddedACityMovedAndASelectedStopDeleted
         TransportOrderExpectNode(w, editor, "卸货点(宁波分公司)(2)");
         w.SavePng(editor, "transport_order_route_menu");
 
-        w.TypeInto("目的网点:", "上海分公司");
-        w.Click("目的网点:", editor);
+        w.TypeIntoAndCloseNames("目的网点:", "上海分公司", editor);
         w.MarkCalls();
         w.Click("保存", editor);
         const FakeCall saved = w.ExpectCall("/api/insertRZTransportOrder");

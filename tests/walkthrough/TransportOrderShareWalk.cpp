@@ -112,8 +112,7 @@ TEST(TransportOrderShareWalk, AShareTypeIsPickedFromItsListByClicksAndTheSaveCar
 
         HWND stations = OpenStationsPicker(w, editor);
         ASSERT_NE(stations, nullptr);
-        w.TypeInto("卸货点:", "上海分公司");
-        w.Click("卸货点:", stations);
+        w.TypeIntoAndCloseNames("卸货点:", "上海分公司", stations);
         w.Click("确定", stations);
         w.ExpectGone("选择卸货点");
 
@@ -133,8 +132,7 @@ TEST(TransportOrderShareWalk, AShareTypeIsPickedFromItsListByClicksAndTheSaveCar
         w.Expect("按票", editor);
 
         // 大车运费 adds up the ways of payment; each basis picked shares it at once.
-        w.TypeInto("现付:", "101");
-        w.Click("现付:", editor);
+        w.TypeIntoAndCloseNames("现付:", "101", editor);
         walk_picture::ExpectBesideCaption(w, editor, "大车运费:", "101");
         ShareWalkScrollRight(w, goods);
         w.Expect("大车成本", goods);
@@ -148,8 +146,7 @@ TEST(TransportOrderShareWalk, AShareTypeIsPickedFromItsListByClicksAndTheSaveCar
         }
         w.SavePng(editor, "transport_order_shared");
 
-        w.TypeInto("目的网点:", "上海分公司");
-        w.Click("目的网点:", editor);
+        w.TypeIntoAndCloseNames("目的网点:", "上海分公司", editor);
         w.MarkCalls();
         w.Click("保存", editor);
         const FakeCall saved = w.ExpectCall("/api/insertRZTransportOrder");

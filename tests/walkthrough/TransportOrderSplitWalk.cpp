@@ -58,8 +58,7 @@ TEST(TransportOrderSplitWalk, APartOfAWaybillSplitInThePickerLoadsWithItsShareAn
         ASSERT_NE(editor, nullptr);
         HWND stations = OpenStationsPicker(w, editor);
         ASSERT_NE(stations, nullptr);
-        w.TypeInto("卸货点:", "上海分公司");
-        w.Click("卸货点:", stations);
+        w.TypeIntoAndCloseNames("卸货点:", "上海分公司", stations);
         w.Click("确定", stations);
         w.ExpectGone("选择卸货点");
         TransportOrderExpectNode(w, editor, "卸货点(上海分公司)(0)");
@@ -127,8 +126,7 @@ TEST(TransportOrderSplitWalk, APartOfAWaybillSplitInThePickerLoadsWithItsShareAn
         w.ExpectGone("新增货物");
         w.ExpectRows(goods, 2);
 
-        w.TypeInto("目的网点:", "上海分公司");
-        w.Click("目的网点:", editor);
+        w.TypeIntoAndCloseNames("目的网点:", "上海分公司", editor);
         w.MarkCalls();
         w.Click("保存", editor);
         const FakeCall saved = w.ExpectCall("/api/insertRZTransportOrder");

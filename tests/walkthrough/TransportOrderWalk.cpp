@@ -37,9 +37,7 @@ TEST(TransportOrderWalk, AnLtlOrderIsLoadedByStopSharedAndSavedWithItsTree)
 
         HWND stations = OpenStationsPicker(w, editor);
         ASSERT_NE(stations, nullptr);
-        w.TypeInto("卸货点:", "上海分公司");
-        // A click beside the field closes the names that dropped down while typing.
-        w.Click("卸货点:", stations);
+        w.TypeIntoAndCloseNames("卸货点:", "上海分公司", stations);
         w.SavePng(stations, "transport_order_station");
         w.Click("确定", stations);
         w.ExpectGone("选择卸货点");
@@ -67,8 +65,7 @@ TEST(TransportOrderWalk, AnLtlOrderIsLoadedByStopSharedAndSavedWithItsTree)
         w.SavePng(editor, "transport_order_loaded");
 
         // The destination is required before the order is saved.
-        w.TypeInto("目的网点:", "上海分公司");
-        w.Click("目的网点:", editor);
+        w.TypeIntoAndCloseNames("目的网点:", "上海分公司", editor);
         w.MarkCalls();
         w.Click("保存", editor);
         const FakeCall saved = w.ExpectCall("/api/insertRZTransportOrder");
@@ -164,8 +161,7 @@ HWND TransportOrderLoadAndSave(Walkthrough& w)
     HWND stations = w.ExpectWindow("选择卸货点");
     if (stations == nullptr)
         return nullptr;
-    w.TypeInto("卸货点:", "上海分公司");
-    w.Click("卸货点:", stations);
+    w.TypeIntoAndCloseNames("卸货点:", "上海分公司", stations);
     w.Click("确定", stations);
     w.ExpectGone("选择卸货点");
     TransportOrderExpectNode(w, editor, "卸货点(上海分公司)(0)");
@@ -177,8 +173,7 @@ HWND TransportOrderLoadAndSave(Walkthrough& w)
     w.DoubleClick("HZ2612160022", picker);
     w.Click("确定", picker);
     w.ExpectGone("新增货物");
-    w.TypeInto("目的网点:", "上海分公司");
-    w.Click("目的网点:", editor);
+    w.TypeIntoAndCloseNames("目的网点:", "上海分公司", editor);
     w.MarkCalls();
     w.Click("保存", editor);
     (void)w.ExpectCall("/api/insertRZTransportOrder");

@@ -1318,6 +1318,14 @@ std::vector<Spot> Walkthrough::ExpectEditBoxes(HWND top, size_t count)
     return boxes;
 }
 
+void Walkthrough::TypeIntoAndCloseNames(const std::string& caption, const std::string& text, HWND within)
+{
+    TypeInto(caption, text, within);
+    if (!WaitUntilDone())
+        Fail("the program is still busy with what was typed into " + caption);
+    Click(caption, within);
+}
+
 void Walkthrough::TypeIntoBox(const Spot& box, const std::string& text)
 {
     // A person looks where the box is now and types once the caret is in it: a window still

@@ -174,6 +174,11 @@ class Walkthrough
     // Clicks into the edit box beside (right of, or under) a caption and types the text. With
     // `within`, the caption of that window (the page behind a dialog may show the same one).
     void TypeInto(const std::string& caption, const std::string& text, HWND within = nullptr);
+    // Types into the box beside the caption as TypeInto does, waits until the program is done with
+    // the typing (the type-ahead's pause over, its look-up answered), then clicks the caption, as
+    // a person closes the names that dropped down: a drop-down opening after that click would
+    // take the next click, meant for a button, to close itself.
+    void TypeIntoAndCloseNames(const std::string& caption, const std::string& text, HWND within);
     // Clicks into the box and types the text in place of what it held.
     void TypeIntoBox(const Spot& box, const std::string& text);
     // The visible edit boxes of a window, in reading order.
