@@ -38,8 +38,6 @@ constexpr SIZE kOverlapScreens[] = {{1366, 768}, {1600, 900}};
 const std::map<std::string, const char*> kDialogsStillOverlapping = {
     {"CRZWMSCountMgSubDlg", "the tab strip's < > lie on its tabs; 只显选中 under 导出EXCEL"},
     {"CRZWMSMovingTaskMgSubDlg", "the tab strip's < > lie on its tabs; 只显选中 under 导出EXCEL"},
-    {"CRZWMSParamsSettingLocationPage", "调整界面 and 锁定界面 under 查询 and 清除 at fonts 中 and 大"},
-    {"CRZWMSParamsSettingWarehousePage", "锁定界面 under 查询 at fonts 中 and 大"},
     {"CRZSetupBusinessRulesPage", "序号前加横线, 加件数, 不重复 and 公司单号 a few pixels over each other"},
     {"CRZWMSRateDlg", "按毛重计费 2 px over 出库当日不计存储费"},
     {"CRZWMSOrderInDlg", "the goods list's 导出EXCEL over 删除行 and 复制添加"},

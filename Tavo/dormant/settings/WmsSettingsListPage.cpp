@@ -11,11 +11,16 @@
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
 
+#include <algorithm>
+
 namespace
 {
 
 // The query row's height; the list starts 20 below it.
 constexpr int kQueryRowHeight = 40;
+// The least room between the query buttons and the caption row under them, as the default font
+// setting leaves it.
+constexpr int kCaptionRowGap = 2;
 
 } // namespace
 
@@ -51,7 +56,6 @@ void CWmsSettingsListPage::UpdateButtons()
 
 void CWmsSettingsListPage::OnLayout()
 {
-    const ListPageDef& def = m_settings.list;
     int width = m_settings.requestedSize ? m_requestedWidth : 0;
     int height = m_settings.requestedSize ? m_requestedHeight : 0;
     if (width == 0 || height == 0) {
@@ -61,9 +65,21 @@ void CWmsSettingsListPage::OnLayout()
         height = client.Height();
     }
     m_designRect = CRect(0, 0, width, height);
+    const int y = m_buttonMargin[1];
+    const int queryBottom = PlaceQueryRow();
+    // The caption row hangs from the list's top. At a larger font setting its buttons reach higher
+    // while the query buttons, centred in their row, reach lower: the list then moves down as far
+    // as its row would reach into the query row.
+    const int listTop = y + kQueryRowHeight + 20;
+    CControlItem& list = PlaceListAndCaptionRow(listTop, width, height);
+    if (const int into = queryBottom + kCaptionRowGap - CaptionRowTop(list); into > 0)
+        (void)PlaceListAndCaptionRow(listTop + into, width, height);
+}
+
+int CWmsSettingsListPage::PlaceQueryRow()
+{
     const int x = m_buttonMargin[0];
     const int y = m_buttonMargin[1];
-
     CControlItem* bar = FindItem(m_queryContainerName);
     if (!bar) {
         bar = new CControlItem;
@@ -83,8 +99,19 @@ void CWmsSettingsListPage::OnLayout()
         right = item->value_rc.right;
     }
     AddQueryButtons(right + 8, y, kQueryRowHeight);
+    // The boxes are centred in the row at the line height; the buttons, as tall as their
+    // caption's font, end lowest.
+    int bottom = y;
+    for (const int id : {kCmdQuery, kCmdClearQuery})
+        if (const CControlItem* button = FindItemById(id))
+            bottom = std::max(bottom, static_cast<int>(button->name_rc.bottom));
+    return bottom;
+}
 
-    const int y2 = y + kQueryRowHeight + 20;
+CControlItem& CWmsSettingsListPage::PlaceListAndCaptionRow(int top, int width, int height)
+{
+    const ListPageDef& def = m_settings.list;
+    const int x = m_buttonMargin[0];
     CControlItem* list = FindItem(m_mainListName);
     if (!list) {
         list = new CControlItem;
@@ -111,17 +138,33 @@ void CWmsSettingsListPage::OnLayout()
         AlignListColumns(list);
         (void)GetOrAddTableContainer(*list);
     }
-    list->name_rc = CRect(x, y2, x + def.captionRow.width, y2);
-    list->value_rc = CRect(x, y2, width - m_buttonMargin[0] - m_settings.rightInset,
+    list->name_rc = CRect(x, top, x + def.captionRow.width, top);
+    list->value_rc = CRect(x, top, width - m_buttonMargin[0] - m_settings.rightInset,
                            height - m_buttonMargin[2] - m_buttonMargin[3]);
     AddLayoutButtons(list, HasPermission("ui_table_user_mg"));
-    toolRowEnd = PlaceToolButtons(*this, x, ToolsTopAboveList(*this, def, y2), def.tools, def.toolRow.height,
+    toolRowEnd = PlaceToolButtons(*this, x, ToolsTopAboveList(*this, def, top), def.tools, def.toolRow.height,
                                   def.toolRow.spacing);
     // Each button carries its right as its alias.
     for (const ToolButtonDef& tool : def.tools)
         if (CControlItem* item = FindItemById(tool.id); item != nullptr && tool.right != nullptr)
             item->alias = tool.right;
     if (def.excel.kind != 0)
-        AddExcelButtons(list, def.excel.kind, y2, 0, kCmdExportWorkbook, kCmdExportWorkbook, 0,
+        AddExcelButtons(list, def.excel.kind, top, 0, kCmdExportWorkbook, kCmdExportWorkbook, 0,
                         GetSafeHwnd() != nullptr);
+    return *list;
+}
+
+int CWmsSettingsListPage::CaptionRowTop(const CControlItem& list) const
+{
+    // Whatever shows above the list but the query row is of the list's caption row.
+    const CControlItem* bar = FindItem(m_queryContainerName);
+    int top = list.value_rc.top;
+    for (const CControlItem* item : GetItems()) {
+        if (item == &list || item == bar || item->id == kCmdQuery || item->id == kCmdClearQuery ||
+            item->type == ControlKind::Id || item->visible == 0 || item->name_rc.Height() <= 0 ||
+            item->name_rc.bottom > list.value_rc.top)
+            continue;
+        top = std::min(top, static_cast<int>(item->name_rc.top));
+    }
+    return top;
 }

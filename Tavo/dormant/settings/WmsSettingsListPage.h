@@ -2,7 +2,8 @@
 // CWmsSettingsListPage: what the WMS settings pages share, each its own host: a query row 40 high
 // of fields made once and placed at fixed widths, the list 20 under it filling the page, drawn
 // flat, and the tool buttons by right right above the list, each carrying its right as its
-// alias. Each page is a row, WmsSettingsPageDef.
+// alias; at a larger font setting the list moves down so that its caption row stays under the
+// query row. Each page is a row, WmsSettingsPageDef.
 
 #include "Tavo/framework/lists/ListPageDef.h"
 #include "Tavo/framework/lists/RZManageSubDlg.h"
@@ -61,5 +62,12 @@ class CWmsSettingsListPage : public CRZManageSubDlg
     int toolRowEnd = 0;
 
   private:
+    // The fields and 查询 and 清除 from the page's margins; returns how low the row reaches.
+    int PlaceQueryRow();
+    // The list from `top` to the page's edges, with its caption row right above it.
+    CControlItem& PlaceListAndCaptionRow(int top, int width, int height);
+    // How high the list's caption row reaches.
+    [[nodiscard]] int CaptionRowTop(const CControlItem& list) const;
+
     const WmsSettingsPageDef& m_settings;
 };
