@@ -6,6 +6,7 @@
 #include "Tavo/schema/registry/ControlItem.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <vector>
 
 namespace
@@ -177,17 +178,16 @@ void KeepExcelButtonsOffTheirNeighbours(CMyDialog& page)
                 spots.emplace_back(end - width, line, end, line + height);
             }
         }
-        // On its own line, in the first gap wide enough after the page's buttons and boxes it
-        // grew into (a larger font widens it leftward over a row the page laid by fixed places).
-        int grewInto = 0;
-        for (const CRect& box : taken)
-            if (OnOneLevel(box, group.box) && box.Width() > 0 && box.left < group.box.right)
-                grewInto = std::max(grewInto, static_cast<int>(box.right));
+        // On its own line, in the gap nearest to where it was laid that is wide enough, after one
+        // of the page's buttons or boxes (a larger font widens it leftward over a row the page
+        // laid by fixed places).
         std::vector<int> ends;
         for (const CRect& box : taken)
-            if (OnOneLevel(box, group.box) && box.Width() > 0 && box.right >= grewInto)
+            if (OnOneLevel(box, group.box) && box.Width() > 0)
                 ends.push_back(box.right);
-        std::sort(ends.begin(), ends.end());
+        const int laid = group.box.left;
+        std::sort(ends.begin(), ends.end(),
+                  [&](int a, int b) { return std::abs(a + kGap - laid) < std::abs(b + kGap - laid); });
         for (const int end : ends)
             spots.emplace_back(end + kGap, group.box.top, end + kGap + width, group.box.bottom);
 

@@ -4,8 +4,8 @@
 // larger font widens them leftward over a row of buttons the page placed by fixed places). They
 // then move, as one group: off the query row after the row's last field or button where they fit
 // before the page's right edge, else into the list's caption row left of its layout tools; off
-// the page's buttons after the last of those they grew into, on their own line. Where no spot is
-// free they stay.
+// the page's buttons into the free gap on their own line nearest to where they were laid. Where
+// no spot is free they stay.
 
 #include "platform/base/CString.h"
 #include "platform/base/Geometry.h"

@@ -27,7 +27,7 @@ bool BoxesMeet(const CRect& a, const CRect& b)
     return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
 }
 
-constexpr int kExcelPageWidth = 420;
+constexpr int kExcelPageWidth = 520;
 constexpr int kExcelListTop = 80;
 
 // What the page laid on the Excel button's row, relative to where the button was laid on a page
@@ -61,6 +61,12 @@ TEST_P(ExcelButtonsLayoutTest, TheExportButtonStandsClearOfTheRowThePageLaid)
          true},
         {"a row of fixed buttons it grew into",
          {{"add", "添加", "button", -60, 70}, {"delete_row", "删除行", "button", 14, 70}},
+         true},
+        // The row runs on to the tools, with a gap the page left before the button it grew into.
+        {"a gap before the buttons it grew into",
+         {{"attach", "添加附件", "button", -160, 60},
+          {"locate", "设置库位", "button", 30, 80},
+          {"labels", "打商品标签", "button", 118, 400}},
          true},
         {"a check box and a button further on",
          {{"only", "只显选中", "checkbox", 40, 80}, {"print", "打印", "button", 230, 60}},
