@@ -36,17 +36,8 @@ constexpr SIZE kOverlapScreens[] = {{1366, 768}, {1600, 900}};
 // fails once one no longer does, so that it leaves this list. The tab hosts and settings pages
 // are pages of the tab area, laid out here at a dialog's size rather than the tab's.
 const std::map<std::string, const char*> kDialogsStillOverlapping = {
-    {"CRZWMSCountMgSubDlg", "the tab strip's < > lie on its tabs; 只显选中 under 导出EXCEL"},
-    {"CRZWMSMovingTaskMgSubDlg", "the tab strip's < > lie on its tabs; 只显选中 under 导出EXCEL"},
     {"CRZSetupBusinessRulesPage", "序号前加横线, 加件数, 不重复 and 公司单号 a few pixels over each other"},
     {"CRZWMSRateDlg", "按毛重计费 2 px over 出库当日不计存储费"},
-    {"CRZWMSOrderInDlg", "the goods list's 导出EXCEL over 删除行 and 复制添加"},
-    {"CRZWMSSortingDlg", "the list's 导出EXCEL over 添加 and 删除行"},
-    {"CWarehouseReportExpenseSubDlg", "导出EXCEL 3 px under 调整界面 at font 大"},
-    {"CWarehouseReportLogisticsFeeSubDlg", "导出EXCEL 3 px under 调整界面 at font 大"},
-    {"CWarehouseReportMonthlySummarySubDlg", "导出EXCEL 3 px under 调整界面 at font 大"},
-    {"CWarehouseReportWarehouseFeeByLocationSubDlg", "导出EXCEL 3 px under 调整界面 at font 大"},
-    {"CWarehouseReportWarehouseFeeSubDlg", "导出EXCEL 3 px under 调整界面 at font 大"},
 };
 
 class DialogOverlapTest : public EveryListPageTest<>, public ::testing::WithParamInterface<int>

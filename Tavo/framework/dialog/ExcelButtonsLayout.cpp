@@ -6,6 +6,7 @@
 #include "Tavo/schema/registry/ControlItem.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <vector>
 
 namespace
@@ -22,6 +23,16 @@ bool Meet(const CRect& a, const CRect& b)
 bool IsExcelButton(const CControlItem& item)
 {
     return IsOneOf(item.alias, {"export_excel", "import_excel", "import_temp"});
+}
+
+// A shown button or check box: what the user presses, which no other may cover.
+bool IsPressable(const CControlItem& item)
+{
+    if (item.visible == 0 || item.name_rc.Width() <= 0 ||
+        !IsOneOf(item.type, {"button", "push_button", "checkbox"}))
+        return false;
+    return item.window == nullptr || item.window->GetSafeHwnd() == nullptr ||
+           (item.window->GetStyle() & WS_VISIBLE) != 0;
 }
 
 bool IsLayoutTool(const CControlItem& item)
@@ -101,7 +112,7 @@ void MoveGroup(ExcelButtonGroup& group, int dx, int dy)
 
 } // namespace
 
-void KeepExcelButtonsOffTheQueryRow(CMyDialog& page)
+void KeepExcelButtonsOffTheirNeighbours(CMyDialog& page)
 {
     std::vector<CRect> row;
     CControlItem* bar =
@@ -113,18 +124,24 @@ void KeepExcelButtonsOffTheQueryRow(CMyDialog& page)
     for (const int id : {kCmdQuery, kCmdClearQuery})
         if (const CControlItem* button = page.FindItemById(id))
             AddBoxes(*button, row);
-    if (row.empty())
-        return;
 
     for (ExcelButtonGroup& group : ExcelButtonGroups(page)) {
-        if (std::none_of(row.begin(), row.end(), [&](const CRect& box) { return Meet(group.box, box); }))
+        const auto inGroup = [&](const CControlItem* item) {
+            return std::find(group.items.begin(), group.items.end(), item) != group.items.end();
+        };
+        const bool onQueryRow =
+            std::any_of(row.begin(), row.end(), [&](const CRect& box) { return Meet(group.box, box); });
+        const bool onButtons =
+            std::any_of(page.GetItems().begin(), page.GetItems().end(), [&](const CControlItem* item) {
+                return !inGroup(item) && IsPressable(*item) && Meet(group.box, item->name_rc);
+            });
+        if (!onQueryRow && !onButtons)
             continue;
         std::vector<CRect> taken = row;
         const CControlItem* list = group.list.IsEmpty() ? nullptr : page.FindItem(group.list);
         const CControlItem* firstTool = nullptr;
         for (const CControlItem* item : page.GetItems()) {
-            if (std::find(group.items.begin(), group.items.end(), item) != group.items.end() || item == bar ||
-                item->type == ControlKind::List)
+            if (inGroup(item) || item == bar || item->type == ControlKind::List)
                 continue;
             AddBoxes(*item, taken);
             if (IsLayoutTool(*item) && item->visible != 0 && item->table_name == group.list &&
@@ -138,31 +155,46 @@ void KeepExcelButtonsOffTheQueryRow(CMyDialog& page)
         const int right = PageRight(page, list);
         const int width = group.box.Width();
         const int height = group.box.Height();
+        std::vector<CRect> spots;
 
-        // After the last thing on the query row, level with 查询/清除.
-        const CRect* rowLine = clear != nullptr ? &clear->name_rc : nullptr;
-        if (rowLine != nullptr) {
-            int end = 0;
-            for (const CRect& box : row)
-                if (box.top < rowLine->bottom && rowLine->top < box.bottom)
-                    end = std::max(end, static_cast<int>(box.right));
-            const int top = rowLine->top + (rowLine->Height() - height) / 2;
-            const CRect spot(end + kGap, top, end + kGap + width, top + height);
-            if (Free(spot, taken, right)) {
-                MoveGroup(group, spot.left - group.box.left, spot.top - group.box.top);
-                continue;
+        if (onQueryRow) {
+            // After the last thing on the query row, level with 查询/清除.
+            if (clear != nullptr) {
+                const CRect& rowLine = clear->name_rc;
+                int end = 0;
+                for (const CRect& box : row)
+                    if (box.top < rowLine.bottom && rowLine.top < box.bottom)
+                        end = std::max(end, static_cast<int>(box.right));
+                const int top = rowLine.top + (rowLine.Height() - height) / 2;
+                spots.emplace_back(end + kGap, top, end + kGap + width, top + height);
+            }
+            // In the caption row, left of the layout tools or at the list's right end.
+            if (list != nullptr && list->value_rc.Width() > 0) {
+                const int end = firstTool != nullptr ? firstTool->name_rc.left - 4
+                                                     : static_cast<int>(list->value_rc.right);
+                const int line = firstTool != nullptr
+                                     ? firstTool->name_rc.top + (firstTool->name_rc.Height() - height) / 2
+                                     : list->value_rc.top - height - 2;
+                spots.emplace_back(end - width, line, end, line + height);
             }
         }
-        // In the caption row, left of the layout tools or at the list's right end.
-        if (list != nullptr && list->value_rc.Width() > 0) {
-            const int end =
-                firstTool != nullptr ? firstTool->name_rc.left - 4 : static_cast<int>(list->value_rc.right);
-            const int line = firstTool != nullptr
-                                 ? firstTool->name_rc.top + (firstTool->name_rc.Height() - height) / 2
-                                 : list->value_rc.top - height - 2;
-            const CRect spot(end - width, line, end, line + height);
-            if (Free(spot, taken, right))
+        // On its own line, in the gap nearest to where it was laid that is wide enough, after one
+        // of the page's buttons or boxes (a larger font widens it leftward over a row the page
+        // laid by fixed places).
+        std::vector<int> ends;
+        for (const CRect& box : taken)
+            if (OnOneLevel(box, group.box) && box.Width() > 0)
+                ends.push_back(box.right);
+        const int laid = group.box.left;
+        std::sort(ends.begin(), ends.end(),
+                  [&](int a, int b) { return std::abs(a + kGap - laid) < std::abs(b + kGap - laid); });
+        for (const int end : ends)
+            spots.emplace_back(end + kGap, group.box.top, end + kGap + width, group.box.bottom);
+
+        for (const CRect& spot : spots)
+            if (Free(spot, taken, right)) {
                 MoveGroup(group, spot.left - group.box.left, spot.top - group.box.top);
-        }
+                break;
+            }
     }
 }

@@ -348,6 +348,14 @@ ExcelButtonRow MeasureExcelButtonRow(CMyDialog& dialog, CControlItem* list, int 
     }
     row.x = x != 0 ? x : right - (2 * adjustWidth + 8) - adjustWidth / 2 - dialog.m_buttonMargin[0] - left;
     row.y = list ? y - row.height - 1 : y;
+    // The room kept for the layout tools is a guess from a caption; where the tools already
+    // stand on the row and reach further left (a larger font), the row ends before them.
+    if (x == 0 && list != nullptr)
+        for (const CControlItem* item : dialog.GetItems())
+            if (item->name == "adjust_ui" && item->table_name == list->name && item->visible != 0 &&
+                item->name_rc.Width() > 0 && item->name_rc.top < row.y + row.height &&
+                row.y < item->name_rc.bottom)
+                row.x = std::min(row.x, static_cast<int>(item->name_rc.left) - 4);
     return row;
 }
 

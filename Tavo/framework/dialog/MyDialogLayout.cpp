@@ -74,7 +74,7 @@ void CMyDialog::RecalcLayout()
     OnQueryRowLaid();
     KeepListCaptionsClearOfTheirRow(*this);
     KeepCaptionRowOffTheLayoutTools(*this);
-    KeepExcelButtonsOffTheQueryRow(*this);
+    KeepExcelButtonsOffTheirNeighbours(*this);
     m_scrollOffset = CPoint(0, m_captionHeight);
 
     double sx = 1.0;

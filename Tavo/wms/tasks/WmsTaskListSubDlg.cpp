@@ -68,11 +68,19 @@ void CWmsTaskListSubDlg::OnLayout()
     // The layout buttons first: the action row stops short of them.
     AddLayoutButtons(list, true);
     int buttonX = AddShowSelectedOnlyCheck(list->name_rc.right + 10, captionTop + 2);
+    // A page too narrow for the box between the caption and the layout tools gives the box, the
+    // action buttons and the Excel button a line of their own under the caption row.
+    const CControlItem* tools = FindToolItem("adjust_ui", list->name);
+    const bool secondLine = tools != nullptr && tools->visible != 0 && buttonX + 4 > tools->name_rc.left;
+    if (secondLine) {
+        list->value_rc.top += kStockCaptionRow;
+        buttonX = AddShowSelectedOnlyCheck(list->value_rc.left, captionTop + kStockCaptionRow + 2);
+    }
     MakeItemWindow(FindItem("show_select_only"));
     if (!IsCustomerAccount())
         buttonX = PlaceStockActionButtons(*this, *list, buttonX, page.tools);
-    AddExcelButtons(list, 1, kTaskListTop, 0, kCmdExportWorkbook, kCmdExportWorkbook, 0,
-                    GetSafeHwnd() != nullptr);
+    AddExcelButtons(list, 1, list->value_rc.top, secondLine ? static_cast<int>(list->value_rc.right) : 0,
+                    kCmdExportWorkbook, kCmdExportWorkbook, 0, GetSafeHwnd() != nullptr);
     CRZMainClientSubDlg::OnLayout();
 }
 
