@@ -58,7 +58,6 @@ const std::map<std::string, const char*> kDialogsWithCoveredCaptions = {
     {"CFormDesignSubDlg", "复制新建 over 代码:"},
     {"CRZFleetTyreMgPage", "the list's 导出EXCEL over 商品编码: at fonts 中 and 大"},
     {"CRZFleetVehicleMaintenanceOrderMgPage", "导出EXCEL over 维修时间从:, 调整界面 and 锁定界面 over 到"},
-    {"CRZSetDepartmentPrivilegeDlg", "让看短驳费用信息 over the frame's caption 针对发货网点"},
     // Opened by class name only, with no size: its bottom bar is laid out from a height of 0.
     {"CRZWMSAllocationDlg", "添加 and 修改 over the title 调拨单信息"},
     {"CRZWMSCountMgSubDlg", "导出EXCEL over 盘点任务列表:"},
