@@ -122,12 +122,7 @@ class DialogOverlapTest : public EveryListPageTest<>, public ::testing::WithPara
                  EXPECT_TRUE(WaitUntilDone(client)) << where;
                  platform::test::AdvanceClock(platform::test::kSoonTimerMs);
                  EXPECT_TRUE(WaitUntilDone(client)) << where;
-                 // The texts of one whole paint, the last: a form laid out again between two
-                 // paints drew some of its captions elsewhere before.
-                 platform::test::NoteDrawnTexts(false);
-                 platform::test::NoteDrawnTexts(true);
-                 RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
-                 const platform::test::Snapshot shot = platform::test::RenderWindow(window);
+                 const platform::test::Snapshot shot = RenderNotingTexts(window);
                  // With TAVO_SHOT_DIR set each dialog is kept there as a PNG file.
                  if (const char* folder = std::getenv("TAVO_SHOT_DIR"))
                      (void)shot.SavePng((std::string(folder) + "/" + where + ".png").c_str());

@@ -91,9 +91,19 @@ inline std::vector<std::string> PressablesOverEachOther(std::vector<ShownWindow>
     return faults;
 }
 
+// The window painted whole with the texts it draws noted from the start of that paint (a form
+// laid out again between two paints drew some of its captions elsewhere before); as painted.
+inline platform::test::Snapshot RenderNotingTexts(HWND window)
+{
+    platform::test::NoteDrawnTexts(false);
+    platform::test::NoteDrawnTexts(true);
+    RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
+    return platform::test::RenderWindow(window);
+}
+
 // The captions `page` shows: each text a dialog of it (the page itself, or a page it holds)
 // drew on itself, where its glyphs lie, and each static text window; in the page's coordinates.
-// The texts are those noted as drawn since the page was last painted whole.
+// The texts are those noted since the page was last painted whole (RenderNotingTexts).
 inline std::vector<ShownWindow> ShownCaptions(HWND page, const std::vector<ShownWindow>& shown)
 {
     std::vector<ShownWindow> captions;
