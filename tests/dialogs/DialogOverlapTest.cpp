@@ -55,13 +55,18 @@ const std::map<std::string, const char*> kDialogsStillOverlapping = {
 // Dialogs with a button or check box still over a caption, each with what lies over what; the
 // check fails once one no longer shows it, so that it leaves this list.
 const std::map<std::string, const char*> kDialogsWithCoveredCaptions = {
+    // Pages of the tab area, laid out here at their template's size (about 350 px wide), which
+    // is narrower than their button rows: the designer's property column lies over its buttons,
+    // the tab hosts' query rows wrap under the list's tools.
     {"CFormDesignSubDlg", "复制新建 over 代码:"},
     {"CRZFleetTyreMgPage", "the list's 导出EXCEL over 商品编码: at fonts 中 and 大"},
     {"CRZFleetVehicleMaintenanceOrderMgPage", "导出EXCEL over 维修时间从:, 调整界面 and 锁定界面 over 到"},
-    // Opened by class name only, with no size: its bottom bar is laid out from a height of 0.
-    {"CRZWMSAllocationDlg", "添加 and 修改 over the title 调拨单信息"},
     {"CRZWMSCountMgSubDlg", "导出EXCEL over 盘点任务列表:"},
     {"CRZWMSMovingTaskMgSubDlg", "导出EXCEL over 移库拣货任务列表:"},
+    // Opened by class name only, with no size: its bottom bar is laid out from a height of 0.
+    {"CRZWMSAllocationDlg", "添加 and 修改 over the title 调拨单信息"},
+    // The reports' Excel buttons come down onto the query row as the font grows; the fee
+    // report's 打印 stands where its query row begins.
     {"CWarehouseReportExpenseSubDlg", "导出EXCEL over 仓库: at font 大"},
     {"CWarehouseReportLogisticsFeeSubDlg", "导出EXCEL over 仓库: at font 大"},
     {"CWarehouseReportMonthlySummarySubDlg", "导出EXCEL over 仓库: at font 大"},
