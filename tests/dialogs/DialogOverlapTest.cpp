@@ -1,7 +1,8 @@
 // Every dialog that is not a list page, opened as a new record the way the program opens it
 // (modal, on the tab area's window) on a 1366x768 and on a 1600x900 screen, at each font setting,
 // for a user who holds every right the service knows (so that each button a right offers shows):
-// no shown button or check box lies over another, in the dialog or in a page it holds.
+// no shown button or check box lies over another, nor over a caption, in the dialog or in a page
+// it holds.
 
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/framework/dialog/MyDialog.h"
@@ -40,6 +41,28 @@ const std::map<std::string, const char*> kDialogsStillOverlapping = {
     {"CRZWMSRateDlg", "按毛重计费 2 px over 出库当日不计存储费"},
 };
 
+// Dialogs with a button or check box still over a caption, each with what lies over what; the
+// check fails once one no longer shows it, so that it leaves this list.
+const std::map<std::string, const char*> kDialogsWithCoveredCaptions = {
+    // Pages of the tab area, laid out here at their template's size (about 350 px wide), which
+    // is narrower than their button rows: the designer's property column lies over its buttons,
+    // the tab hosts' query rows wrap under the list's tools.
+    {"CFormDesignSubDlg", "复制新建 over 代码:"},
+    {"CRZFleetTyreMgPage", "the list's 导出EXCEL over 商品编码: at fonts 中 and 大"},
+    {"CRZFleetVehicleMaintenanceOrderMgPage", "导出EXCEL over 维修时间从:, 调整界面 and 锁定界面 over 到"},
+    {"CRZWMSCountMgSubDlg", "导出EXCEL over 盘点任务列表:"},
+    {"CRZWMSMovingTaskMgSubDlg", "导出EXCEL over 移库拣货任务列表:"},
+    // Opened by class name only, with no size: its bottom bar is laid out from a height of 0.
+    {"CRZWMSAllocationDlg", "添加 and 修改 over the title 调拨单信息"},
+    // The reports' Excel buttons come down onto the query row as the font grows; the fee
+    // report's 打印 stands where its query row begins.
+    {"CWarehouseReportExpenseSubDlg", "导出EXCEL over 仓库: at font 大"},
+    {"CWarehouseReportLogisticsFeeSubDlg", "导出EXCEL over 仓库: at font 大"},
+    {"CWarehouseReportMonthlySummarySubDlg", "导出EXCEL over 仓库: at font 大"},
+    {"CWarehouseReportWarehouseFeeByLocationSubDlg", "导出EXCEL over 仓库: at font 大"},
+    {"CWarehouseReportWarehouseFeeSubDlg", "打印 over 客户名称:; 导出EXCEL over 仓库: at font 大"},
+};
+
 class DialogOverlapTest : public EveryListPageTest<>, public ::testing::WithParamInterface<int>
 {
   protected:
@@ -62,12 +85,15 @@ class DialogOverlapTest : public EveryListPageTest<>, public ::testing::WithPara
     {
         (void)platform::test::WatchUnscriptedModals({});
         (void)platform::test::SetOffscreenScreenSize(m_screenBefore.cx, m_screenBefore.cy);
+        platform::test::NoteDrawnTexts(false);
         platform::test::UseManualClock(false);
         EveryListPageTest::TearDown();
     }
 
-    // Whether the name made a dialog that is no list page; what lies over what added to `faults`.
-    bool LookAtDialog(const std::string& name, const std::string& where, std::vector<std::string>& faults)
+    // Whether the name made a dialog that is no list page; what lies over what added to `faults`,
+    // each caption a button or check box lies over to `coveredCaptions`.
+    bool LookAtDialog(const std::string& name, const std::string& where, std::vector<std::string>& faults,
+                      std::vector<std::string>& coveredCaptions)
     {
         DialogOpenArgs args;
         args.owner = &host;
@@ -90,14 +116,16 @@ class DialogOverlapTest : public EveryListPageTest<>, public ::testing::WithPara
                  EXPECT_TRUE(WaitUntilDone(client)) << where;
                  platform::test::AdvanceClock(platform::test::kSoonTimerMs);
                  EXPECT_TRUE(WaitUntilDone(client)) << where;
+                 const platform::test::Snapshot shot = RenderNotingTexts(window);
                  // With TAVO_SHOT_DIR set each dialog is kept there as a PNG file.
                  if (const char* folder = std::getenv("TAVO_SHOT_DIR"))
-                     (void)platform::test::RenderWindow(window).SavePng(
-                         (std::string(folder) + "/" + where + ".png").c_str());
+                     (void)shot.SavePng((std::string(folder) + "/" + where + ".png").c_str());
                  std::vector<ShownWindow> shown;
                  AddShownWindows(window, window, true, shown);
                  for (const std::string& fault : PressablesOverEachOther(shown))
                      faults.push_back(where + ": " + fault);
+                 for (const std::string& fault : CaptionsUnderPressables(window, shown))
+                     coveredCaptions.push_back(where + ": " + fault);
                  end(window);
              },
              0});
@@ -112,24 +140,33 @@ class DialogOverlapTest : public EveryListPageTest<>, public ::testing::WithPara
     SIZE m_screenBefore{};
 };
 
-TEST_P(DialogOverlapTest, NoButtonOrCheckBoxOfADialogLiesOverAnother)
+TEST_P(DialogOverlapTest, NoButtonOrCheckBoxOfADialogLiesOverAnotherOrOverACaption)
 {
     const std::vector<std::string> names = RegisteredDialogClassNames();
     int dialogs = 0;
     for (size_t index = static_cast<size_t>(GetParam()); index < names.size(); index += kOverlapShares) {
         bool made = false;
         std::vector<std::string> faults;
+        std::vector<std::string> coveredCaptions;
         for (const SIZE& screen : kOverlapScreens) {
             ASSERT_TRUE(platform::test::SetOffscreenScreenSize(screen.cx, screen.cy));
             for (const int fontSetting : kLayoutFontSettings) {
                 session.fontSize = fontSetting;
                 const std::string where = names[index] + " at " + std::to_string(screen.cx) + "x" +
                                           std::to_string(screen.cy) + " font " + std::to_string(fontSetting);
-                made = LookAtDialog(names[index], where, faults) || made;
+                made = LookAtDialog(names[index], where, faults, coveredCaptions) || made;
             }
             session.fontSize = 0;
         }
         dialogs += made ? 1 : 0;
+        if (const auto known = kDialogsWithCoveredCaptions.find(names[index]);
+            known != kDialogsWithCoveredCaptions.end()) {
+            EXPECT_FALSE(coveredCaptions.empty())
+                << names[index] << " no longer shows " << known->second << ": take it off the list";
+        } else {
+            for (const std::string& fault : coveredCaptions)
+                ADD_FAILURE() << fault;
+        }
         if (const auto known = kDialogsStillOverlapping.find(names[index]);
             known != kDialogsStillOverlapping.end()) {
             EXPECT_FALSE(faults.empty())

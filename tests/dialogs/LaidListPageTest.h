@@ -91,6 +91,54 @@ inline std::vector<std::string> PressablesOverEachOther(std::vector<ShownWindow>
     return faults;
 }
 
+// The window painted whole with the texts it draws noted from the start of that paint (a form
+// laid out again between two paints drew some of its captions elsewhere before); as painted.
+inline platform::test::Snapshot RenderNotingTexts(HWND window)
+{
+    platform::test::NoteDrawnTexts(false);
+    platform::test::NoteDrawnTexts(true);
+    RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
+    return platform::test::RenderWindow(window);
+}
+
+// The captions `page` shows: each text a dialog of it (the page itself, or a page it holds)
+// drew on itself, where its glyphs lie, and each static text window; in the page's coordinates.
+// The texts are those noted since the page was last painted whole (RenderNotingTexts).
+inline std::vector<ShownWindow> ShownCaptions(HWND page, const std::vector<ShownWindow>& shown)
+{
+    std::vector<ShownWindow> captions;
+    const auto addDrawn = [&](HWND surface) {
+        for (const platform::test::DrawnText& drawn : platform::test::DrawnTexts(surface)) {
+            RECT place = drawn.ink.right > drawn.ink.left ? drawn.ink : drawn.box;
+            MapWindowPoints(surface, page, reinterpret_cast<LPPOINT>(&place), 2);
+            if (drawn.text.find_first_not_of(' ') != std::string::npos)
+                captions.push_back({"text", drawn.text, place, surface});
+        }
+    };
+    addDrawn(page);
+    for (const ShownWindow& window : shown) {
+        if (window.className == "#32770")
+            addDrawn(window.hwnd);
+        else if (window.className == "STATIC" && !window.text.empty())
+            captions.push_back(window);
+    }
+    return captions;
+}
+
+// The faults of the captions: each caption a shown button or check box lies over.
+inline std::vector<std::string> CaptionsUnderPressables(HWND page, const std::vector<ShownWindow>& shown)
+{
+    std::vector<std::string> faults;
+    const std::vector<ShownWindow> captions = ShownCaptions(page, shown);
+    for (const ShownWindow& pressable : shown)
+        if (IsPressable(pressable))
+            for (const ShownWindow& caption : captions)
+                if (WindowsOverlap(pressable.place, caption.place))
+                    faults.push_back(DescribeShown(pressable) + " over the caption " +
+                                     DescribeShown(caption));
+    return faults;
+}
+
 class LaidListPageTest : public EveryListPageTest<>
 {
   protected:

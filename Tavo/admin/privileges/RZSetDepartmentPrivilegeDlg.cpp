@@ -28,6 +28,7 @@ constexpr const char* kUpdateKey = "shipping_order_update";
 const char* const kCoupledKeys[] = {"shipping_order_consignor_info", "shipping_order_fee",
                                     "shipping_order_delivery_fee"};
 constexpr int kGrantRow = 34;
+constexpr int kGrantBoxInset = 6;
 constexpr int kGrantMargin = 20;
 constexpr UINT kGrantReadOnlyEdit = kFmtReadOnly | kFmtFramed;
 
@@ -82,7 +83,10 @@ void CRZSetDepartmentPrivilegeDlg::BuildLayout()
     const auto box = [&](const PrivilegeMaskBox& grant, int y) {
         if (CControlItem* item = form->AddItem(grant.key, grant.caption, "0", "bool", "checkbox", 0)) {
             item->fmt |= kFmtTransparent;
-            item->name_rc.SetRect(margin + 40, y, margin + 40 + 250, y + kGrantRow);
+            // As tall as its text, centred in its row: a whole row would reach into the caption
+            // of the frame under the last box, which stands on the frame's top line.
+            item->name_rc.SetRect(margin + 40, y + kGrantBoxInset, margin + 40 + 250,
+                                  y + kGrantRow - kGrantBoxInset);
         }
     };
     title("to_dest_station", "针对目的网点", top + kGrantRow);

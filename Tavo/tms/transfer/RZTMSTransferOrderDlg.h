@@ -97,4 +97,8 @@ class CRZTMSTransferOrderDlg : public CRZTMSTransferBaseDlg
     // built-in form out of every save.
     void NoteUnsentTemplateItems(const CControlItem& form);
     void AddSmallButtons(CControlItem* form, CControlItem* waybill);
+    // The small buttons' size at the font in use, and the lowest top their row may have in a
+    // form of that height: clear of 保存 and 打印.
+    [[nodiscard]] CSize SmallButtonSize();
+    [[nodiscard]] int SmallButtonsLowestTop(int formHeight);
 };

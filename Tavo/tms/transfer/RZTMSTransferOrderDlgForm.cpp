@@ -27,6 +27,12 @@ namespace
 // The largest side of a designed form's rectangles, in pixels.
 constexpr int kDesignedFormMaxSide = 4000;
 
+// The built-in layout on screen: its rows' height where the dialog holds them all, the rows of
+// the order and of the waybill under it, and the waybill's band between the two.
+constexpr int kScreenRowHeight = 30;
+constexpr int kScreenRows = 20;
+constexpr int kWaybillBandHeight = 24;
+
 CSession& TransferFormSession()
 {
     static CSession empty;
@@ -237,7 +243,10 @@ CControlItem* CRZTMSTransferOrderDlg::BuildLayout(BOOL printMode, BOOL landscape
         layout.height = RequestedHeightOr(*this, 720);
         layout.margin = 20;
         layout.top = 10;
-        layout.rowHeight = 30;
+        // The rows give up a pixel or two where the dialog is too short for them and the small
+        // button row under them, which would otherwise lie over the last row's captions.
+        const int rowsRoom = SmallButtonsLowestTop(layout.height) - 2 - layout.top - kWaybillBandHeight;
+        layout.rowHeight = std::min(kScreenRowHeight, rowsRoom / kScreenRows);
         layout.captionWidth = 70;
     }
     layout.quarterValue = (layout.width - 2 * layout.margin) / 4 - layout.captionWidth;
@@ -439,7 +448,7 @@ void CRZTMSTransferOrderDlg::AddTransferWaybill(const TransferForm& layout, CCon
     const UITableDef* waybillTable = theTableContainer.FindUITable("ui_table_rz_shipping_order");
     CControlItem* band = NewCaptionedItem("shipping_order_info", "托运单信息", "text", "string");
     band->value = Utf8Text("托运单信息");
-    band->name_rc.SetRect(margin, bandTop, layout.width - margin, bandTop + 24);
+    band->name_rc.SetRect(margin, bandTop, layout.width - margin, bandTop + kWaybillBandHeight);
     band->value_rc = band->name_rc;
     band->bk_color = kPaletteGainsboroBack;
     band->SetFontSpec("微软雅黑", 10, 800, TRUE, FALSE);
@@ -450,7 +459,7 @@ void CRZTMSTransferOrderDlg::AddTransferWaybill(const TransferForm& layout, CCon
     const int half = (quarter + captionWidth) / 2;
     const int widths[] = {quarter, half * 3 / 5, 2 * quarter + captionWidth, quarter - 40, quarter + 40};
     for (int k = 0; k < 5; ++k) {
-        const int y = bandTop + 24 + k * layout.rowHeight;
+        const int y = bandTop + kWaybillBandHeight + k * layout.rowHeight;
         int at = margin;
         for (const TransferWaybillDef& entry : kTransferWaybillRows[k]) {
             if (entry.name == nullptr)
@@ -637,16 +646,27 @@ void CRZTMSTransferOrderDlg::NoteUnsentTemplateItems(const CControlItem& form)
     }
 }
 
-void CRZTMSTransferOrderDlg::AddSmallButtons(CControlItem* form, CControlItem* waybill)
+CSize CRZTMSTransferOrderDlg::SmallButtonSize()
 {
-    const auto [width, height] = RequestedSizeOr(*this, 1000, 720);
     int w = 64;
     int h = 22;
     MeasureButtonText("small_button", "短信通知", w, h, nullptr);
+    return {w, h};
+}
+
+int CRZTMSTransferOrderDlg::SmallButtonsLowestTop(int formHeight)
+{
+    const int barTop = formHeight - kCaptionBand - kButtonBand + (kButtonBand - 30) / 2;
+    return barTop - 4 - SmallButtonSize().cy;
+}
+
+void CRZTMSTransferOrderDlg::AddSmallButtons(CControlItem* form, CControlItem* waybill)
+{
+    const auto [width, height] = RequestedSizeOr(*this, 1000, 720);
+    const auto [w, h] = SmallButtonSize();
     int bottom = std::max(CControlItem::MaxBottom(form, 0), CControlItem::MaxBottom(waybill, 0));
     // Under the form, ending clear of 保存 and 打印 however tall the font makes the buttons.
-    const int barTop = height - kCaptionBand - kButtonBand + (kButtonBand - 30) / 2;
-    const int y = std::min(barTop - 4 - h, bottom + 2);
+    const int y = std::min(SmallButtonsLowestTop(height), bottom + 2);
     int x = AddDamageButtons(20, y, w, h);
     AddButtonItem("small_button", "短信通知", kCmdSendSms, x, y, w, h)->name = "send_sms";
     x += w + 8;

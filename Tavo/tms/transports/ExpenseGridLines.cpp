@@ -27,6 +27,9 @@
 namespace expense_grid
 {
 
+// The width of a grid's caption in the band above it.
+constexpr int kCaptionWidth = 100;
+
 void AddCaption(CControlItem& form, const char* listName, const char* caption, int x)
 {
     auto* label = new CControlItem;
@@ -35,10 +38,15 @@ void AddCaption(CControlItem& form, const char* listName, const char* caption, i
     // Form texts hold UTF-8, as the values the service sends.
     label->value = platform::GbkToUtf8String(caption).c_str();
     label->displayname = label->value;
-    label->name_rc.SetRect(x, 104, x + 100, 126);
+    label->name_rc.SetRect(x, 104, x + kCaptionWidth, 126);
     label->value_rc = label->name_rc;
     if (!form.AddChild(label))
         delete label;
+}
+
+int ButtonsAfterCaption(int x)
+{
+    return x + kCaptionWidth + 20;
 }
 
 void AddColumns(CMyDialog& dialog, CControlItem& list)

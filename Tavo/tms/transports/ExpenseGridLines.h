@@ -36,6 +36,8 @@ CControlItem* AddGrid(CMyDialog& dialog, CControlItem& form, const char* name, c
 // A grid's caption: a text item of the form in the band above the grid, where its buttons also
 // stand, from x.
 void AddCaption(CControlItem& form, const char* listName, const char* caption, int x);
+// Where the buttons of that band begin: clear of the caption that begins at x.
+[[nodiscard]] int ButtonsAfterCaption(int x);
 // fee_name, price, quantity, unit, amount, accounting_voucher and remark of the list's UI table.
 void AddColumns(CMyDialog& dialog, CControlItem& list);
 // Every column but fee_name edited in place with a text editor.

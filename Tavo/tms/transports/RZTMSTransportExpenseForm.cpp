@@ -135,10 +135,13 @@ void CRZTMSTransportExpenseDlg::BuildLayout()
         if (CControlItem* item = form->FindItemSz(name))
             item->value_color = kPaletteExpenseKeyText;
     }
-    (void)AddButtonItem("small_button", "添加", kCmdAdd, 140, 104, 60, 22);
-    (void)AddButtonItem("small_button", "删除", kCmdDelete, 210, 104, 60, 22);
-    (void)AddButtonItem("small_button", "添加", kCmdAddDispatchOrders, 748, 104, 60, 22);
-    (void)AddButtonItem("small_button", "删除", kCmdRemoveDispatchOrder, 818, 104, 60, 22);
+    // Each grid's buttons stand in its caption's band, after the caption.
+    const int expenseButtons = expense_grid::ButtonsAfterCaption(kSheetLeft);
+    (void)AddButtonItem("small_button", "添加", kCmdAdd, expenseButtons, 104, 60, 22);
+    (void)AddButtonItem("small_button", "删除", kCmdDelete, expenseButtons + 70, 104, 60, 22);
+    const int dispatchButtons = expense_grid::ButtonsAfterCaption(kSheetDispatchLeft);
+    (void)AddButtonItem("small_button", "添加", kCmdAddDispatchOrders, dispatchButtons, 104, 60, 22);
+    (void)AddButtonItem("small_button", "删除", kCmdRemoveDispatchOrder, dispatchButtons + 70, 104, 60, 22);
     AddEditExitButtons(true, false);
 }
 

@@ -93,8 +93,9 @@ void CRZTMSTransportExpenseInputDlg::BuildLayout()
     int h = 22;
     MeasureButtonText("small_button", "添加类型", w, h, nullptr);
     w = std::max(w, 60);
-    (void)AddButtonItem("small_button", "添加类型", kCmdAdd, 140, 104, w, 22);
-    (void)AddButtonItem("small_button", "删除类型", kCmdDelete, 140 + w + 10, 104, w, 22);
+    const int buttons = expense_grid::ButtonsAfterCaption(kClaimFormLeft);
+    (void)AddButtonItem("small_button", "添加类型", kCmdAdd, buttons, 104, w, 22);
+    (void)AddButtonItem("small_button", "删除类型", kCmdDelete, buttons + w + 10, 104, w, 22);
     AddEditExitButtons(true, false);
 }
 
