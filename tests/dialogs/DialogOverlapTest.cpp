@@ -50,8 +50,6 @@ const std::map<std::string, const char*> kDialogsWithCoveredCaptions = {
     {"CFormDesignSubDlg", "复制新建 over 代码:"},
     {"CRZFleetTyreMgPage", "the list's 导出EXCEL over 商品编码: at fonts 中 and 大"},
     {"CRZFleetVehicleMaintenanceOrderMgPage", "导出EXCEL over 维修时间从:, 调整界面 and 锁定界面 over 到"},
-    {"CRZWMSCountMgSubDlg", "导出EXCEL over 盘点任务列表:"},
-    {"CRZWMSMovingTaskMgSubDlg", "导出EXCEL over 移库拣货任务列表:"},
     // Opened by class name only, with no size: its bottom bar is laid out from a height of 0.
     {"CRZWMSAllocationDlg", "添加 and 修改 over the title 调拨单信息"},
     // The reports' Excel buttons come down onto the query row as the font grows; the fee
