@@ -40,8 +40,6 @@ const std::map<std::string, const char*> kDialogsStillOverlapping = {
     {"CRZWMSMovingTaskMgSubDlg", "the tab strip's < > lie on its tabs; 只显选中 under 导出EXCEL"},
     {"CRZWMSParamsSettingLocationPage", "调整界面 and 锁定界面 under 查询 and 清除 at fonts 中 and 大"},
     {"CRZWMSParamsSettingWarehousePage", "锁定界面 under 查询 at fonts 中 and 大"},
-    {"CRZSetupBusinessRulesPage", "序号前加横线, 加件数, 不重复 and 公司单号 a few pixels over each other"},
-    {"CRZWMSRateDlg", "按毛重计费 2 px over 出库当日不计存储费"},
     {"CRZWMSOrderInDlg", "the goods list's 导出EXCEL over 删除行 and 复制添加"},
     {"CRZWMSSortingDlg", "the list's 导出EXCEL over 添加 and 删除行"},
     {"CWarehouseReportExpenseSubDlg", "导出EXCEL 3 px under 调整界面 at font 大"},

@@ -111,7 +111,7 @@ void CRZWMSRateDlg::BuildLayout()
              w);
     AddTypeSection(form, "wms_type_in_info", "人库类型", "wms_in_type", top + 513);
     AddTypeSection(form, "wms_type_out_info", "出库类型", "wms_out_type", top + 513);
-    PlaceTicks(form, 558, {{"o_o", 90}, {"by_gross", 90}, {"not_include_out_day", 180}}, w);
+    PlaceTicks(form, 558, {"o_o", "by_gross", "not_include_out_day"}, w);
 
     MarkRateFields(
         form, {.readOnly = {"rate_no", "customer_name", "number"},

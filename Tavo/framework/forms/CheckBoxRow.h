@@ -1,0 +1,27 @@
+#pragma once
+// A row of check boxes laid by the room each takes on screen: a check box is drawn as wide as its
+// tick and caption in its font, whatever room its page kept for it, so a row laid at fixed steps
+// runs one box into the next once a caption or a font is wider than the step.
+
+#include <span>
+
+class CControlItem;
+class CMyDialog;
+
+struct CheckBoxRow {
+    int left = 0;
+    int top = 0;
+    int right = 0;  // the page's room ends here
+    int height = 0; // of a box, and the step down to a next line
+    int gap = 10;   // between one box's caption and the next box's tick
+};
+
+// Where the box's window will draw it: as wide as its tick and its caption in the font it gets.
+// Measured once the dialog has its window (from OnInitDialog on), as a caption font of the box's
+// own is made for the window's screen.
+[[nodiscard]] int CheckBoxDrawnWidth(CMyDialog& dialog, CControlItem& box);
+
+// Lays the boxes (null ones are left out) left to right from the row's left, each as wide as it is
+// drawn and a gap apart. Where they would pass the row's right edge the gaps narrow; where even
+// that does not do, a box starts a next line. Returns the bottom of the last line.
+int LayCheckBoxRow(CMyDialog& dialog, std::span<CControlItem* const> boxes, const CheckBoxRow& row);
