@@ -42,9 +42,20 @@ int LayCheckBoxRow(CMyDialog& dialog, std::span<CControlItem* const> boxes, cons
         laid.emplace_back(box, CheckBoxDrawnWidth(dialog, *box));
         widths += laid.back().second;
     }
+    // The row's columns where they leave room for the boxes; else the boxes close up, and the
+    // gaps narrow where that is not enough either.
+    int column = row.column;
     int gap = row.gap;
+    const auto runsPast = [&] {
+        int right = row.left;
+        for (size_t i = 0; i < laid.size(); ++i)
+            right += i + 1 < laid.size() ? std::max(column, laid[i].second + gap) : laid[i].second;
+        return right > row.right;
+    };
+    if (runsPast())
+        column = 0;
     const int gaps = static_cast<int>(laid.size()) - 1;
-    if (gaps > 0 && row.left + widths + gaps * gap > row.right)
+    if (gaps > 0 && runsPast())
         gap = std::max(kNarrowestGap, (row.right - row.left - widths) / gaps);
     int x = row.left;
     int top = row.top;
@@ -55,7 +66,7 @@ int LayCheckBoxRow(CMyDialog& dialog, std::span<CControlItem* const> boxes, cons
         }
         box->name_rc.SetRect(x, top, x + width, top + row.height);
         box->value_rc = box->name_rc;
-        x += width + gap;
+        x += std::max(column, width + gap);
     }
     return top + row.height;
 }

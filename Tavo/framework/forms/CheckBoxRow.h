@@ -14,6 +14,7 @@ struct CheckBoxRow {
     int right = 0;  // the page's room ends here
     int height = 0; // of a box, and the step down to a next line
     int gap = 10;   // between one box's caption and the next box's tick
+    int column = 0; // a page's column per box: a box stands at the next column unless it needs more
 };
 
 // Where the box's window will draw it: as wide as its tick and its caption in the font it gets.
@@ -22,6 +23,7 @@ struct CheckBoxRow {
 [[nodiscard]] int CheckBoxDrawnWidth(CMyDialog& dialog, CControlItem& box);
 
 // Lays the boxes (null ones are left out) left to right from the row's left, each as wide as it is
-// drawn and a gap apart. Where they would pass the row's right edge the gaps narrow; where even
-// that does not do, a box starts a next line. Returns the bottom of the last line.
+// drawn and at least a gap apart (a column apart where the row has columns). Where they would pass
+// the row's right edge they close up and the gaps narrow; where even that does not do, a box
+// starts a next line. Returns the bottom of the last line.
 int LayCheckBoxRow(CMyDialog& dialog, std::span<CControlItem* const> boxes, const CheckBoxRow& row);

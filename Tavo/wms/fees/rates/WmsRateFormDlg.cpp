@@ -125,7 +125,8 @@ void CWmsRateFormDlg::PlaceTicks(CControlItem* form, int offset, std::initialize
                          {.left = x,
                           .top = y,
                           .right = RequestedWidthOr(*this, 1000) - m_buttonMargin[0],
-                          .height = kFieldHeight});
+                          .height = kFieldHeight,
+                          .column = 90});
 }
 
 void CWmsRateFormDlg::PlacePriceRows(CControlItem* form, int firstRow, int valueWidth)

@@ -86,21 +86,29 @@ TEST_F(CheckBoxRowTest, EachBoxTakesTheRoomItIsDrawnInAndNoneRunsIntoTheNextOrPa
 {
     const int widths = std::accumulate(drawn.begin(), drawn.end(), 0);
     const int widest = *std::max_element(drawn.begin(), drawn.end());
+    const int narrowest = *std::min_element(drawn.begin(), drawn.end());
+    const int wideColumn = widest + 20;
     const struct {
         const char* what;
         int right;
+        int column; // the page's
         int lines;
-        int gap; // between the boxes of a line
+        int gap;      // between the boxes of a line
+        int columnAt; // the column they stand in; 0: none
     } cases[] = {
-        {"room to spare", kLeft + widths + 2 * kGap + 50, 1, kGap},
-        {"room for narrower gaps", kLeft + widths + 2 * 4, 1, 4},
-        {"room short of the narrowest gaps", kLeft + widths + 2, 2, 2},
-        {"room for the widest box alone", kLeft + widest, 3, 2},
+        {"room to spare", kLeft + widths + 2 * kGap + 50, 0, 1, kGap, 0},
+        {"room for narrower gaps", kLeft + widths + 2 * 4, 0, 1, 4, 0},
+        {"room short of the narrowest gaps", kLeft + widths + 2, 0, 2, 2, 0},
+        {"room for the widest box alone", kLeft + widest, 0, 3, 2, 0},
+        {"columns with room", kLeft + 2 * wideColumn + drawn[2], wideColumn, 1, kGap, wideColumn},
+        {"a caption wider than its column", 1000, narrowest + kGap + 5, 1, kGap, narrowest + kGap + 5},
+        {"columns past the room", kLeft + 2 * wideColumn + drawn[2] - 1, wideColumn, 1, kGap, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        const int bottom =
-            LayCheckBoxRow(dialog, boxes, {.left = kLeft, .top = kTop, .right = c.right, .height = kHeight});
+        const CheckBoxRow row{
+            .left = kLeft, .top = kTop, .right = c.right, .height = kHeight, .column = c.column};
+        const int bottom = LayCheckBoxRow(dialog, boxes, row);
         EXPECT_EQ(bottom, kTop + c.lines * kHeight);
         Show();
         for (size_t i = 0; i < boxes.size(); ++i) {
@@ -115,14 +123,13 @@ TEST_F(CheckBoxRowTest, EachBoxTakesTheRoomItIsDrawnInAndNoneRunsIntoTheNextOrPa
             }
             const CRect& before = boxes[i - 1]->name_rc;
             if (at.top == before.top)
-                EXPECT_EQ(at.left - before.right, c.gap) << i;
+                EXPECT_EQ(at.left - before.left, std::max(c.columnAt, before.Width() + c.gap)) << i;
             else
                 EXPECT_EQ(at.TopLeft(), CPoint(kLeft, before.top + kHeight)) << i;
         }
         // Laid again once shown, the boxes stay where they are.
         const std::vector<CRect> shown = {boxes[0]->name_rc, boxes[1]->name_rc, boxes[2]->name_rc};
-        (void)LayCheckBoxRow(dialog, boxes,
-                             {.left = kLeft, .top = kTop, .right = c.right, .height = kHeight});
+        (void)LayCheckBoxRow(dialog, boxes, row);
         EXPECT_EQ(shown, std::vector<CRect>({boxes[0]->name_rc, boxes[1]->name_rc, boxes[2]->name_rc}));
         item_windows::DestroyControls(form);
     }
