@@ -16,8 +16,7 @@ namespace
 // Gaps narrow no further than this before a box goes to a next line.
 constexpr int kNarrowestGap = 2;
 
-} // namespace
-
+// Where the box's window will draw it: as wide as its tick and its caption in the font it gets.
 int CheckBoxDrawnWidth(CMyDialog& dialog, CControlItem& box)
 {
     // A box laid again once shown is measured by its window, whose font stays as it is.
@@ -31,6 +30,8 @@ int CheckBoxDrawnWidth(CMyDialog& dialog, CControlItem& box)
         dc.SelectObject(old);
     return CMyCheckBox::IdealWidthFor(caption);
 }
+
+} // namespace
 
 int LayCheckBoxRow(CMyDialog& dialog, std::span<CControlItem* const> boxes, const CheckBoxRow& row)
 {
@@ -56,7 +57,7 @@ int LayCheckBoxRow(CMyDialog& dialog, std::span<CControlItem* const> boxes, cons
         column = 0;
     const int gaps = static_cast<int>(laid.size()) - 1;
     if (gaps > 0 && runsPast())
-        gap = std::max(kNarrowestGap, (row.right - row.left - widths) / gaps);
+        gap = std::min(gap, std::max(kNarrowestGap, (row.right - row.left - widths) / gaps));
     int x = row.left;
     int top = row.top;
     for (const auto& [box, width] : laid) {

@@ -17,13 +17,11 @@ struct CheckBoxRow {
     int column = 0; // a page's column per box: a box stands at the next column unless it needs more
 };
 
-// Where the box's window will draw it: as wide as its tick and its caption in the font it gets.
-// Measured once the dialog has its window (from OnInitDialog on), as a caption font of the box's
-// own is made for the window's screen.
-[[nodiscard]] int CheckBoxDrawnWidth(CMyDialog& dialog, CControlItem& box);
-
 // Lays the boxes (null ones are left out) left to right from the row's left, each as wide as it is
 // drawn and at least a gap apart (a column apart where the row has columns). Where they would pass
 // the row's right edge they close up and the gaps narrow; where even that does not do, a box
 // starts a next line. Returns the bottom of the last line.
+// A box is measured as its window will draw it: its tick and its caption in the font it gets. Lay
+// them once the dialog has its window (from OnInitDialog on), as a caption font of a box's own is
+// made for the window's screen.
 int LayCheckBoxRow(CMyDialog& dialog, std::span<CControlItem* const> boxes, const CheckBoxRow& row);

@@ -92,22 +92,28 @@ TEST_F(CheckBoxRowTest, EachBoxTakesTheRoomItIsDrawnInAndNoneRunsIntoTheNextOrPa
         const char* what;
         int right;
         int column; // the page's
+        int rowGap; // the page's
         int lines;
         int gap;      // between the boxes of a line
         int columnAt; // the column they stand in; 0: none
     } cases[] = {
-        {"room to spare", kLeft + widths + 2 * kGap + 50, 0, 1, kGap, 0},
-        {"room for narrower gaps", kLeft + widths + 2 * 4, 0, 1, 4, 0},
-        {"room short of the narrowest gaps", kLeft + widths + 2, 0, 2, 2, 0},
-        {"room for the widest box alone", kLeft + widest, 0, 3, 2, 0},
-        {"columns with room", kLeft + 2 * wideColumn + drawn[2], wideColumn, 1, kGap, wideColumn},
-        {"a caption wider than its column", 1000, narrowest + kGap + 5, 1, kGap, narrowest + kGap + 5},
-        {"columns past the room", kLeft + 2 * wideColumn + drawn[2] - 1, wideColumn, 1, kGap, 0},
+        {"room to spare", kLeft + widths + 2 * kGap + 50, 0, kGap, 1, kGap, 0},
+        {"room for narrower gaps", kLeft + widths + 2 * 4, 0, kGap, 1, 4, 0},
+        {"room short of the narrowest gaps", kLeft + widths + 2, 0, kGap, 2, 2, 0},
+        {"room for the widest box alone", kLeft + widest, 0, kGap, 3, 2, 0},
+        {"no gap asked and room short", kLeft + widths - 1, 0, 0, 2, 0, 0},
+        {"columns with room", kLeft + 2 * wideColumn + drawn[2], wideColumn, kGap, 1, kGap, wideColumn},
+        {"a caption wider than its column", 1000, narrowest + kGap + 5, kGap, 1, kGap, narrowest + kGap + 5},
+        {"columns past the room", kLeft + 2 * wideColumn + drawn[2] - 1, wideColumn, kGap, 1, kGap, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        const CheckBoxRow row{
-            .left = kLeft, .top = kTop, .right = c.right, .height = kHeight, .column = c.column};
+        const CheckBoxRow row{.left = kLeft,
+                              .top = kTop,
+                              .right = c.right,
+                              .height = kHeight,
+                              .gap = c.rowGap,
+                              .column = c.column};
         const int bottom = LayCheckBoxRow(dialog, boxes, row);
         EXPECT_EQ(bottom, kTop + c.lines * kHeight);
         Show();
