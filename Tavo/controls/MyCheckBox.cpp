@@ -81,7 +81,7 @@ int CMyCheckBox::GetIdealWidth()
     const int width = dc.GetTextExtent(caption).cx;
     if (old)
         dc.SelectObject(old);
-    return m_boxWidth + width + 8;
+    return m_boxWidth + width + kCaptionPad;
 }
 
 void CMyCheckBox::NotifyParent()

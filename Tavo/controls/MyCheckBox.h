@@ -26,6 +26,11 @@ class CMyCheckBox : public CWnd
     void AddImages(UINT bitmapId);
     // The box column, the caption's width in the control's font and 8 pixels.
     [[nodiscard]] int GetIdealWidth();
+    // The same for a caption measured captionWidth wide, before the box has its window.
+    [[nodiscard]] static constexpr int IdealWidthFor(int captionWidth)
+    {
+        return kBoxColumn + captionWidth + kCaptionPad;
+    }
 
     CImageList m_imageList;
     HFONT m_font = nullptr;
@@ -34,9 +39,12 @@ class CMyCheckBox : public CWnd
     BOOL m_pressed = FALSE;
     COLORREF m_backColor = kPaletteWhiteBack;
     COLORREF m_textColor = kPaletteBlackText;
-    int m_boxWidth = 24;
+    int m_boxWidth = kBoxColumn;
 
     static constexpr UINT kBoxStrip = 10013;
+    // The tick's column left of the caption, and the room kept right of the caption.
+    static constexpr int kBoxColumn = 24;
+    static constexpr int kCaptionPad = 8;
 
   protected:
     int OnCreate(LPCREATESTRUCT lpCreateStruct);

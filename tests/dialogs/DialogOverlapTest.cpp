@@ -33,14 +33,6 @@ constexpr int kOverlapShares = 4;
 // The screens clerks use; a dialog fits itself to the one it opens on.
 constexpr SIZE kOverlapScreens[] = {{1366, 768}, {1600, 900}};
 
-// Dialogs whose boxes still lie over each other here, each with what lies over what; the check
-// fails once one no longer does, so that it leaves this list. The tab hosts and settings pages
-// are pages of the tab area, laid out here at a dialog's size rather than the tab's.
-const std::map<std::string, const char*> kDialogsStillOverlapping = {
-    {"CRZSetupBusinessRulesPage", "序号前加横线, 加件数, 不重复 and 公司单号 a few pixels over each other"},
-    {"CRZWMSRateDlg", "按毛重计费 2 px over 出库当日不计存储费"},
-};
-
 // Dialogs with a button or check box still over a caption, each with what lies over what; the
 // check fails once one no longer shows it, so that it leaves this list.
 const std::map<std::string, const char*> kDialogsWithCoveredCaptions = {
@@ -164,12 +156,6 @@ TEST_P(DialogOverlapTest, NoButtonOrCheckBoxOfADialogLiesOverAnotherOrOverACapti
         } else {
             for (const std::string& fault : coveredCaptions)
                 ADD_FAILURE() << fault;
-        }
-        if (const auto known = kDialogsStillOverlapping.find(names[index]);
-            known != kDialogsStillOverlapping.end()) {
-            EXPECT_FALSE(faults.empty())
-                << names[index] << " no longer shows " << known->second << ": take it off the list";
-            continue;
         }
         for (const std::string& fault : faults)
             ADD_FAILURE() << fault;

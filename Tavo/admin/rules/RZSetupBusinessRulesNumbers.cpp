@@ -6,6 +6,7 @@
 
 #include "Tavo/admin/DialogItems.h"
 #include "Tavo/controls/Palette.h"
+#include "Tavo/framework/forms/CheckBoxRow.h"
 #include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "src/params/ParamItem.h"
@@ -166,18 +167,17 @@ int CRZSetupBusinessRulesSubDlg::LayoutNumberRules(int y)
     for (const NumberRuleRow& row : kNumberRuleRows) {
         if (!HoldsAnyRight(row.rights))
             continue;
-        AddNumberRuleRow(section, row.table, row.caption, kMargin, y, 70, 60, kRowHeight);
-        y += kRowHeight;
+        y = AddNumberRuleRow(section, row.table, row.caption, kMargin, y, 70, 60, kRowHeight);
     }
     return y;
 }
 
-void CRZSetupBusinessRulesSubDlg::AddNumberRuleRow(CControlItem* section, const char* table,
-                                                   const char* caption, int x, int y, int labelWidth,
-                                                   int valueWidth, int height)
+int CRZSetupBusinessRulesSubDlg::AddNumberRuleRow(CControlItem* section, const char* table,
+                                                  const char* caption, int x, int y, int labelWidth,
+                                                  int valueWidth, int height)
 {
     if (section == nullptr)
-        return;
+        return y + height;
     CControlItem* row = section->FindItemSz(table);
     if (row == nullptr) {
         row = new CControlItem;
@@ -186,7 +186,7 @@ void CRZSetupBusinessRulesSubDlg::AddNumberRuleRow(CControlItem* section, const 
         row->db_type = "table";
         if (!section->AddChild(row)) {
             delete row;
-            return;
+            return y + height;
         }
     }
     const CString name(table);
@@ -229,26 +229,16 @@ void CRZSetupBusinessRulesSubDlg::AddNumberRuleRow(CControlItem* section, const 
     PlaceRuleField(FindOrAddRuleField(row, "seq", "当前序号:", "edit", "int", "1"), left, left + valueWidth,
                    left + valueWidth, left + 2 * valueWidth, y, height);
     left += 2 * valueWidth + 2;
-    const int marksLeft = left;
-    if (withDash)
-        PlaceRuleField(FindOrAddRuleField(row, "with_h_line", "序号前加横线", "checkbox", "bool", "0"), left,
-                       left + 105, left, left + 105, y, height);
-    left += 105;
-    if (waybill)
-        PlaceRuleField(FindOrAddRuleField(row, "with_piece", "加件数", "checkbox", "bool", "0"), left,
-                       left + labelWidth, left, left + labelWidth, y, height);
-    left += labelWidth;
-    if (withDash)
-        PlaceRuleField(FindOrAddRuleField(row, "not_repetition", "不重复", "checkbox", "bool", "0"), left,
-                       left + labelWidth, left, left + labelWidth, y, height);
-    left += labelWidth;
-    if (waybill || handOver) {
-        const int at = handOver ? marksLeft : left;
-        CControlItem* useCompany = FindOrAddRuleField(row, "use_c", "公司单号", "checkbox", "bool", "0");
-        PlaceRuleField(useCompany, at, at + labelWidth, at, at + labelWidth, y, height);
-        if (useCompany != nullptr)
-            useCompany->table_name = table;
-    }
+    // The marks of the table's numbers, each as wide as it is drawn.
+    auto mark = [&](bool shown, const char* field, const char* label) {
+        return shown ? FindOrAddRuleField(row, field, label, "checkbox", "bool", "0") : nullptr;
+    };
+    CControlItem* const marks[] = {
+        mark(withDash, "with_h_line", "序号前加横线"), mark(waybill, "with_piece", "加件数"),
+        mark(withDash, "not_repetition", "不重复"), mark(waybill || handOver, "use_c", "公司单号")};
+    if (marks[3] != nullptr)
+        marks[3]->table_name = table;
+    return LayCheckBoxRow(*this, marks, {.left = left, .top = y, .right = 1120, .height = height});
 }
 
 CControlItem* CRZSetupBusinessRulesSubDlg::AddNumberTypeCombo(CControlItem* parent, const char* groupName,

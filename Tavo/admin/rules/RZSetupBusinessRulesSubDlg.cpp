@@ -6,6 +6,7 @@
 #include "Tavo/framework/dialog/ChildPageTemplate.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/Permissions.h"
+#include "Tavo/framework/forms/CheckBoxRow.h"
 #include "Tavo/framework/forms/ScrollViewDlg.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/store/LogisticsDB.h"
@@ -105,10 +106,12 @@ void CRZSetupBusinessRulesSubDlg::OnLayout()
 
 void CRZSetupBusinessRulesSubDlg::LayoutLocalRow(int top)
 {
-    CControlItem* openLog = AddCheckBox("open_log", "打开本地日志", kMargin, top, 160, kRowHeight);
-    openLog->name_rc.SetRect(kMargin, top, kMargin + 160, top + kRowHeight);
-    CControlItem* closeAlarm = AddCheckBox("close_alarm", "关闭告警声音", 170, top, 100, kRowHeight);
-    closeAlarm->name_rc.SetRect(170, top, 270, top + kRowHeight);
+    // The two local switches in columns of 160 before 告警间隔.
+    CControlItem* const switches[] = {AddCheckBox("open_log", "打开本地日志", kMargin, top, 160, kRowHeight),
+                                      AddCheckBox("close_alarm", "关闭告警声音", 170, top, 100, kRowHeight)};
+    (void)LayCheckBoxRow(
+        *this, switches,
+        {.left = kMargin, .top = top, .right = 290, .height = kRowHeight, .gap = 0, .column = 160});
     CControlItem* interval = FindItem("alarm_interval");
     if (interval == nullptr) {
         interval = new CControlItem;

@@ -37,8 +37,9 @@ class CRZSetupBusinessRulesSubDlg : public CMyDialog
     void ApplyRules(CAPPParamItem* reply);
 
     // One rule row of the section: found or made by the table's name, then its fields placed.
-    void AddNumberRuleRow(CControlItem* section, const char* table, const char* caption, int x, int y,
-                          int labelWidth, int valueWidth, int height);
+    // Returns the row's bottom (lower than y + height where its check boxes take a next line).
+    int AddNumberRuleRow(CControlItem* section, const char* table, const char* caption, int x, int y,
+                         int labelWidth, int valueWidth, int height);
 
     // A rule's numbering cycle as a group found or made in parent under groupName: the combo
     // "number_type" (按年循环, 按月循环, 按天循环) and the current sequence "seq", in one row at

@@ -5,6 +5,7 @@
 #include "Tavo/finance/bills/RZCustomerBillDlg.h"
 
 #include "Tavo/framework/dialog/Permissions.h"
+#include "Tavo/framework/forms/CheckBoxRow.h"
 #include "Tavo/framework/forms/FormFields.h"
 #include "Tavo/framework/print/PrinterEnum.h"
 #include "Tavo/schema/registry/ControlItem.h"
@@ -15,6 +16,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <vector>
 
 namespace
 {
@@ -161,17 +163,23 @@ void CRZCustomerBillDlg::AddExportChoices(int rowTop)
     const int textLeft = m_buttonMargin[0] + 300;
     if (FindItem("export_choice_text") == nullptr)
         (void)AddTextItem(textLeft, rowTop, 84, 32, "export_choice_text", "导出内容选择:");
-    int boxLeft = textLeft + 84;
-    int detailLeft = boxLeft;
+    const int boxLeft = textLeft + 84;
+    std::vector<CControlItem*> boxes;
     for (const auto& [name, caption] :
          {std::pair{"summary", "账单汇总"}, std::pair{"order", "按单据"}, std::pair{"detail", "费用明细"}}) {
-        if (FindItem(name) == nullptr) {
-            CControlItem* box = AddCheckBox(name, caption, boxLeft, rowTop, 80, 32);
+        CControlItem* box = FindItem(name);
+        if (box == nullptr) {
+            box = AddCheckBox(name, caption, boxLeft, rowTop, 80, 32);
             box->value = GetConfigValue(name) == "true" ? "1" : "0";
         }
-        detailLeft = boxLeft;
-        boxLeft += 80;
+        boxes.push_back(box);
     }
+    // In columns of 80, a caption drawn wider taking the room it needs, within the room the row
+    // keeps before 导出EXCEL, which stands 190 right of the last box.
+    (void)LayCheckBoxRow(
+        *this, boxes,
+        {.left = boxLeft, .top = rowTop, .right = boxLeft + 350, .height = 32, .gap = 0, .column = 80});
+    const int detailLeft = boxes.back()->name_rc.left;
     if (FindItemById(kCmdExportWorkbook) == nullptr) {
         int excelWidth = 80;
         int excelHeight = 22;

@@ -503,14 +503,18 @@ void item_windows::CreateCheckBox(CControlItem& item, CWnd* parentWnd)
     box->AddImages(148);
     box->SetTransparent((item.fmt & kFmtTransparent) != 0 ? TRUE : FALSE);
     box->SetTextColor(item.value_color);
-    CreateItemFont(item, parentWnd, TRUE);
-    HFONT font = item.name_font != nullptr ? item.name_font : DialogFont(item, TRUE);
-    if (font != nullptr) {
+    if (HFONT font = CheckBoxFont(item, parentWnd); font != nullptr) {
         box->m_font = font;
         box->SendMessage(WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
     }
     // A checked box tells the dialog at once, as a click would.
     box->SetCheck(item.value == "1", TRUE);
+}
+
+HFONT item_windows::CheckBoxFont(CControlItem& item, CWnd* parentWnd)
+{
+    CreateItemFont(item, parentWnd, TRUE);
+    return item.name_font != nullptr ? item.name_font : DialogFont(item, TRUE);
 }
 
 void item_windows::CreateEdit(CControlItem& item, CWnd* parentWnd)

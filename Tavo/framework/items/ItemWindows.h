@@ -77,6 +77,9 @@ void CreateItemFont(CControlItem& item, CWnd* wnd, BOOL caption);
 void CreateRadioButtons(CControlItem& item, CWnd* parentWnd);
 // The check box of a "checkbox" item, checked from the value.
 void CreateCheckBox(CControlItem& item, CWnd* parentWnd);
+// The font a check box's caption is drawn in: the item's own caption font (made here for the
+// parent's screen), else the dialog's label font.
+HFONT CheckBoxFont(CControlItem& item, CWnd* parentWnd);
 // The text box of an "edit" or "edit_r" item, and the button attached to it.
 void CreateEdit(CControlItem& item, CWnd* parentWnd);
 // The region picker of a "region" item.

@@ -10,6 +10,7 @@
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/framework/dialog/Permissions.h"
 #include "Tavo/framework/dialog/PolicyOpening.h"
+#include "Tavo/framework/forms/CheckBoxRow.h"
 #include "Tavo/framework/lists/RZTMSMainClientSubDlg.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/TableContainer.h"
@@ -22,6 +23,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 namespace
 {
@@ -185,12 +187,15 @@ void CRZTMSShippingOrderDlg::PlacePrintOptions(const ToolbarMeasures& band)
     AddTextItem(10, top - 28, 100, 24, "print_save_title", "保存并打印:");
     const std::pair<const char*, const char*> boxes[] = {
         {"print_save_order", "运单"}, {"print_save_envelope", "信封"}, {"print_save_label", "标签"}};
-    int boxX = 90;
+    std::vector<CControlItem*> shown;
     for (const auto& [name, caption] : boxes) {
-        CControlItem* box = AddCheckBox(name, caption, boxX, top - 28, 60, 24);
+        CControlItem* box = AddCheckBox(name, caption, 90, top - 28, 60, 24);
         box->value = GetConfigValue(name) == "true" ? "1" : "0";
-        boxX += 60;
+        shown.push_back(box);
     }
+    // In columns of 60 before 起始位置; a caption drawn wider takes the room it needs.
+    (void)LayCheckBoxRow(*this, shown,
+                         {.left = 90, .top = top - 28, .right = 270, .height = 24, .gap = 0, .column = 60});
     const struct {
         const char* name;
         const char* caption;

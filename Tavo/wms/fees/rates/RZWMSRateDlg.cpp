@@ -8,6 +8,7 @@
 #include "Tavo/controls/combo/MyComboBox.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/RequestedSize.h"
+#include "Tavo/framework/forms/CheckBoxRow.h"
 #include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/ControlItemContext.h"
@@ -20,11 +21,12 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 namespace
 {
 
-// Pick-only combo; read-only edit; a drop list of several columns.
+// The column each in- or out-type box stands in.
 constexpr int kTypeBoxWidth = 94;
 
 // The code and record of the combo's chosen entry.
@@ -111,7 +113,7 @@ void CRZWMSRateDlg::BuildLayout()
              w);
     AddTypeSection(form, "wms_type_in_info", "人库类型", "wms_in_type", top + 513);
     AddTypeSection(form, "wms_type_out_info", "出库类型", "wms_out_type", top + 513);
-    PlaceTicks(form, 558, {{"o_o", 90}, {"by_gross", 90}, {"not_include_out_day", 180}}, w);
+    PlaceTicks(form, 558, {"o_o", "by_gross", "not_include_out_day"}, w);
 
     MarkRateFields(
         form, {.readOnly = {"rate_no", "customer_name", "number"},
@@ -152,7 +154,9 @@ void CRZWMSRateDlg::AddTypeSection(CControlItem* form, const char* groupName, co
 {
     const int m = m_buttonMargin[0];
     const int width = RequestedWidthOr(*this, 1000);
-    (void)AddGroupItem(groupName, caption, m + 22, y, width - m - 45, 36, kPaletteRateTypeGroup);
+    const int groupLeft = m + 22;
+    const int groupWidth = width - m - 45;
+    (void)AddGroupItem(groupName, caption, groupLeft, y, groupWidth, 36, kPaletteRateTypeGroup);
     std::vector<CString>& codes = std::string(constantType) == "wms_in_type" ? m_inTypes : m_outTypes;
     codes.clear();
     CControlItemContext& services = ControlItemContext();
@@ -160,7 +164,7 @@ void CRZWMSRateDlg::AddTypeSection(CControlItem* form, const char* groupName, co
     const CAPPParamItem* constants = services.FindConstantGroup(constantType);
     if (constants == nullptr)
         return;
-    int x = m + 90;
+    std::vector<CControlItem*> boxes;
     for (const auto& row : constants->children) {
         const std::string code = row->GetChildValue("code");
         if (code.empty())
@@ -182,11 +186,15 @@ void CRZWMSRateDlg::AddTypeSection(CControlItem* form, const char* groupName, co
         box->db_type = "bool";
         box->displayname = CString(platform::Utf8ToGbkString(row->GetChildValue("descr")));
         box->value = "0";
-        box->name_rc.SetRect(x, y + 3, x + kTypeBoxWidth, y + 33);
-        box->value_rc = box->name_rc;
+        boxes.push_back(box);
         codes.emplace_back(code.c_str());
-        x += kTypeBoxWidth;
     }
+    (void)LayCheckBoxRow(*this, boxes,
+                         {.left = m + 90,
+                          .top = y + 3,
+                          .right = groupLeft + groupWidth,
+                          .height = 30,
+                          .column = kTypeBoxWidth});
 }
 
 void CRZWMSRateDlg::ShowTypeSections(int kind)

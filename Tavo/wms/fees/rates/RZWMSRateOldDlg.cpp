@@ -43,7 +43,7 @@ void CRZWMSRateOldDlg::BuildLayout()
              w);
     PlacePriceRows(form, 3, w);
     PlaceRow(form, 11, {{.name = "round_type", .kind = "combo", .span = 2}, {.name = "divider"}}, w);
-    PlaceTicks(form, 432, {{"o_o", 90}, {"by_gross", 90}}, w);
+    PlaceTicks(form, 432, {"o_o", "by_gross"}, w);
 
     // The customer comes with the rate; the level is a code of its own list.
     MarkRateFields(form,

@@ -5,7 +5,9 @@
 
 #include "Tavo/controls/Palette.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
+#include "Tavo/framework/dialog/RequestedSize.h"
 #include "Tavo/framework/dialog/SizedOpenArgs.h"
+#include "Tavo/framework/forms/CheckBoxRow.h"
 #include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
@@ -14,6 +16,7 @@
 
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 namespace
 {
@@ -110,18 +113,20 @@ void CWmsRateFormDlg::PlaceRow(CControlItem* form, int row, std::span<const Form
                           row);
 }
 
-void CWmsRateFormDlg::PlaceTicks(CControlItem* form, int offset,
-                                 std::initializer_list<std::pair<const char*, int>> ticks, int w)
+void CWmsRateFormDlg::PlaceTicks(CControlItem* form, int offset, std::initializer_list<const char*> ticks,
+                                 int w)
 {
-    int x = m_buttonMargin[0] + 22;
+    const int x = m_buttonMargin[0] + 22;
     const int y = m_buttonMargin[1] + offset;
-    for (const auto& [name, width] : ticks) {
-        if (CControlItem* box = PlaceField(form, name, "checkbox", false, x, y, w)) {
-            box->name_rc.SetRect(x, y, x + width, y + kFieldHeight);
-            box->value_rc = box->name_rc;
-        }
-        x += width;
-    }
+    std::vector<CControlItem*> boxes;
+    for (const char* name : ticks)
+        boxes.push_back(PlaceField(form, name, "checkbox", false, x, y, w));
+    (void)LayCheckBoxRow(*this, boxes,
+                         {.left = x,
+                          .top = y,
+                          .right = RequestedWidthOr(*this, 1000) - m_buttonMargin[0],
+                          .height = kFieldHeight,
+                          .column = 90});
 }
 
 void CWmsRateFormDlg::PlacePriceRows(CControlItem* form, int firstRow, int valueWidth)

@@ -54,9 +54,9 @@ class CWmsRateFormDlg : public CRZBaseDlg
                                               {.name = "warehouse_name", .kind = "combo"},
                                               {.name = "classify_name", .kind = "combo"},
                                               {.name = "number"}};
-    // Tick boxes of the given widths from the left margin + 22.
-    void PlaceTicks(CControlItem* form, int offset, std::initializer_list<std::pair<const char*, int>> ticks,
-                    int w);
+    // Tick boxes side by side from the left margin + 22 in columns of 90, a box drawn wider than
+    // its column taking what it needs.
+    void PlaceTicks(CControlItem* form, int offset, std::initializer_list<const char*> ticks, int w);
     // The four start steps (s_value, s_price) on a row of the grid; under them the eight ranges
     // with their prices in two bands (an empty first range shows "0"), then the box and days row
     // and the storage row: eight rows in all.

@@ -10,6 +10,7 @@
 #include "src/system/Log.h"
 
 #include <initializer_list>
+#include <iterator>
 #include <string>
 #include <utility>
 #include <vector>
@@ -98,7 +99,22 @@ TEST_F(BusinessRulesTest, RowsFollowTheRightsAndCarryTheirFields)
     for (const char* field : {"with_h_line", "with_piece", "not_repetition", "with_dc"})
         EXPECT_EQ(Rule("RZ_HAND_OVER", field), nullptr) << field;
     EXPECT_EQ(Rule("RZ_HAND_OVER", "use_c")->name_rc.left, 770);
-    EXPECT_EQ(Rule("RZ_SHIPPING_ORDER", "use_c")->name_rc.left, 1015);
+    // The waybill's marks stand one after the other as they are drawn, an even gap apart on the
+    // same line, the last ending where the rows' title lines end.
+    const char* const marks[] = {"with_h_line", "with_piece", "not_repetition", "use_c"};
+    CRect drawn[std::size(marks)];
+    for (size_t i = 0; i < std::size(marks); ++i) {
+        const CControlItem* mark = Rule("RZ_SHIPPING_ORDER", marks[i]);
+        ASSERT_NE(mark->window, nullptr) << marks[i];
+        mark->window->GetWindowRect(&drawn[i]);
+    }
+    const int gap = drawn[1].left - drawn[0].right;
+    EXPECT_GT(gap, 0);
+    for (size_t i = 1; i < std::size(marks); ++i) {
+        EXPECT_EQ(drawn[i].left - drawn[i - 1].right, gap) << marks[i];
+        EXPECT_EQ(drawn[i].top, drawn[0].top) << marks[i];
+    }
+    EXPECT_LE(Rule("RZ_SHIPPING_ORDER", "use_c")->name_rc.right, 1120);
     // Rows from y 80 in 40-px rows, fields where the form's columns stand.
     EXPECT_EQ(Rule("RZ_SHIPPING_ORDER", "seq")->value_rc, CRect(708, 80, 768, 120));
     EXPECT_EQ(Rule("C_HAND_OVER", "dp_code")->name_rc, CRect(100, 120, 135, 160));
