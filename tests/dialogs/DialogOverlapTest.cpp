@@ -13,6 +13,7 @@
 #include "src/params/ParamItem.h"
 #include "tests/Tavo/core/ProgramDone.h"
 #include "tests/dialogs/LaidListPageTest.h"
+#include "tests/dialogs/PressablesOverFields.h"
 #include "tests/support/FakeService.h"
 
 #include <gtest/gtest.h>
@@ -48,6 +49,42 @@ const std::map<std::string, const char*> kDialogsStillOverlapping = {
     {"CWarehouseReportWarehouseFeeByLocationSubDlg", "导出EXCEL 3 px under 调整界面 at font 大"},
     {"CWarehouseReportWarehouseFeeSubDlg", "导出EXCEL 3 px under 调整界面 at font 大"},
 };
+
+// Dialogs with a button or check box still over an edit, drop-down or date box, each with what
+// lies over what; the check fails once one no longer has, so that it leaves this list.
+const std::map<std::string, const char*> kDialogsStillPressingOnFields = {
+    {"CFormDesignSubDlg", "应用, 停用 and 删除 over the form name's box"},
+    {"CRZCustomerInfoDlg", "确定 over the box at the foot"},
+    {"CRZFleetTyreMgPage", "导出EXCEL over the query bar's first box at font 中 and 大"},
+    {"CRZFleetVehicleMaintenanceOrderMgPage", "导出EXCEL, 调整界面 and 锁定界面 over the query bar's boxes"},
+    {"CRZPSSPurchaseOrderDlg", "运费分摊 and 卸货费分摊 over the boxes of the row below"},
+    {"CRZPSSSalesOrderDlg", "运费分摊 and 装货费分摊 over the boxes of the row below"},
+    {"CRZTMSTOrderTaskDlg", "调整界面 and 锁定界面 over the box of their row"},
+    {"CRZTMSTransferOrderDlg",
+     "货损登记, 查看货损, 短信通知, 拆单 over the note; 从运单获取备注 over the m3 box"},
+    {"CRZWMSAllocationDlg", "退出 over a drop-down, both left of the dialog"},
+    {"CWarehouseReportExpenseSubDlg", "打印 over the month's drop-down; 导出EXCEL, 调整界面 over a box"},
+    {"CWarehouseReportLogisticsFeeSubDlg", "打印 over the month's drop-down; 导出EXCEL, 调整界面 over a box"},
+    {"CWarehouseReportMonthlySummarySubDlg",
+     "打印 over the month's drop-down; 导出EXCEL, 调整界面 over a box"},
+    {"CWarehouseReportWarehouseFeeByLocationSubDlg", "导出EXCEL and 调整界面 over a box"},
+    {"CWarehouseReportWarehouseFeeByPackingSubDlg",
+     "打印 over the month's drop-down; 导出EXCEL, 调整界面 over a box"},
+    {"CWarehouseReportWarehouseFeeSubDlg", "打印 over the month's drop-down; 导出EXCEL, 调整界面 over a box"},
+};
+
+// Each fault of the dialog fails, unless the dialog is on `still`: then it fails if it has none.
+void ExpectFaultsAsListed(const std::map<std::string, const char*>& still, const std::string& name,
+                          const std::vector<std::string>& faults)
+{
+    if (const auto known = still.find(name); known != still.end()) {
+        EXPECT_FALSE(faults.empty()) << name << " no longer shows " << known->second
+                                     << ": take it off the list";
+        return;
+    }
+    for (const std::string& fault : faults)
+        ADD_FAILURE() << fault;
+}
 
 class DialogOverlapTest : public EveryListPageTest<>, public ::testing::WithParamInterface<int>
 {
@@ -107,6 +144,8 @@ class DialogOverlapTest : public EveryListPageTest<>, public ::testing::WithPara
                  AddShownWindows(window, window, true, shown);
                  for (const std::string& fault : PressablesOverEachOther(shown))
                      faults.push_back(where + ": " + fault);
+                 for (const std::string& fault : PressablesOverFields(shown))
+                     m_pressablesOverFields.push_back(where + ": " + fault);
                  end(window);
              },
              0});
@@ -119,6 +158,8 @@ class DialogOverlapTest : public EveryListPageTest<>, public ::testing::WithPara
     }
 
     SIZE m_screenBefore{};
+    // What of the dialog looked at lies over its fields.
+    std::vector<std::string> m_pressablesOverFields;
 };
 
 TEST_P(DialogOverlapTest, NoButtonOrCheckBoxOfADialogLiesOverAnother)
@@ -128,6 +169,7 @@ TEST_P(DialogOverlapTest, NoButtonOrCheckBoxOfADialogLiesOverAnother)
     for (size_t index = static_cast<size_t>(GetParam()); index < names.size(); index += kOverlapShares) {
         bool made = false;
         std::vector<std::string> faults;
+        m_pressablesOverFields.clear();
         for (const SIZE& screen : kOverlapScreens) {
             ASSERT_TRUE(platform::test::SetOffscreenScreenSize(screen.cx, screen.cy));
             for (const int fontSetting : kLayoutFontSettings) {
@@ -139,14 +181,8 @@ TEST_P(DialogOverlapTest, NoButtonOrCheckBoxOfADialogLiesOverAnother)
             session.fontSize = 0;
         }
         dialogs += made ? 1 : 0;
-        if (const auto known = kDialogsStillOverlapping.find(names[index]);
-            known != kDialogsStillOverlapping.end()) {
-            EXPECT_FALSE(faults.empty())
-                << names[index] << " no longer shows " << known->second << ": take it off the list";
-            continue;
-        }
-        for (const std::string& fault : faults)
-            ADD_FAILURE() << fault;
+        ExpectFaultsAsListed(kDialogsStillOverlapping, names[index], faults);
+        ExpectFaultsAsListed(kDialogsStillPressingOnFields, names[index], m_pressablesOverFields);
     }
     EXPECT_GE(dialogs, 10);
 }
