@@ -57,8 +57,6 @@ const std::map<std::string, const char*> kDialogsStillPressingOnFields = {
     {"CRZCustomerInfoDlg", "确定 over the box at the foot"},
     {"CRZFleetTyreMgPage", "导出EXCEL over the query bar's first box at font 中 and 大"},
     {"CRZFleetVehicleMaintenanceOrderMgPage", "导出EXCEL, 调整界面 and 锁定界面 over the query bar's boxes"},
-    {"CRZPSSPurchaseOrderDlg", "运费分摊 and 卸货费分摊 over the boxes of the row below"},
-    {"CRZPSSSalesOrderDlg", "运费分摊 and 装货费分摊 over the boxes of the row below"},
     {"CRZTMSTOrderTaskDlg", "调整界面 and 锁定界面 over the box of their row"},
     {"CRZTMSTransferOrderDlg",
      "货损登记, 查看货损, 短信通知, 拆单 over the note; 从运单获取备注 over the m3 box"},
