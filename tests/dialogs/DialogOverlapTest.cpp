@@ -53,14 +53,10 @@ const std::map<std::string, const char*> kDialogsStillOverlapping = {
 // Dialogs with a button or check box still over an edit, drop-down or date box, each with what
 // lies over what; the check fails once one no longer has, so that it leaves this list.
 const std::map<std::string, const char*> kDialogsStillPressingOnFields = {
-    {"CFormDesignSubDlg", "应用, 停用 and 删除 over the form name's box"},
-    {"CRZCustomerInfoDlg", "确定 over the box at the foot"},
     {"CRZFleetTyreMgPage", "导出EXCEL over the query bar's first box at font 中 and 大"},
     {"CRZFleetVehicleMaintenanceOrderMgPage", "导出EXCEL, 调整界面 and 锁定界面 over the query bar's boxes"},
-    {"CRZTMSTOrderTaskDlg", "调整界面 and 锁定界面 over the box of their row"},
     {"CRZTMSTransferOrderDlg",
      "货损登记, 查看货损, 短信通知, 拆单 over the note; 从运单获取备注 over the m3 box"},
-    {"CRZWMSAllocationDlg", "退出 over a drop-down, both left of the dialog"},
     {"CWarehouseReportExpenseSubDlg", "打印 over the month's drop-down; 导出EXCEL, 调整界面 over a box"},
     {"CWarehouseReportLogisticsFeeSubDlg", "打印 over the month's drop-down; 导出EXCEL, 调整界面 over a box"},
     {"CWarehouseReportMonthlySummarySubDlg",
