@@ -18,6 +18,8 @@ namespace
 
 constexpr int kTreeWidth = 200;
 constexpr int kPanelWidth = 214;
+// The page's buttons stand on the top row up to here; the panel starts right of them.
+constexpr int kButtonRowEnd = 464;
 constexpr DWORD kTreeStyles = 0x10A7; // buttons, lines, lines at root, selection shown, no tips, full row
 constexpr UINT kTreeBitmap = 148;
 // A root carrying this format flag is a screen form in pixels.
@@ -189,7 +191,8 @@ void CFormDesignSubDlg::RecalcLayout()
         m_canvasHost.SetWindowPos(nullptr, 208, 30, m_canvasWidth, height(40), flags);
     if (m_panelHost.GetSafeHwnd() != nullptr) {
         const int bar = m_panelHost.NeedsBar(height(14)) ? CPanelColumnHost::kBarWidth : 0;
-        m_panelHost.SetWindowPos(nullptr, m_clientWidth - 218 - bar, 4, kPanelWidth + bar, height(14), flags);
+        const int left = std::max(kButtonRowEnd, m_clientWidth - 218 - bar);
+        m_panelHost.SetWindowPos(nullptr, left, 4, kPanelWidth + bar, height(14), flags);
     }
     if (m_tree.GetSafeHwnd() != nullptr)
         m_tree.SetWindowPos(nullptr, 4, 80, kTreeWidth, height(64), flags);

@@ -55,6 +55,8 @@ BOOL CRZWMSAllocationDlg::OnInitDialog()
 
 void CRZWMSAllocationDlg::BuildForm()
 {
+    // Opened at no asked size, the form takes the dialog's own.
+    UseRequestedSizeForLayout();
     const CDialogEnvironment& session = DialogEnvironment();
     const int width = m_requestedWidth;
     const bool dateWithTime = session.IsWmsInOutDateHasTime();

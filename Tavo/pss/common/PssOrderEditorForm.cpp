@@ -122,12 +122,16 @@ void CRZPSSOrderEditor::PlaceOrderHeader(CControlItem& form, int cellWidth)
         const int y = kOrderFirstRowTop + row * kOrderRow;
         const int height = field.height > 0 ? field.height : kOrderRow;
         if (std::string_view(field.kind) == "checkbox") {
-            // The box and its caption stand in the cell from just inside its edge.
+            // The box and its caption stand in the cell from just inside its edge, no taller than
+            // a row: a tall row's box would reach over the field below.
             FormField box = field;
             box.fmt |= def.checkFlags;
-            return PlaceFormField(
-                *this, form, layout, box,
-                {.x = x + 12, .y = y, .captionWidth = cellWidth - 12, .height = height, .colon = false});
+            return PlaceFormField(*this, form, layout, box,
+                                  {.x = x + 12,
+                                   .y = y,
+                                   .captionWidth = cellWidth - 12,
+                                   .height = std::min(height, kOrderRow),
+                                   .colon = false});
         }
         return PlaceFormField(
             *this, form, layout, field,

@@ -345,16 +345,18 @@ void CRZTMSDispatchDlg::FinishFields(CControlItem* form)
     }
 }
 
-void CRZTMSDispatchDlg::ShowFormWithLines(CControlItem* form, const char* table, const char* uiTable, int gap,
+void CRZTMSDispatchDlg::ShowFormWithLines(CControlItem* form, const char* table, const char* uiTable,
                                           bool damageButtons, int printCommand, int width, int height)
 {
+    // The list's layout buttons stand over its top, clear of the form's lowest fields.
+    constexpr int kLayoutButtonsRoom = 30;
     int y = 0;
     for (const CControlItem* field : form->GetChildren())
         y = std::max(y, static_cast<int>(field->value_rc.bottom));
     AddItem(form);
     AdoptChildren(form);
     AddDepartmentItem(form);
-    if (CControlItem* lines = AddLineList(table, uiTable, 60, y + gap, width, height))
+    if (CControlItem* lines = AddLineList(table, uiTable, 60, y + kLayoutButtonsRoom, width, height))
         AddLineButtons(*lines, damageButtons);
     AddHolderItem(kShareHolder);
     AddNotice(width, height);

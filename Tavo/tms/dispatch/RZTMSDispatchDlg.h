@@ -117,10 +117,11 @@ class CRZTMSDispatchDlg : public CRZBaseDlg
     void AddHiddenFields(CControlItem* form) const;
     // Colours, frames and caption alignment of every field, as both layouts finish them.
     static void FinishFields(CControlItem* form);
-    // The form, width x height, and under it (gap below its lowest field) the line list of that table
-    // and layout with the line buttons, then the share holder, the notice and the bottom row.
-    void ShowFormWithLines(CControlItem* form, const char* table, const char* uiTable, int gap,
-                           bool damageButtons, int printCommand, int width, int height);
+    // The form, width x height, and under it (with room for its layout buttons below the form's
+    // lowest field) the line list of that table and layout with the line buttons, then the share
+    // holder, the notice and the bottom row.
+    void ShowFormWithLines(CControlItem* form, const char* table, const char* uiTable, bool damageButtons,
+                           int printCommand, int width, int height);
     // The columns of the list's layout, each its share of the list's width.
     void AddLineColumns(CControlItem* list, std::span<const LineColumn> columns);
     // The lines' list item of that table and layout, not yet placed anywhere.

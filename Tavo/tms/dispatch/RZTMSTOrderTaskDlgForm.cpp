@@ -181,7 +181,7 @@ void CRZTMSTOrderTaskDlg::BuildForm()
 {
     UseRequestedSizeForLayout();
     const auto [width, height] = RequestedSizeOr(*this, 1200, 740);
-    ShowFormWithLines(LayoutForm(false), kTable, "ui_table_rz_t_order_task", 0, true, 1902, width, height);
+    ShowFormWithLines(LayoutForm(false), kTable, "ui_table_rz_t_order_task", true, 1902, width, height);
 }
 
 void CRZTMSTOrderTaskDlg::BuildListColumns(CControlItem* list)

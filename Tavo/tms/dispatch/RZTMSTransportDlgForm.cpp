@@ -179,7 +179,7 @@ CControlItem* CRZTMSTransportDlg::BuildPrintLayout(const CString& printType, int
 void CRZTMSTransportDlg::BuildForm()
 {
     const auto [width, height] = RequestedSizeOr(*this, 1200, 740);
-    ShowFormWithLines(LayoutForm(false), kLines, "ui_table_transport_relate_order", 30, false, 1998, width,
+    ShowFormWithLines(LayoutForm(false), kLines, "ui_table_transport_relate_order", false, 1998, width,
                       height);
 }
 

@@ -784,8 +784,9 @@ void CRZTMSTransferOrderDlg::BuildForm()
     AddSmallButtons(form, waybill);
     AlignFormItems(waybill);
     root->SetOwner(this);
+    // Right of the volume's unit box, which ends 140 px before the form's right edge.
     if (CControlItem* box = AddCheckBox("remark_from_sorder", "从运单获取备注",
-                                        RequestedWidthOr(*this, 1000) - 150, 2, 150, 22))
+                                        RequestedWidthOr(*this, 1000) - 136, 2, 132, 22))
         box->default_value = GetConfigValue("remark_from_sorder");
     AddButtonsAndUnits();
 }

@@ -23,6 +23,7 @@ namespace
 
 constexpr int kInfoMargin = 20;
 constexpr int kInfoCaption = 148;
+// The rows' height, where the dialog is tall enough for the form and its buttons.
 constexpr int kInfoRow = 30;
 constexpr int kHalfCaption = 74;
 // The unit text behind a rate edit.
@@ -85,6 +86,7 @@ constexpr FormField kChargingFields[] = {
     {.name = "unloading_rate", .at = {5, 0}},
     {.name = "forklift_u_rate", .at = {5, 1}},
 };
+constexpr int kChargingRows = 6;
 
 // A number's prefix and its suffix share a cell, each with half a caption.
 struct AffixPair {
@@ -110,13 +112,13 @@ CControlItem* DialogText(CMyDialog& dialog, const char* name, const char* text, 
     return item;
 }
 
-// Places a field at its cell of the grid from (left, top), cells cellWidth wide.
+// Places a field at its cell of the grid from (left, top), cells cellWidth wide and rowHeight high.
 void PlaceInfoField(CMyDialog& dialog, CControlItem& form, const UITableDef* table, const FormField& field,
-                    int left, int cellWidth, int top)
+                    int left, int cellWidth, int top, int rowHeight)
 {
     const int valueWidth = cellWidth - kInfoCaption;
     const int x = left + field.at.column * cellWidth;
-    const int y = top + field.at.row * kInfoRow;
+    const int y = top + field.at.row * rowHeight;
     const std::string_view name = field.name;
     const auto pair = std::find_if(std::begin(kAffixPairs), std::end(kAffixPairs),
                                    [&](const AffixPair& affix) { return name == affix.prefix; });
@@ -125,26 +127,26 @@ void PlaceInfoField(CMyDialog& dialog, CControlItem& form, const UITableDef* tab
         // The box's caption starts where the column's values start.
         item = PlaceFormField(
             dialog, form, table, field,
-            {.x = x + kInfoCaption, .y = y, .valueWidth = valueWidth, .height = kInfoRow, .colon = false});
+            {.x = x + kInfoCaption, .y = y, .valueWidth = valueWidth, .height = rowHeight, .colon = false});
     } else if (pair != std::end(kAffixPairs)) {
         const int half = valueWidth / 2;
-        item = PlaceFormField(dialog, form, table, field, {x, y, kHalfCaption, half, kInfoRow});
+        item = PlaceFormField(dialog, form, table, field, {x, y, kHalfCaption, half, rowHeight});
         (void)PlaceFormField(dialog, form, table, {.name = pair->suffix},
-                             {x + kHalfCaption + half, y, kHalfCaption, half, kInfoRow});
+                             {x + kHalfCaption + half, y, kHalfCaption, half, rowHeight});
     } else if (std::find(std::begin(kRatesPerTon), std::end(kRatesPerTon), name) != std::end(kRatesPerTon)) {
         item = PlaceFormField(dialog, form, table, field,
-                              {x, y, kInfoCaption, valueWidth - kUnitWidth, kInfoRow});
+                              {x, y, kInfoCaption, valueWidth - kUnitWidth, rowHeight});
         (void)DialogText(dialog, (std::string(field.name) + "_unit").c_str(), "元/吨",
-                         CRect(x + cellWidth - kUnitWidth, y, x + cellWidth, y + kInfoRow));
+                         CRect(x + cellWidth - kUnitWidth, y, x + cellWidth, y + rowHeight));
     } else if (name == "storage_price") {
         // The price leaves room for whether it includes the tax.
-        item = PlaceFormField(dialog, form, table, field, {x, y, kInfoCaption, valueWidth - 40, kInfoRow});
+        item = PlaceFormField(dialog, form, table, field, {x, y, kInfoCaption, valueWidth - 40, rowHeight});
         (void)PlaceFormField(
             dialog, form, table, {.name = "is_tax_price", .kind = "checkbox", .caption = "含税"},
-            {.x = x + cellWidth - 40, .y = y, .valueWidth = 80, .height = kInfoRow, .colon = false});
+            {.x = x + cellWidth - 40, .y = y, .valueWidth = 80, .height = rowHeight, .colon = false});
     } else {
         item = PlaceFormField(dialog, form, table, field,
-                              {x, y, kInfoCaption, field.span * cellWidth - kInfoCaption, kInfoRow});
+                              {x, y, kInfoCaption, field.span * cellWidth - kInfoCaption, rowHeight});
     }
     // The code's red caption marks it for the eye; the save does not require it.
     if (item != nullptr && name == "code")
@@ -224,10 +226,16 @@ void CRZCustomerInfoDlg::BuildForm()
             department->value = DialogEnvironment().GetCurrentDepartmentId();
     }
 
+    // On a screen too short for the form at full rows, the rows close up so that the form ends
+    // above the bottom buttons' bar (the caption is drawn at the top of the same height).
+    const int rows = kUpperRows + 1 + kChargingRows;
+    const int formHeight = RequestedHeightOr(*this, 760) - m_captionHeight - m_buttonMargin[1] -
+                           m_buttonMargin[2] - m_buttonMargin[3] - 16;
+    const int rowHeight = std::min(kInfoRow, formHeight / rows);
     int y = m_buttonMargin[1];
     for (const FormField& field : kUpperFields)
-        PlaceInfoField(*this, *form, table, field, margin, cellWidth, y);
-    y += kUpperRows * kInfoRow + 8;
+        PlaceInfoField(*this, *form, table, field, margin, cellWidth, y, rowHeight);
+    y += kUpperRows * rowHeight + 8;
     CControlItem* title = FindItem("price_info");
     if (title == nullptr) {
         title = NewTextItem("price_info", "title_bar", "计费信息");
@@ -237,16 +245,16 @@ void CRZCustomerInfoDlg::BuildForm()
         title->fmt |= kFmtTransparent;
         AddItem(title);
     }
-    title->name_rc.SetRect(margin, y, margin + 3 * cellWidth, y + kInfoRow);
+    title->name_rc.SetRect(margin, y, margin + 3 * cellWidth, y + rowHeight);
     title->value_rc = title->name_rc;
-    y += kInfoRow + 8;
+    y += rowHeight + 8;
     for (const FormField& field : kChargingFields) {
-        PlaceInfoField(*this, *form, table, field, margin, cellWidth, y);
+        PlaceInfoField(*this, *form, table, field, margin, cellWidth, y, rowHeight);
         if (std::string_view(field.name) == "mon_days") {
-            const int rowTop = y + field.at.row * kInfoRow;
+            const int rowTop = y + field.at.row * rowHeight;
             CControlItem* notice =
                 DialogText(*this, "mon_day_notice", "每个月的计费天数，填0为按照实际存储天数计算。",
-                           CRect(margin + cellWidth, rowTop, width - margin, rowTop + kInfoRow));
+                           CRect(margin + cellWidth, rowTop, width - margin, rowTop + rowHeight));
             notice->text_color = kPaletteRed250Text;
         }
     }
