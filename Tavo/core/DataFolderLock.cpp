@@ -1,5 +1,6 @@
 #include "Tavo/core/DataFolderLock.h"
 
+#include "Tavo/store/StoreCheck.h"
 #include "platform/system/Files.h"
 #include "platform/system/FolderLock.h"
 #include "platform/system/InstanceChannel.h"
@@ -60,9 +61,7 @@ bool TakeDataFolder(const CString& folder, platform::CFolderLock& lock, const st
 CString FolderNotLockedText(const CString& folder, const std::string& why)
 {
     CString text;
-    text.Format("无法锁定程序文件夹：\r\n%s\r\n（%s）\r\n"
-                "为免与另一个【岚舟】重复上传，本次运行不使用本地数据：不能保存离线运单，"
-                "也不上传离线运单，其他功能照常使用。",
-                folder.GetString(), why.c_str());
+    text.Format("无法锁定程序文件夹：\r\n%s\r\n（%s）\r\n为免与另一个【岚舟】重复上传，%s",
+                folder.GetString(), why.c_str(), kRunWithoutStoreText);
     return text;
 }

@@ -318,9 +318,8 @@ StoreCheckResult CheckStoreFile(const CString& path)
 CString NoStoreText(const CString& path, const CString& why)
 {
     CString text;
-    text.Format("无法使用本地数据库文件：\r\n%s\r\n（%s）\r\n"
-                "本次运行不使用本地数据：不能保存离线运单，也不上传离线运单，其他功能照常使用。\r\n"
+    text.Format("无法使用本地数据库文件：\r\n%s\r\n（%s）\r\n%s\r\n"
                 "请检查该文件及程序文件夹能否读写，再重新打开【岚舟】。",
-                path.GetString(), why.GetString());
+                path.GetString(), why.GetString(), kRunWithoutStoreText);
     return text;
 }

@@ -65,6 +65,11 @@ struct CarriedWaybills {
 // missing, until the user sends it. The check's reading of the file is let go once carried.
 [[nodiscard]] CarriedWaybills CarryOverOfflineWaybills(CLogisticsDB& store, StoreCheckResult& check);
 
+// What a run without its store cannot do, as the user is told it (GBK), whatever kept the store
+// out of the run.
+inline constexpr char kRunWithoutStoreText[] =
+    "本次运行不使用本地数据：不能保存离线运单，也不上传离线运单，其他功能照常使用。";
+
 // What the user is told when the run goes on without its store (GBK): the store's path, and
 // what kept it from being opened.
 [[nodiscard]] CString NoStoreText(const CString& path, const CString& why);
